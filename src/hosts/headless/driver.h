@@ -1,0 +1,69 @@
+// Drives one run on the headless host in virtual time, with fingers that act exactly as
+// a child's would: they go down on the screen point where an object is seen, and the
+// engine's hit test decides what receives them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "hosts/headless/headless_host.h"
+#include "platform/app.h"
+
+namespace silabeo {
+
+class Driver {
+ public:
+  struct Options {
+    std::uint32_t seed = 1;
+    int fps = 60;
+    ScreenSize screen{1280, 720};
+  };
+  using Content = std::function<void(App&)>;
+
+  explicit Driver(Content content);
+  Driver(Content content, Options options);
+  ~Driver();
+
+  HeadlessHost host;
+  App& app() { return *app_; }
+  Log& log() { return app_->log(); }
+
+  // Loads a scene and runs the frame that builds it.
+  void start(const std::string& scene);
+  void frame();
+  // Runs frames until `seconds` more of virtual time have passed.
+  void advance(float seconds);
+  float frameTime() const { return 1.0f / static_cast<float>(options_.fps); }
+  float time() const { return app_->time(); }
+
+  // Fingers. Each returns the object that received the gesture, or empty when nothing did
+  // (or when no active object has that name; see lastError()).
+  std::optional<std::string> tap(const std::string& name);
+  std::optional<std::string> press(const std::string& name);
+  std::optional<std::string> moveTo(const std::string& name);
+  std::optional<std::string> release();
+  std::optional<std::string> drag(const std::string& name, const std::string& onto);
+  // A finger down and up at a screen point (top-left origin), for taps anywhere.
+  std::optional<std::string> tapAt(float x, float y, int finger = 0);
+  const std::string& lastError() const { return error_; }
+  bool fingerDown() const { return held_.has_value(); }
+
+  GameObject* find(const std::string& name) { return app_->find(name); }
+  GameObject& get(const std::string& name);  // fails the caller loudly when absent
+
+  // One line per active object: dump NAME tag=TAG visible=0|1 collider=0|1 label="TEXT" pos=X,Y,Z
+  std::vector<std::string> dump() const;
+
+ private:
+  std::optional<Vec2> pointOf(const std::string& name);  // top-left origin
+  Options options_;
+  std::unique_ptr<App> app_;
+  std::string error_;
+  std::optional<Vec2> held_;  // where the held finger is
+  std::optional<std::string> heldName_;
+  static constexpr int kFinger = 1;
+};
+
+}  // namespace silabeo

@@ -1,0 +1,112 @@
+#include "hosts/headless/headless_host.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace silabeo {
+
+void HeadlessHost::note(const std::string& kind, const std::string& detail) {
+  if (transcript_ == nullptr) return;
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "t=%.3f", static_cast<double>(now()));
+  *transcript_ << stamp << ' ' << kind;
+  if (!detail.empty()) *transcript_ << ' ' << detail;
+  *transcript_ << '\n';
+}
+
+std::vector<std::string> HeadlessHost::soundNames() const {
+  std::vector<std::string> out;
+  for (const auto& s : sounds) out.push_back(s.clip);
+  return out;
+}
+
+std::size_t HeadlessHost::soundCount(const std::string& clip) const {
+  return static_cast<std::size_t>(
+      std::count_if(sounds.begin(), sounds.end(), [&](const Sound& s) { return s.clip == clip; }));
+}
+
+void HeadlessHost::present(const DrawList& list, bool changed) {
+  ++presents;
+  if (changed) {
+    ++changedPresents;
+    last_ = list;
+  }
+}
+
+float HeadlessHost::clipLength(const std::string& clip) {
+  if (missingClips.count(clip) != 0) return -1;
+  auto it = clipLengths.find(clip);
+  return it != clipLengths.end() ? it->second : defaultClipLength;
+}
+
+void HeadlessHost::startVoice(const VoiceStart& v) {
+  sounds.push_back({now(), v.id, v.clip, v.source, v.delay});
+  voices_[v.id] = v.source;
+  if (v.source.empty())
+    note("sound", v.clip);
+  else
+    note("source-start", v.source + " " + v.clip);
+}
+
+void HeadlessHost::stopVoice(VoiceId id) {
+  stopped.push_back(id);
+  auto it = voices_.find(id);
+  std::string source = it != voices_.end() ? it->second : "";
+  if (it != voices_.end()) voices_.erase(it);
+  note(source.empty() ? "sound-stop" : "source-stop", source.empty() ? std::to_string(id) : source);
+}
+
+bool HeadlessHost::sceneAssetsReady(const std::string& scene) {
+  if (scene != loading_) {
+    loading_ = scene;
+    loadWait_ = extraLoadFrames;
+  }
+  if (loadWait_ > 0) {
+    --loadWait_;
+    return false;
+  }
+  loading_.clear();
+  return true;
+}
+
+void HeadlessHost::sceneLoaded(const std::string& scene) {
+  loadedScenes.push_back(scene);
+  note("scene", scene);
+}
+
+void HeadlessHost::openUrl(const std::string& url) {
+  urls.push_back(url);
+  note("url", url);
+}
+
+void HeadlessHost::quit() {
+  ++quitRequests;
+  note("quit", "");
+}
+
+void HeadlessHost::httpGet(const std::string& url, std::function<void(const HttpResult&)> done) {
+  httpRequests.push_back(url);
+  note("http", url);
+  http_.push_back({url, std::move(done)});
+}
+
+void HeadlessHost::releaseHttp() {
+  std::vector<PendingHttp> now;
+  now.swap(http_);
+  for (auto& p : now) {
+    auto it = httpAnswers.find(p.url);
+    HttpResult r = it != httpAnswers.end() ? it->second : HttpResult{false, 0, "no network in a headless run", ""};
+    if (p.done) p.done(r);
+  }
+}
+
+void HeadlessHost::pump() {
+  if (!holdHttp) releaseHttp();
+  adService.pump();
+}
+
+void HeadlessHost::logLine(const LogLine& line) {
+  note(line.level == LogLevel::Error ? "error" : "info", line.text);
+}
+
+}  // namespace silabeo

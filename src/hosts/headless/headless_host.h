@@ -1,0 +1,92 @@
+// The host with no window and no speakers: a virtual screen, a mixer that only records,
+// settings in memory, scripted web answers and a stand-in ad service. Tests and
+// `silabeo --headless` run on it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/headless_ads.h"
+#include "platform/host.h"
+
+namespace silabeo {
+
+class HeadlessHost final : public Host {
+ public:
+  struct Sound {
+    float time;
+    VoiceId id;
+    std::string clip;
+    std::string source;  // empty for a one-shot
+    float delay;
+  };
+
+  // ---- set-up ----
+  ScreenSize screen{1280, 720};
+  float defaultClipLength = 1.0f;
+  std::map<std::string, float> clipLengths;  // overrides the default per clip
+  std::set<std::string> missingClips;        // clips that fail to load
+  int extraLoadFrames = 0;                   // frames a scene load waits for its assets
+  SettingsData storedSettings;               // what "the disk" holds
+  // Answers to web requests by address; others fail as if there were no network.
+  std::map<std::string, HttpResult> httpAnswers;
+  bool holdHttp = false;  // keep requests open until releaseHttp()
+  HeadlessAds adService;
+
+  // A transcript line per event, stamped with the virtual time.
+  void setTranscript(std::ostream* out) { transcript_ = out; }
+  void setClock(std::function<float()> clock) { clock_ = std::move(clock); }
+  void note(const std::string& kind, const std::string& detail);
+
+  // ---- what happened ----
+  std::vector<Sound> sounds;
+  std::vector<VoiceId> stopped;
+  std::vector<std::string> urls;
+  int quitRequests = 0;
+  std::vector<std::string> loadedScenes;
+  std::vector<std::string> httpRequests;
+  int presents = 0, changedPresents = 0;
+  const DrawList& lastDrawList() const { return last_; }
+  std::vector<std::string> soundNames() const;
+  std::size_t soundCount(const std::string& clip) const;
+
+  // Hands pending completions back between frames, as a real host does on its main thread.
+  void pump();
+  void releaseHttp();
+
+  // ---- Host ----
+  ScreenSize screenSize() const override { return screen; }
+  void present(const DrawList& list, bool changed) override;
+  float clipLength(const std::string& clip) override;
+  void startVoice(const VoiceStart& voice) override;
+  void stopVoice(VoiceId id) override;
+  bool sceneAssetsReady(const std::string& scene) override;
+  void sceneLoaded(const std::string& scene) override;
+  SettingsData loadSettings() override { return storedSettings; }
+  void saveSettings(const SettingsData& data) override { storedSettings = data; }
+  void openUrl(const std::string& url) override;
+  void quit() override;
+  void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
+  AdService& ads() override { return adService; }
+  void logLine(const LogLine& line) override;
+
+ private:
+  float now() const { return clock_ ? clock_() : 0.0f; }
+  std::ostream* transcript_ = nullptr;
+  std::function<float()> clock_;
+  DrawList last_;
+  std::map<VoiceId, std::string> voices_;
+  std::string loading_;
+  int loadWait_ = 0;
+  struct PendingHttp {
+    std::string url;
+    std::function<void(const HttpResult&)> done;
+  };
+  std::vector<PendingHttp> http_;
+};
+
+}  // namespace silabeo

@@ -1,0 +1,43 @@
+// A scripted session for the headless host: waits, taps, presses, drags and dumps,
+// one per line, run in virtual time.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/driver.h"
+
+namespace silabeo {
+
+struct ScriptLine {
+  enum class Kind { Wait, Tap, Press, Release, Move, Drag, Dump };
+  Kind kind;
+  int number;  // line in the file, for messages
+  float seconds = 0;
+  std::string name;
+  std::string onto;
+};
+
+struct ParsedScript {
+  std::vector<ScriptLine> lines;
+  std::vector<std::string> errors;  // one per malformed line: "line N: ..."
+};
+
+ParsedScript parseScript(const std::string& text);
+
+class ScriptRunner {
+ public:
+  ScriptRunner(Driver& driver, std::ostream& out, std::ostream& err) : driver_(driver), out_(out), err_(err) {}
+  // Runs every line; a line that names no active object prints an error and the run goes on.
+  // Stops early once the virtual clock reaches `limit`, when given.
+  void run(const std::vector<ScriptLine>& lines, std::optional<float> limit);
+
+ private:
+  void report(const ScriptLine& line, const std::string& action, const std::optional<std::string>& who);
+  Driver& driver_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+}  // namespace silabeo

@@ -1,0 +1,40 @@
+// Sprite-frame animation: named states, entered by firing a trigger of the same name.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace silabeo {
+
+class GameObject;
+
+struct AnimationState {
+  std::vector<std::string> frames;  // picture names shown in turn
+  float frameTime = 0.25f;
+  bool loop = true;
+};
+
+class Animator {
+ public:
+  std::map<std::string, AnimationState> states;
+  std::string initial;
+
+  // Moves to the state named like the trigger; firing the current state's trigger
+  // again leaves its animation running (a game may fire it on every frame).
+  void setTrigger(const std::string& trigger);
+  const std::string& state() const { return current_; }
+  int triggersFired() const { return fired_; }
+
+  // Advances the animation and puts the current frame on the object's sprite.
+  void advance(float dt);
+
+ private:
+  friend class GameObject;
+  GameObject* owner_ = nullptr;
+  std::string current_;
+  float elapsed_ = 0;
+  int fired_ = 0;
+};
+
+}  // namespace silabeo

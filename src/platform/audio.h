@@ -1,0 +1,44 @@
+// The run's sounds: clips by name, one-shots, audio sources, and stopping them all.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/audio_clip.h"
+#include "platform/host.h"
+#include "platform/math.h"
+
+namespace silabeo {
+
+class App;
+
+class Audio {
+ public:
+  explicit Audio(App& app) : app_(app) {}
+
+  // A clip by name with its length; a clip that cannot be loaded is logged once
+  // and comes back with length 0, so the game goes on silently.
+  AudioClip clip(const std::string& name);
+
+  // Plays a clip once; positional effects are not modelled, so the point is ignored.
+  VoiceId playClipAtPoint(const AudioClip& clip, Vec3 point = {});
+  VoiceId start(const AudioClip& clip, float delay, const std::string& source);
+  void stop(VoiceId id);
+  bool isPlaying(VoiceId id) const;
+  // Every sound of the scene, one-shots included.
+  void stopAll();
+
+ private:
+  struct Voice {
+    double endsAt;
+  };
+  void forget(double now);
+  App& app_;
+  std::map<std::string, float> lengths_;
+  std::set<std::string> reported_;
+  std::map<VoiceId, Voice> voices_;
+  VoiceId next_ = 1;
+};
+
+}  // namespace silabeo

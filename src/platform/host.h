@@ -1,0 +1,72 @@
+// The one door from the engine to the outside: screen, sound, storage, addresses,
+// quitting, web requests and ads. Implemented by the desktop and the headless hosts.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ads.h"
+#include "platform/draw_list.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace silabeo {
+
+using VoiceId = std::uint32_t;
+
+// One sound started by the engine: a one-shot or an object's audio source.
+struct VoiceStart {
+  VoiceId id = 0;
+  std::string clip;
+  float delay = 0;     // seconds before it is heard
+  std::string source;  // the object whose audio source plays, empty for a one-shot
+};
+
+struct HttpResult {
+  bool ok = false;
+  long status = 0;
+  std::string error;  // empty when ok
+  std::string body;
+};
+
+struct ScreenSize {
+  int width = 1280;
+  int height = 720;
+};
+
+// Every callback a host hands back (web request completions, ad events) must be
+// called on the thread that runs App::frame, between frames: the engine never locks.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual ScreenSize screenSize() const = 0;
+  // changed is false when the list equals the previous one: the host may skip presenting.
+  virtual void present(const DrawList& list, bool changed) = 0;
+
+  // Length of a clip in seconds, or a negative number when it cannot be loaded.
+  virtual float clipLength(const std::string& clip) = 0;
+  virtual void startVoice(const VoiceStart& voice) = 0;
+  virtual void stopVoice(VoiceId id) = 0;
+
+  // Asked on every frame while a scene load is in progress; false keeps the load going.
+  virtual bool sceneAssetsReady(const std::string& scene) {
+    (void)scene;
+    return true;
+  }
+  virtual void sceneLoaded(const std::string& scene) { (void)scene; }
+
+  virtual SettingsData loadSettings() = 0;
+  virtual void saveSettings(const SettingsData& data) = 0;
+
+  virtual void openUrl(const std::string& url) = 0;
+  virtual void quit() = 0;
+  virtual void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) = 0;
+  virtual AdService& ads() = 0;
+
+  virtual void logLine(const LogLine& line) { (void)line; }
+};
+
+}  // namespace silabeo
