@@ -46,6 +46,7 @@ int runHeadless(const Options& o) {
     std::cerr << '\n';
     return 2;
   }
+  driver.host.buildFrames = false;  // nobody sees a headless run's frames
   if (o.transcript) driver.host.setTranscript(&std::cout);
   driver.start(o.scene);
 

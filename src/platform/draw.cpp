@@ -25,6 +25,7 @@ bool overlaps(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y
 }  // namespace
 
 void App::buildDrawList() {
+  if (!host_.showsFrames()) return;
   ScreenSize s = screen();
   auto H = static_cast<float>(s.height);
   DrawList list;

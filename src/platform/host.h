@@ -45,6 +45,8 @@ class Host {
   virtual ScreenSize screenSize() const = 0;
   // changed is false when the list equals the previous one: the host may skip presenting.
   virtual void present(const DrawList& list, bool changed) = 0;
+  // A host that shows nothing (a fast headless run) spares the engine building the list.
+  virtual bool showsFrames() const { return true; }
 
   // Length of a clip in seconds, or a negative number when it cannot be loaded.
   virtual float clipLength(const std::string& clip) = 0;

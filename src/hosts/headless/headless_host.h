@@ -36,6 +36,7 @@ class HeadlessHost final : public Host {
   std::map<std::string, HttpResult> httpAnswers;
   bool holdHttp = false;  // keep requests open until releaseHttp()
   HeadlessAds adService;
+  bool buildFrames = true;  // false spares the draw list when nobody looks at it
 
   // A transcript line per event, stamped with the virtual time.
   void setTranscript(std::ostream* out) { transcript_ = out; }
@@ -60,6 +61,7 @@ class HeadlessHost final : public Host {
 
   // ---- Host ----
   ScreenSize screenSize() const override { return screen; }
+  bool showsFrames() const override { return buildFrames; }
   void present(const DrawList& list, bool changed) override;
   float clipLength(const std::string& clip) override;
   void startVoice(const VoiceStart& voice) override;
