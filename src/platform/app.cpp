@@ -1,7 +1,10 @@
 #include "platform/app.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_set>
 
+#include "platform/address.h"
 #include "platform/class_field.h"
 #include "platform/contacts.h"
 #include "platform/input.h"
@@ -94,21 +97,36 @@ void App::runUpdates() {
 
 // ---- input ----
 
+// A point that is not a number would carry a held card off to nowhere: such events are dropped.
+bool App::pointerPointOk(float x, float y) {
+  if (std::isfinite(x) && std::isfinite(y)) return true;
+  if (!badPointerTold_) log_.error("input: a finger reported a point that is not a number; ignored");
+  badPointerTold_ = true;
+  return false;
+}
+
 void App::pointerDown(int id, float x, float y) {
-  input_->queue({Input::Kind::Down, id, {x, static_cast<float>(screen().height) - y}});
+  if (pointerPointOk(x, y)) input_->queue({Input::Kind::Down, id, {x, static_cast<float>(screen().height) - y}});
 }
 void App::pointerMove(int id, float x, float y) {
-  input_->queue({Input::Kind::Move, id, {x, static_cast<float>(screen().height) - y}});
+  if (pointerPointOk(x, y)) input_->queue({Input::Kind::Move, id, {x, static_cast<float>(screen().height) - y}});
 }
 void App::pointerUp(int id, float x, float y) {
-  input_->queue({Input::Kind::Up, id, {x, static_cast<float>(screen().height) - y}});
+  if (pointerPointOk(x, y))
+    input_->queue({Input::Kind::Up, id, {x, static_cast<float>(screen().height) - y}});
+  else
+    pointerCancel(id);  // the finger did lift: let go of what it held
 }
+
+void App::pointerCancel(int id) { input_->queue({Input::Kind::Cancel, id, {}}); }
 
 GameObject* App::hitTest(float x, float y) const {
   return input_->hit({x, static_cast<float>(screen().height) - y});
 }
 
 int App::fingersDown() const { return input_->heldCount(); }
+
+bool App::isHeld(const GameObject& object) const { return input_->holds(object); }
 
 // ---- scenes ----
 
@@ -158,7 +176,12 @@ void App::carryOutLoad() {
   building_ = false;
   std::vector<GameObject*> built;
   built.swap(builtObjects_);
-  std::vector<Ref<GameObject>> refs(built.begin(), built.end());
+  // wake() covers a whole tree, so only the tops of the built trees are woken: a child
+  // woken again with each ancestor would be enabled more than once.
+  std::unordered_set<const GameObject*> builtSet(built.begin(), built.end());
+  std::vector<Ref<GameObject>> refs;
+  for (GameObject* o : built)
+    if (o->parent_ == nullptr || builtSet.count(o->parent_) == 0) refs.emplace_back(o);
   for (auto& r : refs)
     if (r && !r->template_ && r->activeInHierarchy()) wake(*r);
   host_.sceneLoaded(name);
@@ -441,10 +464,27 @@ std::optional<Vec2> App::screenPointOf(GameObject& object) const {
 
 // ---- the outside world ----
 
-void App::openUrl(const std::string& url) { host_.openUrl(url); }
+// Addresses reach the engine from a settings file a person edits: only web and store
+// pages leave the app, whatever a caller passes.
+void App::openUrl(const std::string& url) {
+  if (!address::mayOpen(url)) {
+    log_.error("refused to open \"" + url + "\": only http, https and market addresses leave the app");
+    return;
+  }
+  host_.openUrl(url);
+}
 void App::quit() { host_.quit(); }
 
 void App::httpGet(const std::string& url, std::function<void(const HttpResult&)> done) {
+  if (!address::mayFetch(url)) {
+    // Answered like a failed request, and later, as every completion is.
+    std::string why = "refused to fetch \"" + url + "\": only http and https addresses are fetched";
+    log_.error(why);
+    post([done, why] {
+      if (done) done(HttpResult{false, 0, why, ""});
+    });
+    return;
+  }
   auto self = weakSelf();
   host_.httpGet(url, [self, done](const HttpResult& r) {
     if (auto a = self.lock())

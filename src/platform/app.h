@@ -58,10 +58,14 @@ class App {
   void pointerDown(int id, float x, float y);
   void pointerMove(int id, float x, float y);
   void pointerUp(int id, float x, float y);
+  // The system took the finger away (focus lost): the object is let go, but it is no tap.
+  void pointerCancel(int id);
   ScreenSize screen() const { return host_.screenSize(); }
   // What a finger going down at this point (top-left origin) would hold.
   GameObject* hitTest(float x, float y) const;
   int fingersDown() const;
+  // Whether a finger holds this object now (it went down on it and has not lifted).
+  bool isHeld(const GameObject& object) const;
 
   // Scenes and templates by name.
   void registerScene(const std::string& name, SceneBuilder builder);
@@ -124,6 +128,7 @@ class App {
   friend class Contacts;
 
   std::uint32_t nextId() { return nextId_++; }
+  bool pointerPointOk(float x, float y);
   void registerObject(std::unique_ptr<GameObject> object);
   void wake(GameObject& object);
   void activate(GameObject& object);
@@ -168,6 +173,7 @@ class App {
   std::map<std::string, std::vector<GameObject*>> byTag_;
   std::uint32_t nextId_ = 1;
   bool anyDestroyed_ = false;
+  bool badPointerTold_ = false;
   std::deque<std::function<void()>> posted_;
 
   DrawList drawList_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/app.h"
+#include "platform/text.h"
 
 namespace silabeo {
 
@@ -63,7 +64,7 @@ void App::buildDrawList() {
       }
       if (const Label* lb = o.label(); lb && !lb->text.empty()) {
         float px = lb->fontSize * sc.y * ppu;
-        float w = std::max(px, 1.0f) * 0.6f * static_cast<float>(lb->text.size()) + px;
+        float w = std::max(px, 1.0f) * 0.6f * static_cast<float>(text::length(lb->text)) + px;
         Rect r{p.x - w / 2, p.y - px / 2, w, px};
         if (px > 0 && overlaps(r, view))
           list.items.push_back({DrawKind::Text, "", lb->text, flip(r, H), px, lb->color.clamped()});

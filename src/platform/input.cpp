@@ -15,6 +15,7 @@ void Input::process() {
       case Kind::Down: down(e); break;
       case Kind::Move: move(e); break;
       case Kind::Up: up(e); break;
+      case Kind::Cancel: up(e, true); break;
     }
   }
 }
@@ -62,10 +63,18 @@ GameObject* Input::hit(Vec2 p, Camera** through) const {
   return nullptr;
 }
 
+bool Input::holds(const GameObject& object) const {
+  for (const auto& [id, h] : held_)
+    if (h.object.get() == &object) return true;
+  return false;
+}
+
 void Input::down(const Event& e) {
-  if (held_.count(e.id) != 0) {
-    // A finger that goes down twice lost its "up" somewhere: end the first touch quietly.
-    held_.erase(e.id);
+  if (auto it = held_.find(e.id); it != held_.end()) {
+    // A finger that goes down twice lost its "up" somewhere: the first touch ends as if the
+    // system had taken it away, where it was last seen, with a release but no tap, so what
+    // it held is let go properly (a syllable card gets its collider back).
+    up({Kind::Cancel, e.id, it->second.last}, true);
   }
   Camera* cam = nullptr;
   GameObject* o = hit(e.screen, &cam);
@@ -76,6 +85,7 @@ void Input::down(const Event& e) {
   h.object = Ref<GameObject>(o);
   if (cam != nullptr) h.cameraRef = Ref<GameObject>(&cam->gameObject());
   h.down = e.screen;
+  h.last = e.screen;
   if (cam != nullptr) {
     Vec3 w = cam->screenToWorld({e.screen.x, e.screen.y, 0});
     Vec3 p = o->position();
@@ -114,15 +124,16 @@ void Input::move(const Event& e) {
   auto it = held_.find(e.id);
   if (it == held_.end()) return;
   Held& h = it->second;
+  h.last = e.screen;
   float slop = kTapSlop * static_cast<float>(app_.screen().height);
   if (std::hypot(e.screen.x - h.down.x, e.screen.y - h.down.y) >= slop) h.moved = true;
   dragTo(h, e.screen);
 }
 
-void Input::up(const Event& e) {
+void Input::up(const Event& e, bool cancelled) {
   auto it = held_.find(e.id);
   if (it == held_.end()) return;
-  move(e);
+  if (!cancelled) move(e);
   Held h = it->second;
   held_.erase(e.id);
   GameObject* o = h.object.get();
@@ -133,7 +144,7 @@ void Input::up(const Event& e) {
     if (!h.object) return;
     g->fire(ev);
   }
-  if (h.moved || !h.object || !h.object->activeInHierarchy()) return;
+  if (cancelled || h.moved || !h.object || !h.object->activeInHierarchy()) return;
   for (Gesture* g : h.object->gestures(GestureKind::Tap)) {
     if (!h.object) return;
     g->fire(ev);

@@ -17,7 +17,7 @@ class Input {
  public:
   explicit Input(App& app) : app_(app) {}
 
-  enum class Kind { Down, Move, Up };
+  enum class Kind { Down, Move, Up, Cancel };
   struct Event {
     Kind kind;
     int id;
@@ -30,6 +30,7 @@ class Input {
   // camera it was seen through (none for a screen-space panel).
   GameObject* hit(Vec2 screen, Camera** through = nullptr) const;
   int heldCount() const { return static_cast<int>(held_.size()); }
+  bool holds(const GameObject& object) const;
 
   // A finger counts as a tap only if it moved less than this share of the screen height.
   static constexpr float kTapSlop = 0.025f;
@@ -39,12 +40,13 @@ class Input {
     Ref<GameObject> object;
     Ref<GameObject> cameraRef;
     Vec2 down;
+    Vec2 last;  // where the finger was last seen
     Vec2 offset;  // object minus finger: world units, or canvas units for a panel
     bool moved = false;
   };
   void down(const Event& e);
   void move(const Event& e);
-  void up(const Event& e);
+  void up(const Event& e, bool cancelled = false);
   void dragTo(Held& h, Vec2 screen);
 
   App& app_;

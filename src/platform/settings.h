@@ -23,6 +23,9 @@ class Settings {
   // A string setting, or the fallback when it is absent or empty (addresses, ad units).
   std::string getString(const std::string& key, const std::string& fallback) const;
   bool has(const std::string& key) const { return data_.count(key) != 0; }
+  // A switch the publisher sets by hand: an integer other than 0, or the text "1", "true",
+  // "yes" or "on" in any case. Anything else, absent included, is off.
+  bool getFlag(const std::string& key) const;
 
   // Each change is handed to the host at once, so nothing is lost if the app is killed.
   void setInt(const std::string& key, int value);

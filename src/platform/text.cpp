@@ -167,8 +167,9 @@ std::string stripAccents(std::string_view s) {
 
 std::string formatFloat(float v) {
   // Plain decimal notation, never an exponent, and enough digits to read back exactly.
-  char buf[64];
-  for (int digits = 1; digits <= 12; ++digits) {
+  // The smallest floats need about 50 decimals (FLT_MIN is 1.2e-38, with 9 significant digits).
+  char buf[128];
+  for (int digits = 1; digits <= 60; ++digits) {
     std::snprintf(buf, sizeof buf, "%.*f", digits, static_cast<double>(v));
     float back = 0;
     if (parseFloat(buf, back) && back == v) break;
@@ -178,7 +179,7 @@ std::string formatFloat(float v) {
     while (!out.empty() && out.back() == '0') out.pop_back();
     if (!out.empty() && out.back() == '.') out.pop_back();
   }
-  if (out == "-0") out = "0";
+  if (out == "-0") out.assign(1, '0');
   return out;
 }
 

@@ -29,6 +29,7 @@ void Driver::start(const std::string& scene) {
 void Driver::frame() {
   host.pump();
   app_->frame(frameTime());
+  if (afterFrame) afterFrame();
 }
 
 void Driver::advance(float seconds) {

@@ -49,6 +49,16 @@ class Driver {
   std::optional<std::string> tapAt(float x, float y, int finger = 0);
   const std::string& lastError() const { return error_; }
   bool fingerDown() const { return held_.has_value(); }
+  // Raw fingers at screen points (top-left origin), for many fingers at once: they are
+  // queued and take effect on the next frame.
+  void downAt(int finger, float x, float y) { app_->pointerDown(finger, x, y); }
+  void moveAt(int finger, float x, float y) { app_->pointerMove(finger, x, y); }
+  void upAt(int finger, float x, float y) { app_->pointerUp(finger, x, y); }
+  // Where a finger would go down to touch an object (top-left origin), if it is on the screen.
+  std::optional<Vec2> pointOf(const std::string& name);
+
+  // Runs after every frame (a bot's or a transcript's observer).
+  std::function<void()> afterFrame;
 
   GameObject* find(const std::string& name) { return app_->find(name); }
   GameObject& get(const std::string& name);  // fails the caller loudly when absent
@@ -57,7 +67,6 @@ class Driver {
   std::vector<std::string> dump() const;
 
  private:
-  std::optional<Vec2> pointOf(const std::string& name);  // top-left origin
   Options options_;
   std::unique_ptr<App> app_;
   std::string error_;

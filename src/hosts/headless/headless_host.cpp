@@ -34,6 +34,7 @@ void HeadlessHost::present(const DrawList& list, bool changed) {
 }
 
 float HeadlessHost::clipLength(const std::string& clip) {
+  clipsAsked.insert(clip);
   if (missingClips.count(clip) != 0) return -1;
   auto it = clipLengths.find(clip);
   return it != clipLengths.end() ? it->second : defaultClipLength;

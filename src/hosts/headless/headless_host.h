@@ -50,6 +50,7 @@ class HeadlessHost final : public Host {
   int quitRequests = 0;
   std::vector<std::string> loadedScenes;
   std::vector<std::string> httpRequests;
+  std::set<std::string> clipsAsked;  // every clip the game looked up, found or not
   int presents = 0, changedPresents = 0;
   const DrawList& lastDrawList() const { return last_; }
   std::vector<std::string> soundNames() const;
