@@ -1,0 +1,20 @@
+// Lists every picture and clip the registered scenes and templates use, by building each
+// of them once on the headless host: the start-up check then needs no hand-kept list.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/app.h"
+
+namespace silabeo {
+
+struct AssetCensus {
+  std::set<std::string> pictures;
+  std::set<std::string> clips;
+};
+
+AssetCensus takeAssetCensus(const std::function<void(App&)>& registerContent);
+
+}  // namespace silabeo

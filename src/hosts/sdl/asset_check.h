@@ -1,0 +1,16 @@
+// Checks the files behind picture and clip names by loading each one.
+// Start-up can then name every missing or broken file at once instead of failing later.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace silabeo {
+
+// One line per bad file ("<path>: missing", "<path>: cannot be decoded (...)"), and per bad
+// line of the clip manifest; empty when everything loads. ownVoicesDir may be empty.
+std::vector<std::string> missingOrBrokenAssets(const std::vector<std::string>& pictures,
+                                               const std::vector<std::string>& clips, const std::string& assetsDir,
+                                               const std::string& ownVoicesDir = "");
+
+}  // namespace silabeo

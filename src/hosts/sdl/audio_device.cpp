@@ -1,0 +1,68 @@
+#include "hosts/sdl/audio_device.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+namespace silabeo {
+
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;
+}  // namespace
+
+bool AudioDevice::start(bool dummy) {
+  if (dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  // The choice is for this device only; a later one picks its own driver again.
+  if (dummy) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (!ok) return false;
+  subsystem_ = true;
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  subsystem_ = false;
+  return false;
+}
+
+AudioDevice::AudioDevice(bool silent, Log& log) : silent_(silent) {
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    log.error(std::string("sound: this SDL_mixer cannot decode OGG (") + Mix_GetError() + ")");
+  if (start(silent)) {
+    open_ = true;
+  } else {
+    std::string why = SDL_GetError();
+    if (!silent && start(true)) {
+      log.error("sound: no sound device (" + why + "); the game runs silently");
+      silent_ = true;
+      open_ = true;
+    } else {
+      log.error("sound: the mixer cannot start (" + why + "); clips have no length and nothing is heard");
+      return;
+    }
+  }
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency_, &format, &channels_) == 0) {
+    log.error(std::string("sound: the mixer reports no format (") + Mix_GetError() + ")");
+    open_ = false;
+    return;
+  }
+  bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
+  Mix_AllocateChannels(32);
+}
+
+AudioDevice::~AudioDevice() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+  }
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+float AudioDevice::seconds(const Mix_Chunk& chunk) const {
+  double bytesPerSecond = static_cast<double>(frequency_) * channels_ * bytesPerSample_;
+  if (bytesPerSecond <= 0) return 0;
+  return static_cast<float>(static_cast<double>(chunk.alen) / bytesPerSecond);
+}
+
+}  // namespace silabeo

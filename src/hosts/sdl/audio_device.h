@@ -1,0 +1,32 @@
+// Holds the sound device that SDL_mixer decodes and plays through.
+// Asked to be silent, or when no sound card answers, it runs on SDL's dummy driver:
+// clips still decode (their lengths are known) and nothing is heard.
+#pragma once
+
+#include <SDL2/SDL_mixer.h>
+
+#include "platform/log.h"
+
+namespace silabeo {
+
+class AudioDevice {
+ public:
+  AudioDevice(bool silent, Log& log);
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  bool open() const { return open_; }
+  bool audible() const { return open_ && !silent_; }
+  // Seconds of sound in a chunk decoded for this device.
+  float seconds(const Mix_Chunk& chunk) const;
+
+ private:
+  bool start(bool dummy);
+  bool silent_;
+  bool subsystem_ = false;
+  bool open_ = false;
+  int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
+};
+
+}  // namespace silabeo

@@ -1,0 +1,32 @@
+// Finds the sound file a clip name stands for.
+// The parent's own recordings first, then the generated voices (through the manifest,
+// or by name), then the other sounds.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hosts/sdl/voice_manifest.h"
+#include "platform/log.h"
+
+namespace silabeo {
+
+class ClipFiles {
+ public:
+  // ownVoices may be empty; its files use the same names as assets/voices.
+  ClipFiles(std::filesystem::path assets, std::filesystem::path ownVoices, Log& log);
+
+  // Every file that could hold the clip, best first (empty for a name that is no file name).
+  std::vector<std::filesystem::path> candidates(const std::string& clip) const;
+  std::optional<std::filesystem::path> find(const std::string& clip) const;
+  const VoiceManifest& manifest() const { return manifest_; }
+
+ private:
+  std::filesystem::path assets_;
+  std::filesystem::path ownVoices_;
+  VoiceManifest manifest_;
+};
+
+}  // namespace silabeo

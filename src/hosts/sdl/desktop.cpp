@@ -1,0 +1,91 @@
+#include "hosts/sdl/desktop.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <random>
+
+#include "hosts/sdl/asset_check.h"
+#include "hosts/sdl/assets_folder.h"
+#include "hosts/sdl/desktop_loop.h"
+#include "hosts/sdl/sdl_host.h"
+#include "platform/app.h"
+
+namespace silabeo {
+
+namespace {
+
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 16384;
+constexpr float kLongestScreenshotWait = 3600;
+
+void say(const char* level, const std::string& text) { std::fprintf(stderr, "%s: %s\n", level, text.c_str()); }
+
+}  // namespace
+
+std::vector<std::string> desktopOptionProblems(const DesktopOptions& o) {
+  std::vector<std::string> out;
+  if (o.width < kSmallestSide || o.width > kLargestSide || o.height < kSmallestSide || o.height > kLargestSide)
+    out.push_back("the window must be WxH with each side from " + std::to_string(kSmallestSide) + " to " +
+                  std::to_string(kLargestSide) + " pixels, not " + std::to_string(o.width) + "x" +
+                  std::to_string(o.height));
+  if (o.scene.empty()) out.push_back("no first scene was given");
+  if (!std::isfinite(o.screenshotAfter) || o.screenshotAfter < 0 || o.screenshotAfter > kLongestScreenshotWait)
+    out.push_back("the screenshot's time must be from 0 to " +
+                  std::to_string(static_cast<int>(kLongestScreenshotWait)) + " seconds");
+  return out;
+}
+
+int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& registerContent) {
+  auto problems = desktopOptionProblems(options);
+  for (const auto& p : problems) say("error", p);
+  if (!problems.empty()) return 2;
+
+  bool screenshot = !options.screenshotFile.empty();
+  try {
+    SdlHostOptions h;
+    h.assetsDir = options.assetsDir;
+    h.dataDir = options.dataDir;
+    h.mute = options.mute || screenshot;  // a picture needs no sound
+    h.fullscreen = options.fullscreen && !screenshot;
+    h.width = options.width;
+    h.height = options.height;
+    h.offscreen = screenshot;  // the same pixels with or without a display
+    SdlHost host(std::move(h));
+
+    if (!options.checkPictures.empty() || !options.checkClips.empty()) {
+      auto bad = missingOrBrokenAssets(options.checkPictures, options.checkClips, host.assetsFolder().string(),
+                                       host.ownVoicesFolder());
+      if (!bad.empty()) {
+        say("error", std::to_string(bad.size()) + " asset file(s) are missing or broken:");
+        for (const auto& b : bad) say("error", "  " + b);
+        return 3;
+      }
+    }
+
+    // A child should not meet the same words in the same order every day; a picture
+    // should come out the same every time.
+    std::uint32_t seed = options.seed ? *options.seed : screenshot ? 1u : std::random_device{}();
+    App app(host, seed);
+    if (registerContent) registerContent(app);
+    if (!app.hasScene(options.scene)) {
+      std::string names;
+      for (const auto& n : app.sceneNames()) names += " " + n;
+      say("error", "there is no scene named \"" + options.scene + "\"; scenes:" + names);
+      return 2;
+    }
+    app.loadScene(options.scene);
+    DesktopLoop loop(host, app);
+    if (screenshot) {
+      loop.runFor(options.screenshotAfter);
+      return host.saveScreenshot(options.screenshotFile) ? 0 : 1;
+    }
+    loop.run();
+    return 0;
+  } catch (const std::exception& e) {
+    say("error", e.what());
+    return 1;
+  }
+}
+
+}  // namespace silabeo

@@ -1,0 +1,29 @@
+// Runs the app's frames on the desktop, in real time or in fixed virtual steps.
+// Each frame: SDL's events, then the host's clock and the completions due, then the engine.
+#pragma once
+
+namespace silabeo {
+
+class App;
+class SdlHost;
+
+class DesktopLoop {
+ public:
+  // A longer frame (a stall, a debugger) is taken as this long, so nothing leaps ahead.
+  static constexpr float kLongestFrame = 0.1f;
+  static constexpr float kVirtualFrame = 1.0f / 60.0f;
+
+  DesktopLoop(SdlHost& host, App& app) : host_(host), app_(app) {}
+
+  void step(float dt);
+  // Until the game or the window asks to quit, with frame times from the performance counter.
+  void run();
+  // `seconds` of virtual time in fixed steps: the same frames on every run. False if quit.
+  bool runFor(float seconds);
+
+ private:
+  SdlHost& host_;
+  App& app_;
+};
+
+}  // namespace silabeo

@@ -1,0 +1,50 @@
+#include "hosts/sdl/font_file.h"
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+namespace silabeo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The upright regular face of any Andika file in a folder (names differ between releases).
+fs::path andikaIn(const fs::path& dir) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return {};
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    std::string n = entry.path().filename().string();
+    if (n.rfind("Andika", 0) == 0 && entry.path().extension() == ".ttf") found.push_back(entry.path());
+  }
+  std::sort(found.begin(), found.end());
+  for (const char* face : {"-Regular.ttf", "-R.ttf", "Andika.ttf"})
+    for (const auto& p : found)
+      if (p.filename().string().ends_with(face)) return p;
+  for (const auto& p : found) {
+    std::string n = p.filename().string();
+    if (n.find("Bold") == std::string::npos && n.find("Italic") == std::string::npos) return p;
+  }
+  return found.empty() ? fs::path() : found.front();
+}
+
+}  // namespace
+
+fs::path FontFile::find(const std::string& setting, const fs::path& assets, Log& log) {
+  std::error_code ec;
+  if (!setting.empty()) {
+    if (fs::is_regular_file(setting, ec)) return setting;
+    log.error("font.file names " + setting + ", which is not a file; looking for Andika");
+  }
+  std::vector<fs::path> dirs{assets / "fonts", "/usr/share/fonts/truetype/andika",
+                             "/usr/local/share/fonts/truetype/andika", "/usr/share/fonts/andika",
+                             "/usr/local/share/fonts"};
+  for (const auto& d : dirs)
+    if (fs::path p = andikaIn(d); !p.empty()) return p;
+  log.error("no font found: install Debian's fonts-sil-andika or set font.file; text is not drawn");
+  return {};
+}
+
+}  // namespace silabeo

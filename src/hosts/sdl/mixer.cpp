@@ -1,0 +1,98 @@
+#include "hosts/sdl/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace silabeo {
+
+namespace {
+constexpr int kMostChannels = 256;
+}
+
+Mixer::Mixer(ClipFiles files, bool mute, Log& log)
+    : device_(mute, log), files_(std::move(files)), mute_(mute), log_(log) {}
+
+Mixer::~Mixer() {
+  if (device_.open()) Mix_HaltChannel(-1);
+  for (auto& [name, c] : chunks_)
+    if (c != nullptr) Mix_FreeChunk(c);
+}
+
+Mix_Chunk* Mixer::chunk(const std::string& clip) {
+  auto it = chunks_.find(clip);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* c = nullptr;
+  auto file = files_.find(clip);
+  if (!file) {
+    auto looked = files_.candidates(clip);
+    log_.error("sound: no file for clip \"" + clip + "\"" +
+               (looked.empty() ? std::string(" (not a file name)") : " (looked for " + looked.front().string() + ")"));
+  } else if (!device_.open()) {
+    log_.error("sound: clip \"" + clip + "\" cannot be decoded without a mixer");
+  } else {
+    c = Mix_LoadWAV(file->c_str());
+    if (c == nullptr) log_.error("sound: " + file->string() + " cannot be decoded (" + Mix_GetError() + ")");
+  }
+  chunks_[clip] = c;
+  return c;
+}
+
+float Mixer::length(const std::string& clip) {
+  Mix_Chunk* c = chunk(clip);
+  return c != nullptr ? device_.seconds(*c) : -1.0f;
+}
+
+void Mixer::start(const VoiceStart& voice) {
+  if (voice.delay > 0 && std::isfinite(voice.delay)) {
+    waiting_.push_back({voice.id, voice.clip, now_ + voice.delay});
+    return;
+  }
+  play(voice.id, voice.clip);
+}
+
+void Mixer::play(VoiceId id, const std::string& clip) {
+  Mix_Chunk* c = chunk(clip);
+  if (c == nullptr || !audible()) return;
+  int channel = Mix_PlayChannel(-1, c, 0);
+  if (channel < 0 && Mix_AllocateChannels(-1) < kMostChannels) {
+    // Every channel busy: a crowd of sounds at once; make room rather than drop one.
+    Mix_AllocateChannels(std::min(kMostChannels, std::max(8, Mix_AllocateChannels(-1) * 2)));
+    channel = Mix_PlayChannel(-1, c, 0);
+  }
+  if (channel < 0) {
+    log_.error("sound: clip \"" + clip + "\" was not played (" + Mix_GetError() + ")");
+    return;
+  }
+  if (static_cast<std::size_t>(channel) >= channelVoice_.size()) channelVoice_.resize(channel + 1, 0);
+  channelVoice_[channel] = id;
+  ++started_;
+}
+
+void Mixer::stop(VoiceId id) {
+  std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; });
+  if (!device_.open()) return;
+  for (std::size_t ch = 0; ch < channelVoice_.size(); ++ch) {
+    if (channelVoice_[ch] != id) continue;
+    // A channel that finished may already carry a newer voice; only this one's is halted.
+    if (Mix_Playing(static_cast<int>(ch)) != 0) Mix_HaltChannel(static_cast<int>(ch));
+    channelVoice_[ch] = 0;
+  }
+}
+
+void Mixer::advance(float seconds) {
+  if (seconds > 0 && std::isfinite(seconds)) now_ += seconds;
+  std::vector<Waiting> due;
+  std::erase_if(waiting_, [&](const Waiting& w) {
+    if (w.at > now_ + 1e-9) return false;
+    due.push_back(w);
+    return true;
+  });
+  std::stable_sort(due.begin(), due.end(), [](const Waiting& a, const Waiting& b) { return a.at < b.at; });
+  for (const Waiting& w : due) play(w.id, w.clip);
+}
+
+bool Mixer::waiting(VoiceId id) const {
+  return std::any_of(waiting_.begin(), waiting_.end(), [id](const Waiting& w) { return w.id == id; });
+}
+
+}  // namespace silabeo

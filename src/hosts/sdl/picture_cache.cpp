@@ -1,0 +1,112 @@
+#include "hosts/sdl/picture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hosts/sdl/voice_manifest.h"
+
+namespace silabeo {
+
+namespace {
+
+// Sizes within one step of 25% share a texture: a gliding card is not redrawn each frame.
+int step(int pixels) { return static_cast<int>(std::floor(std::log(static_cast<double>(pixels)) / std::log(1.25))); }
+
+int pixelsFor(float v, int largest) {
+  if (!std::isfinite(v) || v < 1) return 1;
+  return std::min(largest, static_cast<int>(std::ceil(v)));
+}
+
+constexpr std::uint64_t kKeepFrames = 600;  // about ten seconds unused
+constexpr std::size_t kMostTextures = 400;
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, Log& log)
+    : renderer_(renderer), folder_(std::move(folder)), log_(log), largest_(4096) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+    largest_ = std::min({largest_, info.max_texture_width, info.max_texture_height});
+}
+
+PictureCache::~PictureCache() {
+  for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+}
+
+PictureCache::Source& PictureCache::source(const std::string& name) {
+  auto it = sources_.find(name);
+  if (it != sources_.end()) return it->second;
+  Source s;
+  if (plainFileStem(name)) s.svg = SvgPicture::read(folder_ / (name + ".svg"));
+  return sources_.emplace(name, std::move(s)).first->second;
+}
+
+SDL_Texture* PictureCache::make(const std::string& name, Source& src, int width, int height) {
+  int w = width, h = height;
+  // A picture is stretched to its rectangle: rasterise it large enough to cover it.
+  if (src.aspect > 0) {
+    bool wide = static_cast<float>(width) / static_cast<float>(height) >= src.aspect;
+    float other = wide ? static_cast<float>(width) / src.aspect : static_cast<float>(height) * src.aspect;
+    if (other <= static_cast<float>(largest_)) (wide ? h : w) = 0;
+  }
+  SurfacePtr s = src.svg.rasterise(w, h);
+  ++rasterisations_;
+  if (s && src.aspect <= 0) {
+    src.aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
+    bool covers = s->w >= width - 1 && s->h >= height - 1;
+    if (!covers) {
+      SurfacePtr again = src.svg.rasterise(s->w < width - 1 ? width : 0, s->w < width - 1 ? 0 : height);
+      ++rasterisations_;
+      if (again && again->w <= largest_ && again->h <= largest_) s = std::move(again);
+    }
+  }
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
+  if (t == nullptr) {
+    log_.error("picture \"" + name + "\" cannot become a texture (" + SDL_GetError() + ")");
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SDL_Texture* PictureCache::get(const std::string& name, float width, float height) {
+  int w = pixelsFor(width, largest_), h = pixelsFor(height, largest_);
+  Key key{name, step(w), step(h)};
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  Source& src = source(name);
+  SDL_Texture* t = src.svg.state() == SvgPicture::State::Ready ? make(name, src, w, h) : nullptr;
+  if (t == nullptr) {
+    if (!src.reported) {
+      src.reported = true;
+      std::string file = (folder_ / (name + ".svg")).string();
+      log_.error("picture \"" + name + "\": " + file + " " +
+                 (plainFileStem(name) ? src.svg.problem() : std::string("is not a file name")) +
+                 "; a placeholder is drawn");
+    }
+    return nullptr;
+  }
+  textures_[key] = {t, frame_};
+  return t;
+}
+
+void PictureCache::endFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0 && textures_.size() <= kMostTextures) return;
+  std::erase_if(textures_, [&](auto& entry) {
+    bool old = entry.second.lastUsed + kKeepFrames < frame_;
+    if (old) SDL_DestroyTexture(entry.second.texture);
+    return old;
+  });
+  while (textures_.size() > kMostTextures) {
+    auto oldest = std::min_element(textures_.begin(), textures_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    SDL_DestroyTexture(oldest->second.texture);
+    textures_.erase(oldest);
+  }
+}
+
+}  // namespace silabeo

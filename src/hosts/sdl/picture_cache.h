@@ -1,0 +1,59 @@
+// Keeps the draw list's pictures as textures.
+// Each SVG is read once, rasterised at the size it is drawn, rasterised again only when
+// drawn much larger or smaller, and let go when unused for a while. A picture that
+// cannot be had is logged once.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "hosts/sdl/svg_picture.h"
+#include "platform/log.h"
+
+namespace silabeo {
+
+class PictureCache {
+ public:
+  PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, Log& log);
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  // A texture of the picture near width x height pixels, or null when it cannot be had.
+  SDL_Texture* get(const std::string& name, float width, float height);
+  // Called once a frame is shown: lets go of textures that have not been used lately.
+  void endFrame();
+
+  std::size_t textureCount() const { return textures_.size(); }
+  int rasterisations() const { return rasterisations_; }
+
+ private:
+  using Key = std::tuple<std::string, int, int>;  // name and size steps
+  struct Texture {
+    SDL_Texture* texture;
+    std::uint64_t lastUsed;
+  };
+  struct Source {
+    SvgPicture svg;
+    float aspect = 0;  // width / height, once drawn
+    bool reported = false;
+  };
+  Source& source(const std::string& name);
+  SDL_Texture* make(const std::string& name, Source& src, int width, int height);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path folder_;
+  Log& log_;
+  int largest_;
+  std::map<std::string, Source> sources_;
+  std::map<Key, Texture> textures_;
+  std::uint64_t frame_ = 0;
+  int rasterisations_ = 0;
+};
+
+}  // namespace silabeo

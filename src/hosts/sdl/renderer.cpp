@@ -1,0 +1,123 @@
+#include "hosts/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace silabeo {
+
+namespace {
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
+
+void setColor(SDL_Renderer* r, Color c) { SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a)); }
+
+void tint(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+  SDL_SetTextureAlphaMod(t, byte(c.a));
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, Log& log) {
+  renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) {
+    log.info(std::string("screen: no GPU renderer (") + SDL_GetError() + "); drawing in software");
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer_ == nullptr) throw std::runtime_error(std::string("no renderer for the window: ") + SDL_GetError());
+  describe(log);
+}
+
+Renderer::Renderer(int width, int height, Log& log) {
+  target_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (target_ == nullptr) throw std::runtime_error(std::string("no memory for the picture: ") + SDL_GetError());
+  renderer_ = SDL_CreateSoftwareRenderer(target_);
+  if (renderer_ == nullptr) {
+    SDL_FreeSurface(target_);
+    throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
+  }
+  describe(log);
+}
+
+Renderer::~Renderer() {
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (target_ != nullptr) SDL_FreeSurface(target_);
+}
+
+void Renderer::describe(Log& log) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    name_ = info.name != nullptr ? info.name : "?";
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  log.info("screen: renderer " + name_ + (vsync_ ? " with vsync" : ""));
+}
+
+ScreenSize Renderer::outputSize() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {1, 1};
+  return {std::max(w, 1), std::max(h, 1)};
+}
+
+void Renderer::placeholder(const SDL_FRect& r, float alpha) {
+  // Loud on purpose: a missing picture must be noticed by whoever looks, not guessed at.
+  setColor(renderer_, {1.0f, 0.25f, 0.7f, 0.85f * alpha});
+  SDL_RenderFillRectF(renderer_, &r);
+  setColor(renderer_, {0.15f, 0.0f, 0.1f, alpha});
+  SDL_RenderDrawRectF(renderer_, &r);
+  SDL_RenderDrawLineF(renderer_, r.x, r.y, r.x + r.w, r.y + r.h);
+  SDL_RenderDrawLineF(renderer_, r.x + r.w, r.y, r.x, r.y + r.h);
+}
+
+void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pictures, TextCache& texts) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Color sky = list.clear.clamped();
+  setColor(renderer_, {sky.r * 0.72f, sky.g * 0.72f, sky.b * 0.72f, 1});
+  SDL_RenderClear(renderer_);
+
+  SDL_Rect view{box.x(), box.y(), box.width(), box.height()};
+  setColor(renderer_, {sky.r, sky.g, sky.b, 1});
+  SDL_RenderFillRect(renderer_, &view);
+  SDL_RenderSetClipRect(renderer_, &view);
+
+  // The list was laid out for its own screen size; normally that is the picture's.
+  float sx = list.width > 0 ? static_cast<float>(box.width()) / static_cast<float>(list.width) : 1.0f;
+  float sy = list.height > 0 ? static_cast<float>(box.height()) / static_cast<float>(list.height) : 1.0f;
+  auto ox = static_cast<float>(box.x()), oy = static_cast<float>(box.y());
+
+  for (const DrawItem& item : list.items) {
+    const Rect& r = item.rect;
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h)) continue;
+    SDL_FRect dst{ox + r.x * sx, oy + r.y * sy, r.w * sx, r.h * sy};
+    Color c = item.color.clamped();
+    if (item.kind == DrawKind::Sprite) {
+      if (dst.w <= 0 || dst.h <= 0) continue;
+      if (SDL_Texture* t = pictures.get(item.picture, dst.w, dst.h)) {
+        tint(t, c);
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+      } else {
+        placeholder(dst, c.a);
+      }
+    } else if (auto text = texts.get(item.text, item.fontPixels * sy)) {
+      auto w = static_cast<float>(text->width), h = static_cast<float>(text->height);
+      SDL_FRect at{dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2 - static_cast<float>(text->lift), w, h};
+      tint(text->texture, c);
+      SDL_RenderCopyF(renderer_, text->texture, nullptr, &at);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::show() { SDL_RenderPresent(renderer_); }
+
+SurfacePtr Renderer::read() const {
+  ScreenSize s = outputSize();
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return nullptr;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) return nullptr;
+  return out;
+}
+
+}  // namespace silabeo

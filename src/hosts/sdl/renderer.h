@@ -1,0 +1,50 @@
+// Draws a frame's draw list with SDL's renderer.
+// The GPU renderer with vsync where there is one, the software one otherwise, or a
+// software one into pixels of its own when there is no window (screenshots). Bars
+// around the picture take a darker shade of its sky.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "hosts/sdl/letterbox.h"
+#include "hosts/sdl/picture_cache.h"
+#include "hosts/sdl/svg_picture.h"
+#include "hosts/sdl/text_cache.h"
+#include "platform/draw_list.h"
+#include "platform/log.h"
+
+namespace silabeo {
+
+class Renderer {
+ public:
+  // Throws std::runtime_error when the window has no renderer at all.
+  Renderer(SDL_Window* window, Log& log);
+  Renderer(int width, int height, Log& log);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  bool vsync() const { return vsync_; }
+  const std::string& name() const { return name_; }
+  // Drawable pixels (more than the window's size on a high-density screen).
+  ScreenSize outputSize() const;
+
+  void draw(const DrawList& list, const Letterbox& box, PictureCache& pictures, TextCache& texts);
+  void show();
+  // The pixels last drawn, read before show(); null when they cannot be read.
+  SurfacePtr read() const;
+
+ private:
+  void describe(Log& log);
+  void placeholder(const SDL_FRect& r, float alpha);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* target_ = nullptr;  // own pixels when there is no window
+  bool vsync_ = false;
+  std::string name_;
+};
+
+}  // namespace silabeo

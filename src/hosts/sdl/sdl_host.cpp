@@ -1,0 +1,195 @@
+#include "hosts/sdl/sdl_host.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+
+#include "hosts/sdl/assets_folder.h"
+#include "hosts/sdl/desktop_address.h"
+#include "hosts/sdl/font_file.h"
+#include "platform/app.h"
+
+namespace silabeo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void printLine(const LogLine& line) {
+  std::fprintf(stderr, "%s: %s\n", line.level == LogLevel::Error ? "error" : "info", line.text.c_str());
+}
+
+Log printingLog() {
+  Log log;
+  log.setSink(printLine);
+  return log;
+}
+
+}  // namespace
+
+SdlHost::SdlHost(SdlHostOptions options)
+    : options_(std::move(options)), log_(printingLog()), session_(!options_.offscreen, log_), pointers_(log_) {
+  settingsFile_ = std::make_unique<SettingsFile>(dataFolder(options_.dataDir) / "settings.json", log_);
+  settings_ = settingsFile_->load();
+  assets_ = AssetsFolder::find(options_.assetsDir, setting("assets.dir"), log_);
+  log_.info("assets: " + assets_.string());
+
+  int w = std::clamp(options_.width, 1, 16384), h = std::clamp(options_.height, 1, 16384);
+  if (options_.offscreen) {
+    renderer_ = std::make_unique<Renderer>(w, h, log_);
+  } else {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(SDL_CreateWindow("Silabeo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+    if (!window_) throw std::runtime_error(std::string("the window cannot be opened: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), 320, 240);
+    renderer_ = std::make_unique<Renderer>(window_.get(), log_);
+  }
+  refreshSize();
+
+  pictures_ = std::make_unique<PictureCache>(renderer_->sdl(), assets_ / "pictures", log_);
+  texts_ = std::make_unique<TextCache>(renderer_->sdl(), FontFile::find(setting("font.file"), assets_, log_), log_);
+  mixer_ = std::make_unique<Mixer>(ClipFiles(assets_, setting("voices.dir"), log_), options_.mute, log_);
+  http_ = std::make_unique<HttpWorker>();
+  ads_ = std::make_unique<DesktopAds>(log_);
+}
+
+// The parts that hold SDL objects go before the session that SDL lives in.
+SdlHost::~SdlHost() {
+  http_.reset();
+  mixer_.reset();
+  texts_.reset();
+  pictures_.reset();
+  renderer_.reset();
+  window_.reset();
+}
+
+fs::path SdlHost::dataFolder(const std::string& option) {
+  std::error_code ec;
+  if (!option.empty()) {
+    fs::create_directories(option, ec);
+    if (fs::is_directory(option, ec)) return option;
+    log_.error("--data-dir " + option + " cannot be made (" + ec.message() + "); using the user's data folder");
+  }
+  if (char* pref = SDL_GetPrefPath("Silabeo", "silabeo")) {
+    fs::path p(pref);
+    SDL_free(pref);
+    return p;
+  }
+  log_.error(std::string("the user's data folder cannot be found (") + SDL_GetError() +
+             "); settings are kept in the current folder");
+  return fs::current_path(ec);
+}
+
+std::string SdlHost::setting(const std::string& key) const {
+  auto it = settings_.find(key);
+  if (it == settings_.end()) return "";
+  const std::string* s = std::get_if<std::string>(&it->second);
+  return s != nullptr ? *s : "";
+}
+
+void SdlHost::refreshSize() {
+  ScreenSize out = renderer_->outputSize();
+  if (out.width == box_.outputWidth() && out.height == box_.outputHeight()) return;
+  box_ = Letterbox(out.width, out.height);
+  redraw_ = true;
+}
+
+PointerInput::Space SdlHost::pointerSpace() const {
+  PointerInput::Space s{box_.outputWidth(), box_.outputHeight(), box_};
+  if (window_) SDL_GetWindowSize(window_.get(), &s.windowWidth, &s.windowHeight);
+  return s;
+}
+
+void SdlHost::present(const DrawList& list, bool changed) {
+  presented_ = false;
+  if ((!changed && !redraw_) || hidden_) return;
+  renderer_->draw(list, box_, *pictures_, *texts_);
+  renderer_->show();
+  pictures_->endFrame();
+  texts_->endFrame();
+  redraw_ = false;
+  presented_ = true;
+}
+
+void SdlHost::saveSettings(const SettingsData& data) {
+  settings_ = data;
+  settingsFile_->save(data);
+}
+
+void SdlHost::openUrl(const std::string& url) {
+  DesktopAddress a = DesktopAddress::of(url);
+  if (!a.allowed) {
+    log_.error("not opening \"" + url + "\": " + a.reason);
+    return;
+  }
+  log_.info("opening " + a.url);
+  bool ok = options_.openInBrowser ? options_.openInBrowser(a.url) : SDL_OpenURL(a.url.c_str()) == 0;
+  if (!ok) log_.error("the browser did not open " + a.url + " (" + SDL_GetError() + ")");
+}
+
+void SdlHost::httpGet(const std::string& url, std::function<void(const HttpResult&)> done) {
+  http_->get(url, std::move(done));
+}
+
+void SdlHost::logLine(const LogLine& line) { printLine(line); }
+
+void SdlHost::handle(const SDL_Event& e, App& app) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          hidden_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          pointers_.releaseAll(app);
+          break;
+        default:
+          // Shown, restored, exposed, resized: the window's pixels are no longer ours to trust.
+          hidden_ = false;
+          redraw_ = true;
+          refreshSize();
+          break;
+      }
+      return;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11 && window_ && e.key.repeat == 0) {
+        bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      }
+      return;
+    default:
+      pointers_.handle(e, pointerSpace(), app);
+      return;
+  }
+}
+
+void SdlHost::beginFrame(float dt) {
+  refreshSize();
+  mixer_->advance(dt);
+  http_->pump();
+  ads_->pump();
+}
+
+bool SdlHost::saveScreenshot(const std::string& file) {
+  SurfacePtr frame = capture();
+  if (!frame) {
+    log_.error(std::string("the frame cannot be read for a screenshot (") + SDL_GetError() + ")");
+    return false;
+  }
+  if (IMG_SavePNG(frame.get(), file.c_str()) != 0) {
+    log_.error("the screenshot cannot be written to " + file + " (" + IMG_GetError() + ")");
+    return false;
+  }
+  log_.info("screenshot: " + file);
+  return true;
+}
+
+}  // namespace silabeo

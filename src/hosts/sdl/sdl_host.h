@@ -1,0 +1,117 @@
+// The desktop host: window, renderer, pointers, sound, settings file, web and ads.
+// A window (or pixels of its own for screenshots) drawn with SDL's renderer, mouse and
+// fingers, SDL_mixer sound, a settings file in the user's data folder, web requests on
+// a worker thread, and a stand-in for ads.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "hosts/sdl/desktop_ads.h"
+#include "hosts/sdl/http_worker.h"
+#include "hosts/sdl/letterbox.h"
+#include "hosts/sdl/mixer.h"
+#include "hosts/sdl/picture_cache.h"
+#include "hosts/sdl/pointer_input.h"
+#include "hosts/sdl/renderer.h"
+#include "hosts/sdl/sdl_session.h"
+#include "hosts/sdl/settings_file.h"
+#include "hosts/sdl/text_cache.h"
+#include "platform/host.h"
+
+namespace silabeo {
+
+class App;
+
+struct SdlHostOptions {
+  std::string assetsDir;  // empty: the assets.dir setting, else beside the executable
+  std::string dataDir;    // empty: the user's data folder
+  bool mute = false;
+  bool fullscreen = false;
+  int width = 1280, height = 720;
+  bool offscreen = false;  // no window: draw into width x height pixels (screenshots)
+  // Opens an address the game was allowed to open; empty means the system's browser.
+  std::function<bool(const std::string& url)> openInBrowser;
+};
+
+class SdlHost final : public Host {
+ public:
+  // Throws std::runtime_error when there can be no window or no renderer.
+  explicit SdlHost(SdlHostOptions options);
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // ---- Host ----
+  ScreenSize screenSize() const override { return box_.logical(); }
+  void present(const DrawList& list, bool changed) override;
+  float clipLength(const std::string& clip) override { return mixer_->length(clip); }
+  void startVoice(const VoiceStart& voice) override { mixer_->start(voice); }
+  void stopVoice(VoiceId id) override { mixer_->stop(id); }
+  SettingsData loadSettings() override { return settings_; }
+  void saveSettings(const SettingsData& data) override;
+  void openUrl(const std::string& url) override;
+  void quit() override { quit_ = true; }
+  void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
+  AdService& ads() override { return *ads_; }
+  void logLine(const LogLine& line) override;
+
+  // ---- the loop ----
+  // One event from SDL: the window, the keyboard's few keys, and pointers for the app.
+  void handle(const SDL_Event& event, App& app);
+  // Before each frame: the screen's size, the sound clock, and the completions due.
+  void beginFrame(float dt);
+  bool quitRequested() const { return quit_; }
+  bool presentedLastFrame() const { return presented_; }
+  bool vsync() const { return renderer_->vsync(); }
+  // The last frame's pixels; null when they cannot be read.
+  SurfacePtr capture() const { return renderer_->read(); }
+  bool saveScreenshot(const std::string& file);
+
+  // ---- parts, for start-up checks and tests ----
+  SDL_Window* window() const { return window_.get(); }  // null when drawing off screen
+  Log& log() { return log_; }
+  Mixer& mixer() { return *mixer_; }
+  PictureCache& pictures() { return *pictures_; }
+  TextCache& texts() { return *texts_; }
+  HttpWorker& http() { return *http_; }
+  DesktopAds& desktopAds() { return *ads_; }
+  const std::filesystem::path& assetsFolder() const { return assets_; }
+  std::string ownVoicesFolder() const { return setting("voices.dir"); }
+  const std::filesystem::path& settingsPath() const { return settingsFile_->path(); }
+
+ private:
+  struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+  };
+  std::filesystem::path dataFolder(const std::string& option);
+  std::string setting(const std::string& key) const;
+  void refreshSize();
+  PointerInput::Space pointerSpace() const;
+
+  SdlHostOptions options_;
+  Log log_;
+  SdlSession session_;
+  std::unique_ptr<SettingsFile> settingsFile_;
+  SettingsData settings_;
+  std::filesystem::path assets_;
+  std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<PictureCache> pictures_;
+  std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<HttpWorker> http_;
+  std::unique_ptr<DesktopAds> ads_;
+  PointerInput pointers_;
+  Letterbox box_;
+  bool quit_ = false;
+  bool redraw_ = true;
+  bool hidden_ = false;
+  bool presented_ = false;
+};
+
+}  // namespace silabeo

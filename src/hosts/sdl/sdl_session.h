@@ -1,0 +1,22 @@
+// Starts SDL and SDL_image for the life of a host and stops them after it.
+// It also sets the hints the game relies on (a mouse never pretends to be a finger;
+// pictures scale smoothly).
+#pragma once
+
+#include "platform/log.h"
+
+namespace silabeo {
+
+class SdlSession {
+ public:
+  // video false: events only, for drawing into pixels of our own. Throws when SDL cannot start.
+  SdlSession(bool video, Log& log);
+  ~SdlSession();
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+
+ private:
+  unsigned systems_;
+};
+
+}  // namespace silabeo

@@ -1,0 +1,37 @@
+// One SVG picture file held in memory and rasterised into pixels at a requested size.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace silabeo {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+class SvgPicture {
+ public:
+  enum class State { Missing, Broken, Ready };
+
+  static SvgPicture read(const std::filesystem::path& file);
+  State state() const { return state_; }
+  const std::string& problem() const { return problem_; }
+
+  // Fits the picture inside width x height keeping its shape; either side may be 0 to
+  // follow the other. Null when it cannot be drawn (problem() says why).
+  SurfacePtr rasterise(int width, int height);
+  // A picture in which nothing at all would show is as broken as one that does not parse.
+  bool showsSomething();
+
+ private:
+  State state_ = State::Missing;
+  std::string problem_;
+  std::string bytes_;
+};
+
+}  // namespace silabeo

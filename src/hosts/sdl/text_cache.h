@@ -1,0 +1,64 @@
+// Keeps labels as textures in the game's font.
+// One font face per pixel size; each text is drawn once in white per size and tinted
+// when drawn, and let go when unused for a while.
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace silabeo {
+
+class TextCache {
+ public:
+  static constexpr int kSmallest = 4;
+  static constexpr int kLargest = 400;
+
+  TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile, Log& log);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  struct Rendered {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    // How far above the box's centre to draw it so that capitals, not the space kept for
+    // descenders, sit in the middle (the game writes words in capitals).
+    int lift = 0;
+  };
+  // White text (tint it with colour and alpha mods), lines centred; none when there is
+  // no font or the text cannot be drawn (logged once).
+  std::optional<Rendered> get(const std::string& text, float pixels);
+  void endFrame();
+
+  bool hasFont() const { return !fontData_.empty(); }
+  std::size_t textureCount() const { return textures_.size(); }
+
+ private:
+  TTF_Font* font(int pixels);
+  struct Entry {
+    Rendered rendered;
+    std::uint64_t lastUsed;
+  };
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  std::vector<char> fontData_;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<std::pair<std::string, int>, Entry> textures_;
+  std::set<std::string> reported_;
+  bool ttf_ = false;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace silabeo

@@ -1,0 +1,36 @@
+// Reads the index of spoken clips, assets/voices.tsv.
+// One line "name<TAB>file<TAB>text" per clip maps the name the game asks for to the
+// stem of its file.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace silabeo {
+
+class VoiceManifest {
+ public:
+  VoiceManifest() = default;
+  // A missing file is an empty manifest; a bad line is logged and skipped.
+  static VoiceManifest read(const std::filesystem::path& file, Log& log);
+  static VoiceManifest parse(const std::string& text, const std::string& origin, Log& log);
+
+  std::optional<std::string> fileOf(const std::string& clip) const;
+  std::size_t size() const { return files_.size(); }
+  // The lines that were skipped, as they were logged.
+  const std::vector<std::string>& problems() const { return problems_; }
+
+ private:
+  std::map<std::string, std::string> files_;
+  std::vector<std::string> problems_;
+};
+
+// A name that can stand for one file inside a folder: no separators, no "..", no NUL.
+bool plainFileStem(const std::string& stem);
+
+}  // namespace silabeo

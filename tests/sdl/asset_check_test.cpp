@@ -1,0 +1,64 @@
+#include "hosts/sdl/asset_check.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "sdl_fixture.h"
+
+namespace silabeo {
+namespace {
+
+using testing::ScratchFolder;
+using testing::writeFile;
+
+bool names(const std::vector<std::string>& problems, const std::string& file, const std::string& why) {
+  for (const auto& p : problems)
+    if (p.find(file) != std::string::npos && p.find(why) != std::string::npos) return true;
+  return false;
+}
+
+TEST(AssetCheck, NamesEveryMissingAndBrokenFileAndNothingElse) {
+  testing::useDummyDrivers();
+  ScratchFolder folder;
+  writeFile(folder / "assets/pictures/pez.svg", testing::squareSvg("#ff8800"));
+  writeFile(folder / "assets/pictures/cortado.svg", testing::squareSvg("#ff8800").substr(0, 60));
+  writeFile(folder / "assets/pictures/vacio.svg", "");
+  writeFile(folder / "assets/pictures/invisible.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"></svg>");
+  writeFile(folder / "assets/voices.tsv", "ma\tsil_ma\tMa\nme\tsil_me\tMe\nmal\n");
+  writeFile(folder / "assets/voices/sil_ma.wav", testing::wav(22050, 1, 2205));
+  writeFile(folder / "assets/sounds/ruido.ogg", std::string(500, '\x5a'));
+
+  auto problems = missingOrBrokenAssets({"pez", "cortado", "vacio", "invisible", "gato", "pez"},
+                                        {"ma", "me", "ruido", "ma"}, (folder / "assets").string());
+  EXPECT_TRUE(names(problems, "cortado.svg", "not a complete SVG"));
+  EXPECT_TRUE(names(problems, "vacio.svg", "empty"));
+  EXPECT_TRUE(names(problems, "invisible.svg", "draws nothing"));
+  EXPECT_TRUE(names(problems, "gato.svg", "missing"));
+  EXPECT_TRUE(names(problems, "sil_me.ogg", "missing"));
+  EXPECT_TRUE(names(problems, "ruido.ogg", "cannot be decoded"));
+  EXPECT_TRUE(names(problems, "voices.tsv line 3", "expected"));
+  EXPECT_EQ(problems.size(), 7u) << ::testing::PrintToString(problems);  // pez and ma load; twice-asked names once
+}
+
+// The content the game ships must load through this host's own loaders (SDL_image's
+// rasteriser is pickier than a browser, SDL_mixer's decoder than a player).
+TEST(AssetCheck, TheShippedPicturesAndClipsAllLoad) {
+  testing::useDummyDrivers();
+  std::filesystem::path assets = SILABEO_SHIPPED_ASSETS;
+  std::vector<std::string> pictures, clips;
+  for (const auto& e : std::filesystem::directory_iterator(assets / "pictures"))
+    if (e.path().extension() == ".svg") pictures.push_back(e.path().stem().string());
+  std::ifstream manifest(assets / "voices.tsv");
+  for (std::string line; std::getline(manifest, line);)
+    if (auto tab = line.find('\t'); tab != std::string::npos) clips.push_back(line.substr(0, tab));
+  for (const auto& e : std::filesystem::directory_iterator(assets / "sounds"))
+    if (e.path().extension() == ".ogg") clips.push_back(e.path().stem().string());
+  ASSERT_FALSE(pictures.empty());
+  ASSERT_FALSE(clips.empty());
+  EXPECT_EQ(missingOrBrokenAssets(pictures, clips, assets.string()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace silabeo

@@ -1,0 +1,88 @@
+#include "hosts/sdl/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include "sdl_fixture.h"
+
+namespace silabeo {
+namespace {
+
+using testing::ScratchFolder;
+using testing::wav;
+using testing::writeFile;
+
+class MixerTest : public ::testing::Test {
+ protected:
+  MixerTest() {
+    testing::useDummyDrivers();
+    writeFile(folder / "assets/voices/uno.wav", wav(22050, 1, 22050));
+    writeFile(folder / "assets/sounds/cuarto.wav", wav(44100, 2, 11025));
+    writeFile(folder / "assets/sounds/medio.wav", wav(8000, 1, 4000));
+    writeFile(folder / "assets/voices/roto.ogg", "OggS but not really an ogg stream");
+  }
+  Mixer make(bool mute) { return Mixer(ClipFiles(folder / "assets", "", log), mute, log); }
+  ScratchFolder folder;
+  Log log;
+};
+
+TEST_F(MixerTest, LengthsComeFromTheDecodedSound) {
+  for (bool mute : {false, true}) {
+    SCOPED_TRACE(mute ? "muted" : "heard");
+    Mixer mixer = make(mute);
+    EXPECT_NEAR(mixer.length("uno"), 1.0f, 0.01f);
+    EXPECT_NEAR(mixer.length("cuarto"), 0.25f, 0.01f);
+    EXPECT_NEAR(mixer.length("medio"), 0.5f, 0.01f);
+  }
+}
+
+TEST_F(MixerTest, AMissingOrBrokenClipHasNoLengthAndIsLoggedOnce) {
+  Mixer mixer = make(false);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_LT(mixer.length("roto"), 0);
+    EXPECT_LT(mixer.length("nada"), 0);
+    mixer.start({static_cast<VoiceId>(i + 1), "nada", 0, ""});
+  }
+  EXPECT_EQ(testing::logged(log, "\"nada\""), 1);
+  EXPECT_EQ(testing::logged(log, "roto.ogg"), 1);
+  EXPECT_EQ(mixer.voicesStarted(), 0u);
+}
+
+TEST_F(MixerTest, ADelayedVoiceWaitsForTheHostClock) {
+  Mixer mixer = make(false);
+  mixer.start({1, "uno", 0.5f, ""});
+  mixer.start({2, "uno", 0, ""});
+  EXPECT_EQ(mixer.voicesStarted(), 1u);
+  mixer.advance(0.4f);
+  EXPECT_TRUE(mixer.waiting(1));
+  EXPECT_EQ(mixer.voicesStarted(), 1u);
+  mixer.advance(0.1f);
+  EXPECT_FALSE(mixer.waiting(1));
+  EXPECT_EQ(mixer.voicesStarted(), 2u);
+}
+
+TEST_F(MixerTest, AVoiceStoppedBeforeItsTimeIsNeverHeard) {
+  Mixer mixer = make(false);
+  mixer.start({7, "uno", 0.3f, ""});
+  mixer.stop(7);
+  mixer.advance(1.0f);
+  EXPECT_EQ(mixer.voicesStarted(), 0u);
+}
+
+TEST_F(MixerTest, MutedVoicesAreNeverSentToTheDevice) {
+  Mixer mixer = make(true);
+  mixer.start({1, "uno", 0, ""});
+  mixer.start({2, "uno", 0.1f, ""});
+  mixer.advance(0.2f);
+  EXPECT_FALSE(mixer.audible());
+  EXPECT_EQ(mixer.voicesStarted(), 0u);
+}
+
+TEST_F(MixerTest, ACrowdOfVoicesGetsChannels) {
+  Mixer mixer = make(false);
+  for (VoiceId id = 1; id <= 80; ++id) mixer.start({id, "uno", 0, ""});
+  EXPECT_EQ(mixer.voicesStarted(), 80u);
+  for (VoiceId id = 1; id <= 80; ++id) mixer.stop(id);
+}
+
+}  // namespace
+}  // namespace silabeo

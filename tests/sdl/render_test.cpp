@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "hosts/sdl/desktop_loop.h"
+#include "hosts/sdl/sdl_host.h"
+#include "sdl_fixture.h"
+#include "tiny_scene.h"
+
+namespace silabeo {
+namespace {
+
+using testing::ScratchFolder;
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb pixel(const SDL_Surface& s, int x, int y) {
+  Uint32 p = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4);
+  return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+}
+
+void expectNear(Rgb got, Rgb want) {
+  EXPECT_NEAR(got.r, want.r, 3);
+  EXPECT_NEAR(got.g, want.g, 3);
+  EXPECT_NEAR(got.b, want.b, 3);
+}
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kSky{237, 245, 255};  // the camera's background
+constexpr Rgb kBar{171, 176, 184};  // the sky, darker
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void open(int width, int height) {
+    loop.reset();
+    app.reset();
+    host.reset();
+    host = std::make_unique<SdlHost>(testing::hostIn(folder, width, height));
+    app = std::make_unique<App>(*host);
+    app->registerScene("t", [this](App& a) {
+      testing::tinyScene(a);
+      if (extra) extra(a);
+    });
+    app->loadScene("t");
+    loop = std::make_unique<DesktopLoop>(*host, *app);
+    loop->step(0);
+  }
+  SurfacePtr frame() {
+    loop->step(1.0f / 60);
+    SurfacePtr s = host->capture();
+    EXPECT_TRUE(s);
+    return s;
+  }
+  ScratchFolder folder;
+  std::function<void(App&)> extra;
+  std::unique_ptr<SdlHost> host;
+  std::unique_ptr<App> app;
+  std::unique_ptr<DesktopLoop> loop;
+};
+
+TEST_F(RenderTest, ThePictureSitsAtTheCentreWithBarsOnlyBeyondTheAspectRange) {
+  struct Case {
+    int w, h;
+    bool barLeft, barTop;
+  };
+  const Case cases[] = {
+      {1280, 720, false, false}, {960, 720, false, false}, {1600, 720, true, false}, {1280, 1024, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    open(c.w, c.h);
+    SurfacePtr s = frame();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->w, c.w);
+    expectNear(pixel(*s, c.w / 2, c.h / 2), kRed);
+    expectNear(pixel(*s, 2, c.h / 2), c.barLeft ? kBar : kSky);
+    expectNear(pixel(*s, c.w / 2, 2), c.barTop ? kBar : kSky);
+    // The fish is 2 of the 10 units the picture is tall, whatever the window.
+    int side = host->screenSize().height / 5;
+    expectNear(pixel(*s, c.w / 2 + side / 2 + 3, c.h / 2), kSky);
+    expectNear(pixel(*s, c.w / 2 + side / 2 - 3, c.h / 2), kRed);
+  }
+}
+
+TEST_F(RenderTest, AResizedWindowIsLaidOutAfresh) {
+  open(1280, 720);
+  frame();
+  SDL_SetWindowSize(host->window(), 1600, 720);
+  SurfacePtr s = frame();
+  ASSERT_TRUE(s);
+  ASSERT_EQ(s->w, 1600);
+  EXPECT_EQ(host->screenSize().width, 1280);
+  EXPECT_EQ(host->screenSize().height, 720);
+  expectNear(pixel(*s, 800, 360), kRed);
+  expectNear(pixel(*s, 2, 360), kBar);
+}
+
+TEST_F(RenderTest, TheSpriteColourTintsAndFadesThePicture) {
+  struct Case {
+    Color tint;
+    Rgb seen;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1}, kRed},           {{0, 1, 1, 1}, {0, 0, 0}},
+      {{0.5f, 1, 1, 1}, {128, 0, 0}}, {{1, 1, 1, 0.5f}, {246, 122, 128}},
+      {{1, 1, 1, 0}, kSky},
+  };
+  open(1280, 720);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.tint.r << "," << c.tint.g << "," << c.tint.b << "," << c.tint.a);
+    app->find("pez")->sprite()->color = c.tint;
+    SurfacePtr s = frame();
+    ASSERT_TRUE(s);
+    expectNear(pixel(*s, 640, 360), c.seen);
+  }
+}
+
+TEST_F(RenderTest, APictureIsRasterisedAgainOnlyWhenItsSizeChangesALot) {
+  open(1280, 720);
+  int before = host->pictures().rasterisations();
+  for (int i = 0; i < 10; ++i) {  // a card that swells by 2% a frame
+    float k = 1.0f + 0.02f * static_cast<float>(i);
+    app->find("pez")->setLocalScale({k, k, 1});
+    frame();
+  }
+  int gliding = host->pictures().rasterisations() - before;
+  EXPECT_LE(gliding, 2);
+  app->find("pez")->setLocalScale({3, 3, 1});
+  SurfacePtr s = frame();
+  EXPECT_EQ(host->pictures().rasterisations() - before, gliding + 1);
+  ASSERT_TRUE(s);
+  expectNear(pixel(*s, 640 + 200, 360), kRed);  // 432 px wide now
+}
+
+TEST_F(RenderTest, AMissingPictureIsAPlaceholderLoggedOnce) {
+  extra = [](App& a) {
+    auto& gato = a.create("gato");
+    gato.addSprite("gato", {2, 2});
+    gato.setLocalPosition({-4, 0, 0});
+  };
+  open(1280, 720);
+  for (int i = 0; i < 5; ++i) {
+    app->find("gato")->setLocalPosition({-4, 0.01f * static_cast<float>(i), 0});  // a new list each frame
+    SurfacePtr s = frame();
+    ASSERT_TRUE(s);
+    Rgb at = pixel(*s, 640 - 4 * 72 + 20, 360 - 40);
+    EXPECT_GT(at.r, 200);
+    EXPECT_LT(at.g, 150);
+  }
+  EXPECT_EQ(testing::logged(host->log(), "picture \"gato\""), 1);
+}
+
+TEST_F(RenderTest, ALabelIsWrittenWhereItStands) {
+  extra = [](App& a) {
+    auto& silaba = a.create("silaba");
+    silaba.addLabel("MA").color = {0, 0, 0, 1};
+    silaba.label()->fontSize = 1.0f;
+    silaba.setLocalPosition({4, 0, 0});
+  };
+  open(1280, 720);
+  ASSERT_TRUE(host->texts().hasFont()) << "install fonts-sil-andika";
+  SurfacePtr s = frame();
+  ASSERT_TRUE(s);
+  auto darkest = [&](int cx, int cy) {
+    int least = 3 * 255;
+    for (int y = cy - 40; y < cy + 40; ++y)
+      for (int x = cx - 60; x < cx + 60; ++x) {
+        Rgb p = pixel(*s, x, y);
+        least = std::min(least, p.r + p.g + p.b);
+      }
+    return least;
+  };
+  EXPECT_LT(darkest(640 + 4 * 72, 360), 100);
+  EXPECT_GT(darkest(640 - 4 * 72, 360), 600);
+}
+
+TEST_F(RenderTest, AStillScreenIsNotPresentedAgainUntilTheWindowNeedsIt) {
+  open(1280, 720);
+  frame();
+  frame();
+  EXPECT_FALSE(host->presentedLastFrame());
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&e);
+  frame();
+  EXPECT_TRUE(host->presentedLastFrame());
+  frame();
+  EXPECT_FALSE(host->presentedLastFrame());
+}
+
+}  // namespace
+}  // namespace silabeo
