@@ -1,0 +1,20 @@
+// Writes the results board to the transcript each time it appears.
+// One line per row, "board Mono W A S Seg", as the child sees it.
+#pragma once
+
+#include "hosts/headless/driver.h"
+
+namespace silabeo {
+
+class BoardReporter {
+ public:
+  explicit BoardReporter(Driver& driver) : driver_(driver) {}
+  // After every frame.
+  void check();
+
+ private:
+  Driver& driver_;
+  bool shown_ = false;
+};
+
+}  // namespace silabeo

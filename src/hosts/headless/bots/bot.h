@@ -1,0 +1,42 @@
+// A player for headless runs that acts only through the driver's fingers, as a child would.
+// It decides between frames; each game adds its own bots to the BotFactory.
+#pragma once
+
+#include <string>
+
+#include "hosts/headless/driver.h"
+
+namespace silabeo {
+
+class Bot {
+ public:
+  virtual ~Bot() = default;
+
+  // One decision; it may run frames itself (a tap takes two) or leave the frame to the caller.
+  virtual void act(Driver& driver) = 0;
+
+  // Plays until the virtual clock reaches `until`.
+  void playUntil(Driver& driver, float until) {
+    while (driver.time() < until) {
+      double before = driver.app().preciseTime();
+      act(driver);
+      if (driver.app().preciseTime() == before) driver.frame();
+    }
+  }
+
+ protected:
+  // Whether a finger going down on the object now would reach it (the engine's hit test).
+  static bool tappable(Driver& driver, const std::string& name) {
+    GameObject* o = driver.find(name);
+    if (o == nullptr || !o->visible() || !o->colliderOn()) return false;
+    auto p = driver.pointOf(name);
+    return p && driver.app().hitTest(p->x, p->y) == o;
+  }
+
+  static void tap(Driver& driver, const std::string& name) {
+    driver.host.note("bot", "tap " + name);
+    driver.tap(name);
+  }
+};
+
+}  // namespace silabeo

@@ -1,0 +1,66 @@
+#include "hosts/headless/ogg_length.h"
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace silabeo {
+
+namespace {
+
+constexpr std::size_t kPageHeader = 27;  // "OggS", version, type, granule, serial, sequence, CRC, segments
+
+std::uint64_t little(std::string_view s, std::size_t at, int bytes) {
+  std::uint64_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]);
+  return v;
+}
+
+bool pageAt(std::string_view s, std::size_t at) {
+  return at + kPageHeader <= s.size() && s.substr(at, 4) == "OggS" && s[at + 4] == 0;
+}
+
+}  // namespace
+
+std::optional<float> OggLength::ofBytes(std::string_view head, std::string_view tail) {
+  // Identification header: the first packet of the first page.
+  if (!pageAt(head, 0)) return std::nullopt;
+  std::size_t segments = static_cast<unsigned char>(head[26]);
+  std::size_t packet = kPageHeader + segments;
+  if (packet + 16 > head.size()) return std::nullopt;
+  if (head[packet] != 1 || head.substr(packet + 1, 6) != "vorbis") return std::nullopt;
+  std::uint64_t serial = little(head, 14, 4);
+  auto rate = static_cast<std::uint32_t>(little(head, packet + 12, 4));
+  if (rate == 0) return std::nullopt;
+
+  // The last page of the same stream whose granule position is set.
+  for (std::size_t at = tail.size() >= kPageHeader ? tail.size() - kPageHeader + 1 : 0; at-- > 0;) {
+    if (!pageAt(tail, at)) continue;
+    std::uint64_t granule = little(tail, at + 6, 8);
+    if (granule == ~std::uint64_t{0} || little(tail, at + 14, 4) != serial) continue;
+    return static_cast<float>(static_cast<double>(granule) / rate);
+  }
+  return std::nullopt;
+}
+
+std::optional<float> OggLength::ofFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  if (size <= 0) return std::nullopt;
+  auto read = [&](std::streamoff from, std::streamoff count) {
+    std::string buf(static_cast<std::size_t>(count), '\0');
+    in.seekg(from);
+    in.read(buf.data(), count);
+    buf.resize(static_cast<std::size_t>(in.gcount()));
+    in.clear();
+    return buf;
+  };
+  std::string head = read(0, std::min<std::streamoff>(size, kHead));
+  std::streamoff tailSize = std::min<std::streamoff>(size, kTail);
+  std::string tail = read(size - tailSize, tailSize);
+  return ofBytes(head, tail);
+}
+
+}  // namespace silabeo

@@ -1,0 +1,246 @@
+#include "scenes/juego1.h"
+
+#include <string>
+#include <vector>
+
+#include "script/juego1/Mresultado.h"
+#include "script/juego1/controlador.h"
+#include "script/juego1/touch.h"
+
+namespace silabeo {
+
+namespace {
+
+// The word pictures in catalogue order. A template's name shares its first three letters
+// with the word's syllable clip ("<stem>_silabas"), which is how a right answer finds it.
+struct Imagen {
+  const char* nombre;
+  const char* stem;  // picture, spoken word and syllable clip
+};
+constexpr Imagen kImagenes[] = {
+    {"Pez", "pez"},           {"Cebra", "cebra"},       {"Caracol", "caracol"},
+    {"Elefante", "elefante"}, {"Auto", "auto"},         {"Globo", "globo"},
+    {"Ballena", "ballena"},   {"Caballo", "caballo"},   {"Cocodrilo", "cocodrilo"},
+    {"Conejo", "conejo"},     {"Delfin", "delfin"},     {"Dos", "dos"},
+    {"Flor", "flor"},         {"Jirafa", "jirafa"},     {"Leon", "leon"},
+    {"Mariposa", "mariposa"}, {"Miel", "miel"},         {"Pan", "pan"},
+    {"Sol", "sol"},           {"Telefono", "telefono"}, {"Tigre", "tigre"},
+    {"Tren", "tren"},         {"Koala", "koala"},       {"Xilofono", "xilofono"},
+    {"Foca", "foca"},         {"Perro", "perro"},       {"Oveja", "oveja"},
+    {"Gallina", "gallina"},
+};
+
+// Layout, in world units of a camera 10 units tall. Everything stays within x in
+// [-6.6, 6.6], so a 4:3 screen (13.3 units wide) shows it all.
+constexpr float kImagen = 3.8f;       // the word's picture
+constexpr float kLetra = 1.1f;        // the spelled word, in capitals
+constexpr float kBotonNumero = 1.8f;  // number buttons, 3 units apart
+constexpr float kFilaBotones = -3.3f;
+constexpr float kBotonesX[] = {-4.5f, -1.5f, 1.5f, 4.5f};
+constexpr Vec3 kMano{-4.6f, 1.9f, 0};
+constexpr Vec3 kNumero{4.3f, 2.75f, 0};
+constexpr Vec3 kCaption{4.3f, 1.72f, 0};
+constexpr Vec3 kTablero{0, 0.9f, 0};
+constexpr Color kTinta{0.11f, 0.16f, 0.33f, 1};
+
+// Drawing order, back to front.
+enum Orden {
+  kOrdenFondo = -10,
+  kOrdenTarjeta = 0,
+  kOrdenDibujo = 1,
+  kOrdenMano = 2,
+  kOrdenPalabra = 4,
+  kOrdenBotones = 5,
+  kOrdenTablero = 20,
+  kOrdenFilas = 21,
+  kOrdenEfectos = 30
+};
+
+GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado) {
+  GameObject& b = app.create(nombre);
+  b.setLocalPosition(donde);
+  b.setOrder(kOrdenBotones);
+  b.addSprite(dibujo, {lado, lado});
+  b.addCollider({lado, lado});
+  b.addGesture(GestureKind::Tap);
+  return b;
+}
+
+GameObject& etiqueta(App& app, const std::string& nombre, GameObject* padre, Vec3 donde, const std::string& texto,
+                     float tam, Color color = kTinta) {
+  GameObject& o = app.create(nombre, padre);
+  o.setLocalPosition(donde);
+  Label& l = o.addLabel(texto);
+  l.fontSize = tam;
+  l.color = color;
+  return o;
+}
+
+std::vector<Ref<GameObject>> imagenes(App& app) {
+  std::vector<Ref<GameObject>> out;
+  for (const Imagen& im : kImagenes) {
+    GameObject& t = app.createTemplate(im.nombre);
+    t.setOrder(kOrdenDibujo);
+    t.addSprite(im.stem, {kImagen, kImagen});
+    t.addAudio().clip = app.audio().clip(im.stem);
+    // The spelling label, centred on the picture; it starts empty.
+    GameObject& palabra = etiqueta(app, "palabra", &t, {0, 0, 0}, "", kLetra);
+    palabra.setOrder(kOrdenPalabra);
+    out.emplace_back(&t);
+  }
+  return out;
+}
+
+std::vector<Ref<GameObject>> efectos(App& app) {
+  struct Efecto {
+    const char* nombre;
+    std::vector<std::string> dibujos;
+    int cuantos;
+    float velocidad;
+    std::vector<Color> colores;
+  };
+  const Efecto lista[] = {
+      {"estrellas", {"estrella"}, 18, 3.5f, {{1, 1, 1, 1}}},
+      {"confeti",
+       {"particula"},
+       32,
+       4.0f,
+       {{1, 0.8f, 0.2f, 1}, {0.3f, 0.7f, 1, 1}, {1, 0.4f, 0.6f, 1}, {0.5f, 0.9f, 0.4f, 1}}},
+      {"burbujas", {"particula", "estrella"}, 24, 2.5f, {{0.6f, 0.85f, 1, 1}, {1, 0.9f, 0.4f, 1}}},
+  };
+  std::vector<Ref<GameObject>> out;
+  for (const Efecto& e : lista) {
+    GameObject& t = app.createTemplate(e.nombre);
+    t.setOrder(kOrdenEfectos);
+    ParticleEffect& p = t.addParticles();
+    p.pictures = e.dibujos;
+    p.count = e.cuantos;
+    p.speed = e.velocidad;
+    p.colors = e.colores;
+    p.size = 0.35f;
+    out.emplace_back(&t);
+  }
+  return out;
+}
+
+void tablero(App& app, GameObject& raiz) {
+  raiz.setLocalPosition(kTablero);
+  raiz.setOrder(kOrdenTablero);
+  raiz.addSprite("tablero", {8.4f, 5.88f});
+  // Columns and rows where the board picture draws them (its box is 1000 x 700).
+  const float leyendaX = -1.95f, palabrasX = -0.55f, intentosX = 0.95f, segundosX = 2.3f, titulosY = 1.97f;
+  const Color blanco{1, 1, 1, 1};
+  etiqueta(app, "titulo palabras", &raiz, {palabrasX, titulosY, 0}, "Palabras", 0.3f, blanco).setOrder(kOrdenFilas);
+  etiqueta(app, "titulo intentos", &raiz, {intentosX, titulosY, 0}, "Intentos", 0.3f, blanco).setOrder(kOrdenFilas);
+  etiqueta(app, "titulo tiempo", &raiz, {segundosX, titulosY, 0}, "Tiempo", 0.3f, blanco).setOrder(kOrdenFilas);
+  const char* tags[] = {"Mono", "Bisi", "Tris", "Poli"};
+  const float filasY[] = {0.874f, -0.050f, -0.974f, -1.898f};
+  for (int i = 0; i < 4; ++i) {
+    GameObject& fila = app.create(std::string("fila ") + tags[i], &raiz);
+    fila.setTag(tags[i]);
+    fila.setLocalPosition({0, filasY[i], 0});
+    // The caption: the same round number the child taps for this many syllables.
+    GameObject& titulo = app.create("silabas", &fila);
+    titulo.setLocalPosition({leyendaX, 0, 0});
+    titulo.setOrder(kOrdenFilas);
+    titulo.addSprite("num" + std::to_string(i + 1), {0.7f, 0.7f});
+    etiqueta(app, "palabras", &fila, {palabrasX, 0, 0}, "0", 0.6f).setOrder(kOrdenFilas);
+    etiqueta(app, "intentos", &fila, {intentosX, 0, 0}, "0", 0.6f).setOrder(kOrdenFilas);
+    etiqueta(app, "segundos", &fila, {segundosX, 0, 0}, "0 Seg", 0.6f).setOrder(kOrdenFilas);
+  }
+}
+
+}  // namespace
+
+void buildJuego1Scene(App& app) {
+  GameObject& cam = app.create("Main Camera");
+  cam.setTag("MainCamera");
+  cam.setLocalPosition({0, 0, -10});
+  Camera& camara = cam.addCamera();
+  camara.size = 5;
+  camara.background = {0.99f, 0.95f, 0.88f, 1};
+
+  GameObject& fondo = app.create("fondo");
+  fondo.setOrder(kOrdenFondo);
+  fondo.addSprite("fondo_juego1", {17.78f, 10.0f});
+
+  std::vector<Ref<GameObject>> palabras = imagenes(app);
+  std::vector<Ref<GameObject>> premios = efectos(app);
+
+  // Shown only while a game runs ("resto"): they start hidden.
+  GameObject& tarjeta = app.create("tarjeta");
+  tarjeta.setTag("resto");
+  tarjeta.setVisible(false);
+  tarjeta.setLocalPosition(controlador::kPosicionImagen);
+  tarjeta.setOrder(kOrdenTarjeta);
+  tarjeta.addSprite("tarjeta", {5.0f, 4.23f});
+
+  GameObject& mano = app.create("mano");
+  mano.setTag("resto");
+  mano.setVisible(false);
+  mano.setLocalPosition(kMano);
+  mano.setOrder(kOrdenMano);
+  mano.addSprite("mano", {2.4f, 2.4f});
+  Animator& animador = mano.addAnimator();
+  // Hands apart first, together 0.29 s later: a word of n syllables, clapped for
+  // 0.58 n + 0.2 s, shows exactly n claps.
+  animador.states["aplau"] = AnimationState{{"mano", "mano_aplaude"}, 0.29f, true};
+  animador.states["parar"] = AnimationState{{"mano"}, 0.29f, true};
+  animador.initial = "parar";
+
+  GameObject& numero = etiqueta(app, "numero", nullptr, kNumero, "?", 1.8f, {0.85f, 0.3f, 0.2f, 1});
+  numero.setTag("resto");
+  numero.setVisible(false);
+  numero.setOrder(kOrdenBotones);
+  GameObject& silaba = etiqueta(app, "silaba", nullptr, kCaption, "sílabas", 0.55f);
+  silaba.setTag("resto");
+  silaba.setVisible(false);
+  silaba.setOrder(kOrdenBotones);
+
+  std::vector<AudioClip> silabasVoz;
+  for (const Imagen& im : kImagenes) silabasVoz.push_back(app.audio().clip(std::string(im.stem) + "_silabas"));
+  // Each button answers in its own words, so the praise varies from turn to turn.
+  const char* otraVez[] = {"otra_vez", "otra_vez2", "otra_vez", "otra_vez2"};
+  const char* bien[] = {"bien1", "bien2", "bien3", "bien4"};
+  auto conTouch = [&](GameObject& b, int i) {
+    touch& t = b.addComponent<touch>();
+    t.sonidos = {app.audio().clip(otraVez[i]), app.audio().clip(bien[i])};
+    t.sonidoSiliba = silabasVoz;
+    t.efecto = premios;
+  };
+
+  for (int i = 0; i < 4; ++i) {
+    GameObject& op = boton(app, "op" + std::to_string(i + 1), "num" + std::to_string(i + 1),
+                           {kBotonesX[i], kFilaBotones, 0}, kBotonNumero);
+    op.setTag("Numeros");
+    op.setVisible(false);
+    op.setColliderOn(false);
+    conTouch(op, i);
+  }
+
+  // Tappable once the introduction has been heard.
+  GameObject& comenzar = boton(app, "comenzar", "boton_comenzar", {0, kFilaBotones, 0}, 2.0f);
+  comenzar.setColliderOn(false);
+  conTouch(comenzar, 0);
+
+  GameObject& menu = boton(app, "menu", "boton_menu", {-5.7f, 3.9f, 0}, 1.4f);
+  conTouch(menu, 1);
+
+  GameObject& resultado = app.create("resultado");
+  tablero(app, resultado);
+  resultado.setActive(false);
+
+  GameObject& portador = app.create("controlador");
+  portador.addComponent<Mresultado>();
+  controlador& c = portador.addComponent<controlador>();
+  c.anim = &mano;
+  c.numero = &numero;
+  c.silaba = &silaba;
+  c.elementoMono = palabras;
+  c.mano = &mano;
+  c.comenzar = &comenzar;
+  c.sonidos = {app.audio().clip("intro_cuenta"), app.audio().clip("pregunta_cuenta")};
+  c.resultado = &resultado;
+}
+
+}  // namespace silabeo
