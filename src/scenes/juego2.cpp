@@ -1,0 +1,246 @@
+#include "scenes/juego2.h"
+
+#include <string>
+#include <vector>
+
+#include "script/juego1/Mresultado.h"
+#include "script/juego2/controlador2.h"
+#include "script/juego2/touch2.h"
+
+namespace silabeo {
+
+namespace {
+
+struct Palabra {
+  const char* nombre;  // shown in capitals after a right tap, so spelled as the child reads it
+  const char* dibujo;  // picture stem and spoken clip
+};
+
+struct Grupo {
+  const char* tag;
+  std::vector<Palabra> palabras;
+};
+
+// Game 1's words by syllable count.
+const std::vector<Grupo>& grupos() {
+  static const std::vector<Grupo> g = {
+      {"Monosilaba",
+       {{"Pez", "pez"},
+        {"Dos", "dos"},
+        {"Flor", "flor"},
+        {"Miel", "miel"},
+        {"Pan", "pan"},
+        {"Sol", "sol"},
+        {"Tren", "tren"}}},
+      {"Bisilaba",
+       {{"Cebra", "cebra"},
+        {"Auto", "auto"},
+        {"Globo", "globo"},
+        {"Delfín", "delfin"},
+        {"León", "leon"},
+        {"Tigre", "tigre"},
+        {"Foca", "foca"},
+        {"Perro", "perro"}}},
+      {"Trisilaba",
+       {{"Caracol", "caracol"},
+        {"Ballena", "ballena"},
+        {"Caballo", "caballo"},
+        {"Conejo", "conejo"},
+        {"Jirafa", "jirafa"},
+        {"Koala", "koala"},
+        {"Oveja", "oveja"},
+        {"Gallina", "gallina"}}},
+      {"Polisilaba",
+       {{"Elefante", "elefante"},
+        {"Cocodrilo", "cocodrilo"},
+        {"Mariposa", "mariposa"},
+        {"Teléfono", "telefono"},
+        {"Xilófono", "xilofono"}}},
+  };
+  return g;
+}
+
+// Layout, in world units of a camera of size 5; everything lies within x of +-6.6 so a
+// 4:3 screen shows it all.
+constexpr float kEscalaPlantilla = 2.9f;  // the others come out at 2.4, the odd one at 2.3, the enlarged word at 3.3
+constexpr float kDibujo = 0.85f;
+constexpr float kTarjeta = 1.15f;
+constexpr float kLejos = 100;  // the templates wait far outside every view
+const Vec3 kHuecos[] = {{-4.3f, 1.75f, 0}, {0, 1.75f, 0}, {4.3f, 1.75f, 0}, {-2.15f, -1.85f, 0}, {2.15f, -1.85f, 0}};
+const Color kTinta{0.11f, 0.16f, 0.29f, 1};
+const Color kBlanco{1, 1, 1, 1};
+
+enum Orden {
+  kFondo = -10,
+  kHueco = 0,
+  kTarjetaOrden = 1,
+  kDibujoOrden = 2,
+  kRotulo = 3,
+  kBoton = 5,
+  kEfecto = 6,
+  kTablero = 8,
+  kTableroTexto = 9
+};
+
+std::vector<Ref<GameObject>> efectos(App& a) {
+  struct Efecto {
+    const char* nombre;
+    std::vector<std::string> dibujos;
+    int cantidad;
+    float velocidad;
+    float tamano;
+    std::vector<Color> colores;
+  };
+  const Efecto lista[] = {
+      {"estrellas", {"estrella"}, 26, 3.5f, 0.5f, {{1, 0.85f, 0.3f, 1}, {1, 0.95f, 0.6f, 1}}},
+      {"brillos", {"particula"}, 40, 3.0f, 0.3f, {}},
+      {"confeti", {"particula", "estrella"}, 32, 4.0f, 0.35f, {}},
+  };
+  std::vector<Ref<GameObject>> out;
+  for (const Efecto& e : lista) {
+    GameObject& fx = a.createTemplate(e.nombre);
+    fx.setOrder(kEfecto);
+    ParticleEffect& p = fx.addParticles();
+    p.pictures = e.dibujos;
+    p.count = e.cantidad;
+    p.speed = e.velocidad;
+    p.size = e.tamano;
+    if (!e.colores.empty()) p.colors = e.colores;
+    out.emplace_back(&fx);
+  }
+  return out;
+}
+
+// Each picture praises and encourages in its own words, so a game does not repeat one line.
+void conToque(App& a, GameObject& o, const std::vector<Ref<GameObject>>& fx, std::size_t variante) {
+  static const char* const kBien[] = {"bien1", "bien2", "bien3", "bien4", "bien5"};
+  static const char* const kOtraVez[] = {"otra_vez", "otra_vez2"};
+  o.addGesture(GestureKind::Tap);
+  auto& t = o.addComponent<touch2>();
+  t.sonidos = {a.audio().clip(kBien[variante % 5]), a.audio().clip(kOtraVez[variante % 2])};
+  t.efecto = fx;
+}
+
+GameObject& boton(App& a, const char* nombre, const char* dibujo, Vec3 pos, float lado,
+                  const std::vector<Ref<GameObject>>& fx) {
+  GameObject& b = a.create(nombre);
+  b.setLocalPosition(pos);
+  b.setOrder(kBoton);
+  b.addSprite(dibujo, {lado, lado});
+  b.addCollider({lado, lado});
+  conToque(a, b, fx, 0);
+  return b;
+}
+
+GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
+                      const std::vector<Ref<GameObject>>& fx) {
+  GameObject& o = a.create(p.nombre);
+  o.setTag(tag);
+  o.setLocalPosition({kLejos, 2.0f * static_cast<float>(n), 0});
+  o.setLocalScale({kEscalaPlantilla, kEscalaPlantilla, 1});
+  o.setOrder(kDibujoOrden);
+  o.addSprite(p.dibujo, {kDibujo, kDibujo});
+  o.addCollider({kTarjeta, kTarjeta});  // the whole card answers, not just the drawing
+  o.addAudio().clip = a.audio().clip(p.dibujo);
+  conToque(a, o, fx, n);
+
+  // First child: where the word is written once it has been found.
+  GameObject& rotulo = a.create("palabra", &o);
+  rotulo.setLocalPosition({0, -0.74f, 0});
+  rotulo.setOrder(kRotulo);
+  Label& l = rotulo.addLabel("");
+  l.fontSize = 0.2f;
+  l.color = kTinta;
+
+  GameObject& tarjeta = a.create("tarjeta", &o);
+  tarjeta.setOrder(kTarjetaOrden);
+  tarjeta.addSprite("tarjeta", {kTarjeta, kTarjeta});
+  return o;
+}
+
+GameObject& texto(App& a, const char* nombre, GameObject& padre, Vec3 pos, const std::string& t, float tam,
+                  Color color) {
+  GameObject& o = a.create(nombre, &padre);
+  o.setLocalPosition(pos);
+  o.setOrder(kTableroTexto);
+  Label& l = o.addLabel(t);
+  l.fontSize = tam;
+  l.color = color;
+  return o;
+}
+
+// The board picture is 1000 x 700 units drawn 10 x 7 world units: a point of it in local units.
+Vec3 enTablero(float vx, float vy) { return {(vx - 500) * 0.01f, (350 - vy) * 0.01f, 0}; }
+
+GameObject& tablero(App& a) {
+  GameObject& board = a.create("resultado");
+  board.setLocalPosition({0, 0.75f, 0});
+  board.setOrder(kTablero);
+  board.addSprite("tablero", {10, 7});
+
+  const float columnas[] = {520, 665, 790};
+  const char* titulos[] = {"palabras", "intentos", "tiempo"};
+  for (int c = 0; c < 3; ++c) texto(a, titulos[c], board, enTablero(columnas[c], 118), titulos[c], 0.3f, kBlanco);
+
+  struct Fila {
+    const char* tag;
+    const char* rotulo;
+    float vy;
+  };
+  const Fila filas[] = {
+      {"Mono", "1 sílaba", 246}, {"Bisi", "2 sílabas", 356}, {"Tris", "3 sílabas", 466}, {"Poli", "4 sílabas", 576}};
+  for (const Fila& f : filas) {
+    GameObject& row = a.create(std::string("fila") + f.tag, &board);
+    row.setTag(f.tag);
+    row.setLocalPosition(enTablero(500, f.vy));
+    texto(a, "rotulo", row, {enTablero(370, 0).x, 0, 0}, f.rotulo, 0.34f, kTinta);
+    const char* celdas[] = {"palabras", "intentos", "segundos"};
+    for (int c = 0; c < 3; ++c) texto(a, celdas[c], row, {enTablero(columnas[c], 0).x, 0, 0}, "0", 0.46f, kTinta);
+  }
+  // Shown only when a game ends.
+  board.setActive(false);
+  return board;
+}
+
+}  // namespace
+
+void buildJuego2Scene(App& app) {
+  GameObject& cam = app.create("Main Camera");
+  cam.setTag("MainCamera");
+  cam.setLocalPosition({0, 0, -10});
+  cam.addCamera().size = 5;
+
+  GameObject& fondo = app.create("fondo");
+  fondo.setOrder(kFondo);
+  fondo.addSprite("fondo_juego2", {17.8f, 10});
+
+  std::vector<Ref<GameObject>> fx = efectos(app);
+
+  GameObject& controlador = app.create("controlador");
+  auto& contr = controlador.addComponent<controlador2>();
+  controlador.addComponent<Mresultado>();
+  contr.sonidos = {app.audio().clip("intro_intruso"), app.audio().clip("pregunta_intruso")};
+
+  std::size_t n = 0;
+  for (const Grupo& g : grupos())
+    for (const Palabra& p : g.palabras) plantilla(app, g.tag, p, n++, fx);
+
+  int h = 0;
+  for (Vec3 pos : kHuecos) {
+    GameObject& hueco = app.create("hueco" + std::to_string(++h));
+    hueco.setLocalPosition(pos);
+    hueco.setOrder(kHueco);
+    float lado = kTarjeta * (kEscalaPlantilla - 0.5f);
+    hueco.addSprite("tarjeta", {lado, lado}).color = {1, 1, 1, 0.6f};
+    contr.objetos.emplace_back(&hueco);
+  }
+
+  GameObject& comenzar = boton(app, "comenzar", "boton_comenzar", {5.5f, -3.8f, 0}, 1.8f, fx);
+  comenzar.setColliderOn(false);  // the instructions are heard first
+  contr.comenzar = &comenzar;
+  boton(app, "menu", "boton_menu", {-5.8f, 4.1f, 0}, 1.2f, fx);
+
+  contr.resultado = &tablero(app);
+}
+
+}  // namespace silabeo
