@@ -1,0 +1,80 @@
+#include "hosts/headless/bots/juego3_bot.h"
+
+#include <optional>
+
+#include "hosts/headless/bots/bot_factory.h"
+#include "script/juego3/controlador3.h"
+
+namespace silabeo {
+
+namespace {
+
+constexpr int kFinger = 1;
+
+// The card and the word it is dropped on are both named "ok": the word is the untagged one.
+GameObject* dropTarget(App& app) {
+  for (GameObject* o : app.objects())
+    if (o->name() == "ok" && o->tag() == "Untagged" && !o->isTemplate() && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+std::optional<Vec2> fingerPoint(Driver& driver, GameObject& o) {
+  auto p = driver.app().screenPointOf(o);
+  if (!p) return std::nullopt;
+  return Vec2{p->x, static_cast<float>(driver.app().screen().height) - p->y};
+}
+
+}  // namespace
+
+void Juego3Bot::addTo(BotFactory& factory) {
+  factory.add("juego3", "right", [](std::uint32_t) { return std::make_unique<Juego3Bot>(false); });
+  factory.add("juego3", "wrong-then-right", [](std::uint32_t) { return std::make_unique<Juego3Bot>(true); });
+}
+
+bool Juego3Bot::drag(Driver& driver, GameObject& card, GameObject& onto) {
+  auto from = fingerPoint(driver, card), to = fingerPoint(driver, onto);
+  if (!from || !to || driver.app().hitTest(from->x, from->y) != &card) return false;
+  driver.host.note("bot", "drag " + card.name() + " \"" + (card.label() ? card.label()->text : "") + "\" onto the word");
+  driver.downAt(kFinger, from->x, from->y);
+  driver.frame();
+  const int steps = 6;
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / steps;
+    driver.moveAt(kFinger, from->x + (to->x - from->x) * t, from->y + (to->y - from->y) * t);
+    driver.frame();
+  }
+  driver.upAt(kFinger, to->x, to->y);
+  driver.frame();
+  return true;
+}
+
+void Juego3Bot::act(Driver& driver) {
+  if (tappable(driver, "comenzar")) {
+    tap(driver, "comenzar");
+    return;
+  }
+  GameObject* word = dropTarget(driver.app());
+  if (word == nullptr) return;
+  if (word->id() != turn_) {
+    turn_ = word->id();
+    wrongDone_ = false;
+  }
+  GameObject* right = nullptr;
+  GameObject* wrong = nullptr;
+  for (GameObject* card : driver.app().findAllWithTag("Numeros")) {
+    if (!card->visible() || !card->colliderOn()) continue;
+    if (card->name() == "ok") right = card;
+    if (card->name() == "no" && wrong == nullptr) wrong = card;
+  }
+  // No right card in reach: it was dropped and the next turn is on its way.
+  if (right == nullptr) return;
+  float look = wrongDone_ ? 2 * kLook : kLook;
+  if (controlador3::timer < look) return;
+  if (wrongFirst_ && !wrongDone_ && wrong != nullptr) {
+    wrongDone_ = drag(driver, *wrong, *word);
+    return;
+  }
+  drag(driver, *right, *word);
+}
+
+}  // namespace silabeo

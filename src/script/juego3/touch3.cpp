@@ -1,0 +1,34 @@
+#include "script/juego3/touch3.h"
+
+#include "platform/text.h"
+
+namespace silabeo {
+
+void touch3::awake() {
+  contr = app().findComponent<controlador3>("controlador");
+  resul = app().findComponent<Mresultado>("controlador");
+}
+
+void touch3::onEnable() {
+  subscribeGestures(GestureKind::Tap, "tappedHandler",
+                    [this](const Gesture& sender, const GestureEvent& e) { tappedHandler(sender, e); });
+}
+
+void touch3::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
+
+void touch3::tappedHandler(const Gesture&, const GestureEvent&) {
+  std::string nombre = text::toLower(gameObject().name());
+  if (nombre == "comenzar") {
+    if (resul) resul->inicializa();
+    if (contr) {
+      contr->cargaEle();
+      contr->iniciar();
+    }
+  } else if (nombre == "menu") {
+    invoke("menu", 1.0f, [this] { menu(); });
+  }
+}
+
+void touch3::menu() { app().loadScene("menu"); }
+
+}  // namespace silabeo
