@@ -1,0 +1,32 @@
+#include "script/Direcciones.h"
+
+#include "platform/address.h"
+
+namespace silabeo {
+
+std::string Direcciones::leer(App& app, const std::string& clave, const std::string& porDefecto, bool web) {
+  Settings& s = app.settings();
+  const char* tipo = web ? "an http or https address" : "an http, https or market address";
+  std::string motivo;
+  if (!s.has(clave)) {
+    app.log().info("setting \"" + clave + "\" is not set; using " + porDefecto);
+    return porDefecto;
+  }
+  auto it = s.data().find(clave);
+  const std::string* texto = std::get_if<std::string>(&it->second);
+  if (texto == nullptr)
+    motivo = "is not text";
+  else if (texto->empty())
+    motivo = "is empty";
+  else if (web ? !address::mayFetch(*texto) : !address::mayOpen(*texto))
+    motivo = "holds \"" + *texto + "\", which is not " + tipo;
+  if (motivo.empty()) return *texto;
+  app.log().error("setting \"" + clave + "\" " + motivo + "; using " + porDefecto);
+  return porDefecto;
+}
+
+void Direcciones::abrir(App& app, const std::string& clave, const std::string& porDefecto) {
+  app.openUrl(leer(app, clave, porDefecto));
+}
+
+}  // namespace silabeo

@@ -1,0 +1,49 @@
+#include "script/salida/touchSalida.h"
+
+#include "script/AdultGate.h"
+#include "script/Direcciones.h"
+
+namespace silabeo {
+
+const std::vector<touchSalida::Enlace>& touchSalida::enlaces() {
+  // The publisher's defaults; each row is a setting it may replace.
+  static const std::vector<Enlace> tabla = {
+      {"Abecedario", "market://details?id=com.Company.Abecedario"},
+      {"Numeros", "market://details?id=com.Company.Numeros"},
+      {"Animales", "market://details?id=com.Company.Animales"},
+      {"Vocales", "market://details?id=com.Company.Vocales"},
+      {"Memoria", "market://details?id=com.Company.Memoria"},
+      {"Colorear", "market://details?id=com.Company.Colorear"},
+      {"Xilofono", "market://details?id=com.Company.Xilofono"},
+      {"Musica", "market://details?id=com.Company.Xilofono"},  // the xylophone app's former name
+      {"Cuentos", "market://details?id=com.Company.Cuentos"},
+      {"Sumas", "market://details?id=com.Company.Sumas"},
+      {"Frutas", "market://details?id=com.Company.Frutas"},
+      {"Dinosaurios", "market://details?id=com.Company.Dinosaurios"},
+      {"Trenes", "market://details?id=com.Company.Trenes"},
+      {"Noche", "market://details?id=com.Company.Noche"},
+      {"MasJuegos", "market://search?q=pub:Tavimoro"},
+      {"Web", "https://www.tavimoro.com"},
+      {"Facebook", "https://www.facebook.com/tavimoro"},
+      {"Youtube", "https://www.youtube.com/@tavimoro"},
+  };
+  return tabla;
+}
+
+void touchSalida::onEnable() {
+  subscribeGestures(GestureKind::Tap, "tappedHandler",
+                    [this](const Gesture& g, const GestureEvent& e) { tappedHandler(g, e); });
+}
+
+void touchSalida::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
+
+void touchSalida::tappedHandler(const Gesture&, const GestureEvent&) {
+  GameObject& self = gameObject();
+  for (const Enlace& e : enlaces()) {
+    if (self.name() != e.boton) continue;
+    if (AdultGate::allows(self)) Direcciones::abrir(app(), std::string("salida.") + e.boton, e.direccion);
+    return;
+  }
+}
+
+}  // namespace silabeo

@@ -1,0 +1,25 @@
+// Opens, from each exit-screen link button, the page its own object's name stands for.
+// The publisher's other apps, all its apps in the store, its web site, its social pages.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+
+namespace silabeo {
+
+class touchSalida : public ComponentOf<touchSalida> {
+ public:
+  struct Enlace {
+    const char* boton;
+    const char* direccion;  // the default; the setting "salida.<boton>" replaces it
+  };
+  static const std::vector<Enlace>& enlaces();
+
+  void onEnable() override;
+  void onDisable() override;
+  void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
+};
+
+}  // namespace silabeo

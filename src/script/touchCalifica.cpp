@@ -1,0 +1,29 @@
+#include "script/touchCalifica.h"
+
+#include "script/AdultGate.h"
+#include "script/califica.h"
+
+namespace silabeo {
+
+void touchCalifica::onEnable() {
+  subscribeGestures(GestureKind::Tap, "tappedHandler",
+                    [this](const Gesture& g, const GestureEvent& e) { tappedHandler(g, e); });
+}
+
+void touchCalifica::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
+
+void touchCalifica::tappedHandler(const Gesture&, const GestureEvent&) {
+  GameObject& self = gameObject();
+  califica* prompt = app().findComponent<califica>("califica");
+  if (prompt == nullptr) {
+    app().log().error("touchCalifica: no rating prompt \"califica\" in this scene");
+    return;
+  }
+  if (self.name() == "botonSi") {
+    if (AdultGate::allows(self)) prompt->calSi();
+  } else if (self.name() == "botonNo") {
+    prompt->calNo();
+  }
+}
+
+}  // namespace silabeo

@@ -1,0 +1,16 @@
+// Answers the rating prompt from its two buttons, "botonSi" and "botonNo".
+// Yes leads to a store page, so it waits for a grown-up's hold; no answers at once.
+#pragma once
+
+#include "platform/app.h"
+
+namespace silabeo {
+
+class touchCalifica : public ComponentOf<touchCalifica> {
+ public:
+  void onEnable() override;
+  void onDisable() override;
+  void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
+};
+
+}  // namespace silabeo
