@@ -5,8 +5,13 @@
 #include <iostream>
 #include <sstream>
 
+#include "hosts/headless/asset_census.h"
+#include "hosts/headless/board_reporter.h"
+#include "hosts/headless/bots/bot_factory.h"
+#include "hosts/headless/clip_lengths.h"
 #include "hosts/headless/driver.h"
 #include "hosts/headless/script.h"
+#include "hosts/sdl/desktop.h"
 #include "platform/text.h"
 #include "scenes/scenes.h"
 
@@ -22,7 +27,31 @@ struct Options {
   std::uint32_t seed = 1;
   std::string script;
   bool transcript = false;
+  std::string bot;
+  std::string executable;
+  DesktopOptions desktop;
+  std::string window;
 };
+
+int runWindow(Options& o) {
+  DesktopOptions& d = o.desktop;
+  d.scene = o.scene;
+  if (!o.window.empty()) {
+    auto parts = text::split(o.window, 'x');
+    if (parts.size() != 2 || !text::parseInt(parts[0], d.width) || !text::parseInt(parts[1], d.height) ||
+        d.width < 320 || d.height < 240 || d.width > 16384 || d.height > 16384) {
+      std::cerr << "silabeo: --window wants WIDTHxHEIGHT, for example 1280x720 (at least 320x240)\n";
+      return 2;
+    }
+  }
+  // Every picture and clip the scenes name must be there before a child starts playing.
+  AssetCensus census = takeAssetCensus(registerScenes);
+  d.checkPictures.assign(census.pictures.begin(), census.pictures.end());
+  d.checkClips.assign(census.clips.begin(), census.clips.end());
+  return runDesktop(d, registerScenes);
+}
+
+constexpr float kBotSeconds = 600;  // a bot with no --seconds plays this long
 
 int runHeadless(const Options& o) {
   std::vector<ScriptLine> lines;
@@ -47,8 +76,41 @@ int runHeadless(const Options& o) {
     return 2;
   }
   driver.host.buildFrames = false;  // nobody sees a headless run's frames
-  if (o.transcript) driver.host.setTranscript(&std::cout);
+
+  std::unique_ptr<Bot> bot;
+  if (!o.bot.empty()) {
+    if (!o.script.empty()) {
+      std::cerr << "silabeo: --bot and --script cannot be used together\n";
+      return 2;
+    }
+    BotFactory bots = BotFactory::standard();
+    bot = bots.make(o.scene, o.bot, o.seed);
+    if (!bot) {
+      std::cerr << "silabeo: there is no bot named \"" << o.bot << "\" for the scene \"" << o.scene << "\"; bots:";
+      for (const auto& n : bots.names(o.scene)) std::cerr << ' ' << n;
+      std::cerr << '\n';
+      return 2;
+    }
+  }
+
+  // Real clip lengths, so the run waits as long as a tablet would.
+  if (auto assets = ClipLengths::findAssets(ClipLengths::thisExecutable(o.executable)))
+    driver.host.clipLengths = ClipLengths::read(*assets);
+  else
+    std::cerr << "silabeo: no assets folder beside the executable or in the current folder; every clip lasts "
+              << driver.host.defaultClipLength << " s\n";
+
+  BoardReporter board(driver);
+  if (o.transcript) {
+    driver.host.setTranscript(&std::cout);
+    driver.afterFrame = [&board] { board.check(); };
+  }
   driver.start(o.scene);
+
+  if (bot) {
+    bot->playUntil(driver, o.seconds >= 0 ? o.seconds : kBotSeconds);
+    return 0;
+  }
 
   std::optional<float> limit;
   if (o.seconds >= 0) limit = o.seconds;
@@ -63,6 +125,7 @@ int runHeadless(const Options& o) {
 
 int main(int argc, char** argv) {
   Options o;
+  o.executable = argc > 0 ? argv[0] : "";
   CLI::App cli{"Silabeo: learn to read Spanish syllable by syllable"};
   cli.add_flag("--headless", o.headless, "Run without a window, in virtual time");
   cli.add_option("--scene", o.scene, "Scene to open");
@@ -78,6 +141,19 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", o.seed, "Seed of the random generator");
   cli.add_option("--script", o.script, "File of scripted actions (headless)");
   cli.add_flag("--transcript", o.transcript, "Print one line per event (headless)");
+  cli.add_option("--bot", o.bot,
+                 "A player that plays the scene by itself (headless): right, wrong-then-right (juego1), monkey; "
+                 "600 virtual seconds unless --seconds says otherwise");
+  cli.add_flag("--fullscreen", o.desktop.fullscreen, "Fill the screen");
+  cli.add_option("--window", o.window, "Window size, WIDTHxHEIGHT");
+  cli.add_flag("--mute", o.desktop.mute, "Play no sound");
+  cli.add_option("--data-dir", o.desktop.dataDir, "Folder for the settings file");
+  cli.add_option("--assets-dir", o.desktop.assetsDir, "Folder of pictures and sounds");
+  cli.add_option("--measure-frames", o.desktop.measureFrames, "Draw N frames, print their times, exit")
+      ->check(CLI::Range(0, 1000000));
+  cli.add_option("--screenshot", o.desktop.screenshotFile, "Save a frame as PNG and exit");
+  cli.add_option("--after", o.desktop.screenshotAfter, "Seconds of the scene drawn before the screenshot")
+      ->check(secondsCheck);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -87,6 +163,7 @@ int main(int argc, char** argv) {
     std::cerr << "silabeo: --seconds must be a finite number\n";
     return 2;
   }
-  if (!o.headless) std::cerr << "silabeo: no desktop window in this build yet; running headless\n";
+  if (cli.count("--seed") != 0) o.desktop.seed = o.seed;
+  if (!o.headless) return runWindow(o);
   return runHeadless(o);
 }

@@ -1,9 +1,25 @@
 #include "scenes/scenes.h"
 
+#include "scenes/galeria.h"
+#include "scenes/juego1.h"
+#include "scenes/juego2.h"
+#include "scenes/juego3.h"
 #include "scenes/kit.h"
+#include "scenes/menu.h"
+#include "scenes/salida.h"
+#include "scenes/sinInternet.h"
 
 namespace silabeo {
 
-void registerScenes(App& app) { app.registerScene("kit", buildKitScene); }
+void registerScenes(App& app) {
+  app.registerScene("kit", buildKitScene);
+  app.registerScene("galeria", buildGaleriaScene);
+  app.registerScene("menu", buildMenuScene);
+  app.registerScene("salida", buildSalidaScene);
+  app.registerScene("sinInternet", buildSinInternetScene);
+  app.registerScene("juego1", buildJuego1Scene);
+  app.registerScene("juego2", buildJuego2Scene);
+  app.registerScene("juego3", buildJuego3Scene);
+}
 
 }  // namespace silabeo

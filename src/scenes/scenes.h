@@ -8,6 +8,6 @@ namespace silabeo {
 void registerScenes(App& app);
 
 // The scene a run opens on.
-inline constexpr const char* kFirstScene = "kit";
+inline constexpr const char* kFirstScene = "menu";
 
 }  // namespace silabeo

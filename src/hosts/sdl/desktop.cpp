@@ -67,6 +67,7 @@ int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& r
     // should come out the same every time.
     std::uint32_t seed = options.seed ? *options.seed : screenshot ? 1u : std::random_device{}();
     App app(host, seed);
+    host.attach(app);
     if (registerContent) registerContent(app);
     if (!app.hasScene(options.scene)) {
       std::string names;
@@ -79,6 +80,10 @@ int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& r
     if (screenshot) {
       loop.runFor(options.screenshotAfter);
       return host.saveScreenshot(options.screenshotFile) ? 0 : 1;
+    }
+    if (options.measureFrames > 0) {
+      loop.measure(options.measureFrames);
+      return 0;
     }
     loop.run();
     return 0;

@@ -25,6 +25,8 @@ struct DesktopOptions {
   // Draw screenshotAfter seconds of virtual time, save the last frame as PNG and exit.
   std::string screenshotFile;
   float screenshotAfter = 0;
+  // Draw this many frames in a real window, print their times and exit (0: play normally).
+  int measureFrames = 0;
   // When given, these are checked before the window opens; any bad file stops the start.
   std::vector<std::string> checkPictures;
   std::vector<std::string> checkClips;

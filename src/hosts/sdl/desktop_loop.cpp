@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "hosts/sdl/sdl_host.h"
 #include "platform/app.h"
@@ -39,6 +41,23 @@ bool DesktopLoop::runFor(float seconds) {
   step(0);
   for (long i = 0; i < frames && !host_.quitRequested(); ++i) step(kVirtualFrame);
   return !host_.quitRequested();
+}
+
+void DesktopLoop::measure(int frames) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  std::vector<double> ms;
+  ms.reserve(static_cast<std::size_t>(std::max(frames, 0)));
+  for (int i = 0; i < frames && !host_.quitRequested(); ++i) {
+    host_.forceRedraw();
+    Uint64 start = SDL_GetPerformanceCounter();
+    step(kVirtualFrame);
+    ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / frequency);
+  }
+  if (ms.empty()) return;
+  std::vector<double> sorted = ms;
+  std::sort(sorted.begin(), sorted.end());
+  std::fprintf(stdout, "frames %zu: median %.3f ms, worst %.3f ms, first %.3f ms\n", ms.size(),
+               sorted[sorted.size() / 2], sorted.back(), ms.front());
 }
 
 }  // namespace silabeo

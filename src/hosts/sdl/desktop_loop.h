@@ -20,6 +20,9 @@ class DesktopLoop {
   void run();
   // `seconds` of virtual time in fixed steps: the same frames on every run. False if quit.
   bool runFor(float seconds);
+  // Draws `frames` frames in real time, each one presented, and prints the median and the
+  // worst frame time: the renderer's cost with nothing skipped.
+  void measure(int frames);
 
  private:
   SdlHost& host_;

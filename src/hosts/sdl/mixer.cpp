@@ -38,8 +38,18 @@ Mix_Chunk* Mixer::chunk(const std::string& clip) {
 }
 
 float Mixer::length(const std::string& clip) {
+  if (auto it = chunks_.find(clip); it != chunks_.end())
+    return it->second != nullptr ? device_.seconds(*it->second) : -1.0f;
+  if (auto it = lengths_.find(clip); it != lengths_.end()) return it->second;
   Mix_Chunk* c = chunk(clip);
-  return c != nullptr ? device_.seconds(*c) : -1.0f;
+  float seconds = c != nullptr ? device_.seconds(*c) : -1.0f;
+  if (c != nullptr) {
+    // Decoded again when it is first played.
+    Mix_FreeChunk(c);
+    chunks_.erase(clip);
+  }
+  lengths_[clip] = seconds;
+  return seconds;
 }
 
 void Mixer::start(const VoiceStart& voice) {

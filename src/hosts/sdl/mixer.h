@@ -45,6 +45,9 @@ class Mixer {
   bool mute_;
   Log& log_;
   std::map<std::string, Mix_Chunk*> chunks_;  // null: looked for and not usable
+  // Lengths of clips not played yet: a scene names many clips, and keeping every one
+  // decoded just to know its length would cost tens of megabytes.
+  std::map<std::string, float> lengths_;
   struct Waiting {
     VoiceId id;
     std::string clip;

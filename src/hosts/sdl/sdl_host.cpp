@@ -54,7 +54,6 @@ SdlHost::SdlHost(SdlHostOptions options)
   texts_ = std::make_unique<TextCache>(renderer_->sdl(), FontFile::find(setting("font.file"), assets_, log_), log_);
   mixer_ = std::make_unique<Mixer>(ClipFiles(assets_, setting("voices.dir"), log_), options_.mute, log_);
   http_ = std::make_unique<HttpWorker>();
-  ads_ = std::make_unique<DesktopAds>(log_);
 }
 
 // The parts that hold SDL objects go before the session that SDL lives in.
@@ -175,7 +174,6 @@ void SdlHost::beginFrame(float dt) {
   refreshSize();
   mixer_->advance(dt);
   http_->pump();
-  ads_->pump();
 }
 
 bool SdlHost::saveScreenshot(const std::string& file) {

@@ -1,7 +1,7 @@
 // The desktop host: window, renderer, pointers, sound, settings file, web and ads.
 // A window (or pixels of its own for screenshots) drawn with SDL's renderer, mouse and
 // fingers, SDL_mixer sound, a settings file in the user's data folder, web requests on
-// a worker thread, and a stand-in for ads.
+// a worker thread, and the publisher's own house ads (a desktop has no ad network).
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "hosts/sdl/desktop_ads.h"
+#include "platform/house_ads.h"
 #include "hosts/sdl/http_worker.h"
 #include "hosts/sdl/letterbox.h"
 #include "hosts/sdl/mixer.h"
@@ -57,7 +57,7 @@ class SdlHost final : public Host {
   void openUrl(const std::string& url) override;
   void quit() override { quit_ = true; }
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
-  AdService& ads() override { return *ads_; }
+  AdService& ads() override { return houseAds_; }
   void logLine(const LogLine& line) override;
 
   // ---- the loop ----
@@ -67,6 +67,8 @@ class SdlHost final : public Host {
   void beginFrame(float dt);
   bool quitRequested() const { return quit_; }
   bool presentedLastFrame() const { return presented_; }
+  // The next frame is drawn even if nothing changed (frame-time measurements).
+  void forceRedraw() { redraw_ = true; }
   bool vsync() const { return renderer_->vsync(); }
   // The last frame's pixels; null when they cannot be read.
   SurfacePtr capture() const { return renderer_->read(); }
@@ -79,7 +81,8 @@ class SdlHost final : public Host {
   PictureCache& pictures() { return *pictures_; }
   TextCache& texts() { return *texts_; }
   HttpWorker& http() { return *http_; }
-  DesktopAds& desktopAds() { return *ads_; }
+  // The house ads draw through the run, so they meet it once it exists.
+  void attach(App& app) { houseAds_.attach(app); }
   const std::filesystem::path& assetsFolder() const { return assets_; }
   std::string ownVoicesFolder() const { return setting("voices.dir"); }
   const std::filesystem::path& settingsPath() const { return settingsFile_->path(); }
@@ -105,7 +108,7 @@ class SdlHost final : public Host {
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<HttpWorker> http_;
-  std::unique_ptr<DesktopAds> ads_;
+  HouseAds houseAds_;
   PointerInput pointers_;
   Letterbox box_;
   bool quit_ = false;
