@@ -27,6 +27,7 @@ TEST(ScriptParsing, EachMalformedLineIsReportedWithItsNumber) {
       {"press   ", "object name"},   {"move", "object name"},           {"drag pieza", "onto"},
       {"drag pieza onto", "onto"},   {"drag onto ok", "onto"},          {"release now", "nothing after"},
       {"dump all", "nothing after"}, {"jump pieza", "unknown command"}, {"Tap pieza", "unknown command"},
+      {"shot", "file name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -101,6 +102,29 @@ TEST(ScriptRunning, ALineNamingNoActiveObjectIsReportedAndTheRunGoesOn) {
   EXPECT_TRUE(hasLine(transcript.str(), "script press pieza -> pieza")) << "the lines after an error still run";
   EXPECT_TRUE(hasLine(transcript.str(), "script release -> pieza"));
   EXPECT_TRUE(hasLine(out.str(), "dump pieza ")) << out.str();
+}
+
+TEST(ScriptRunning, ShotsGoToTheShooterWithTheFrameOnTheScreen) {
+  Driver d(registerScenes);
+  std::ostringstream out, err;
+  d.start("kit");
+  ParsedScript p = parseScript("shot a.png\nwait 0.1\nshot b.png\n");
+  ASSERT_TRUE(ScriptRunner::wantsShots(p.lines));
+
+  ScriptRunner(d, out, err).run(p.lines, std::nullopt);
+  EXPECT_TRUE(hasLine(err.str(), "script line 1: shot a.png: screenshots need the desktop host")) << err.str();
+
+  std::vector<std::string> files;
+  std::size_t items = 0;
+  ScriptRunner runner(d, out, err);
+  runner.setShooter([&](const DrawList& list, const std::string& file) {
+    files.push_back(file);
+    items = list.items.size();
+    return true;
+  });
+  runner.run(p.lines, std::nullopt);
+  EXPECT_EQ(files, (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_GT(items, 0u) << "the card and the target are on the screen";
 }
 
 TEST(ScriptRunning, ATimeLimitCutsTheScriptShort) {

@@ -12,6 +12,7 @@
 #include "hosts/headless/driver.h"
 #include "hosts/headless/script.h"
 #include "hosts/sdl/desktop.h"
+#include "hosts/sdl/frame_shot.h"
 #include "platform/text.h"
 #include "scenes/scenes.h"
 
@@ -36,14 +37,6 @@ struct Options {
 int runWindow(Options& o) {
   DesktopOptions& d = o.desktop;
   d.scene = o.scene;
-  if (!o.window.empty()) {
-    auto parts = text::split(o.window, 'x');
-    if (parts.size() != 2 || !text::parseInt(parts[0], d.width) || !text::parseInt(parts[1], d.height) ||
-        d.width < 320 || d.height < 240 || d.width > 16384 || d.height > 16384) {
-      std::cerr << "silabeo: --window wants WIDTHxHEIGHT, for example 1280x720 (at least 320x240)\n";
-      return 2;
-    }
-  }
   // Every picture and clip the scenes name must be there before a child starts playing.
   AssetCensus census = takeAssetCensus(registerScenes);
   d.checkPictures.assign(census.pictures.begin(), census.pictures.end());
@@ -68,7 +61,7 @@ int runHeadless(const Options& o) {
     lines = std::move(parsed.lines);
   }
 
-  Driver driver(registerScenes, Driver::Options{o.seed, o.fps, {1280, 720}});
+  Driver driver(registerScenes, Driver::Options{o.seed, o.fps, {o.desktop.width, o.desktop.height}});
   if (!driver.app().hasScene(o.scene)) {
     std::cerr << "silabeo: there is no scene named \"" << o.scene << "\"; scenes:";
     for (const auto& n : driver.app().sceneNames()) std::cerr << ' ' << n;
@@ -115,6 +108,13 @@ int runHeadless(const Options& o) {
   std::optional<float> limit;
   if (o.seconds >= 0) limit = o.seconds;
   ScriptRunner runner(driver, std::cout, std::cerr);
+  std::unique_ptr<FrameShot> shots;
+  if (ScriptRunner::wantsShots(lines)) {
+    driver.host.buildFrames = true;  // someone will look at these frames
+    ScreenSize size = driver.host.screen;
+    shots = std::make_unique<FrameShot>(size.width, size.height, o.desktop.assetsDir);
+    runner.setShooter([&shots](const DrawList& list, const std::string& file) { return shots->save(list, file); });
+  }
   runner.run(lines, limit);
   if (limit && driver.time() < *limit) driver.advance(*limit - driver.time());
   if (!limit && o.script.empty()) driver.advance(10);  // a plain run shows ten seconds of the scene
@@ -164,6 +164,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (cli.count("--seed") != 0) o.desktop.seed = o.seed;
+  if (!o.window.empty()) {
+    auto parts = text::split(o.window, 'x');
+    DesktopOptions& d = o.desktop;
+    if (parts.size() != 2 || !text::parseInt(parts[0], d.width) || !text::parseInt(parts[1], d.height) ||
+        d.width < 320 || d.height < 240 || d.width > 16384 || d.height > 16384) {
+      std::cerr << "silabeo: --window wants WIDTHxHEIGHT, for example 1280x720 (at least 320x240)\n";
+      return 2;
+    }
+  }
   if (!o.headless) return runWindow(o);
   return runHeadless(o);
 }

@@ -60,6 +60,13 @@ ParsedScript parseScript(const std::string& text) {
       sl.kind = ScriptLine::Kind::Drag;
       sl.name = trim(rest.substr(0, onto));
       sl.onto = trim(rest.substr(onto + 6));
+    } else if (verb == "shot") {
+      if (rest.empty()) {
+        fail("shot needs a file name");
+        continue;
+      }
+      sl.kind = ScriptLine::Kind::Shot;
+      sl.name = rest;
     } else if (verb == "release" || verb == "dump") {
       if (!rest.empty()) {
         fail(verb + " takes nothing after it");
@@ -84,6 +91,12 @@ void ScriptRunner::report(const ScriptLine& line, const std::string& action, con
   driver_.host.note("script", action + " -> " + (who ? *who : "nothing"));
 }
 
+bool ScriptRunner::wantsShots(const std::vector<ScriptLine>& lines) {
+  for (const auto& l : lines)
+    if (l.kind == ScriptLine::Kind::Shot) return true;
+  return false;
+}
+
 void ScriptRunner::run(const std::vector<ScriptLine>& lines, std::optional<float> limit) {
   for (const ScriptLine& l : lines) {
     if (limit && driver_.time() >= *limit) return;
@@ -100,6 +113,15 @@ void ScriptRunner::run(const std::vector<ScriptLine>& lines, std::optional<float
       case ScriptLine::Kind::Move: report(l, "move " + l.name, driver_.moveTo(l.name)); break;
       case ScriptLine::Kind::Release: report(l, "release", driver_.release()); break;
       case ScriptLine::Kind::Drag: report(l, "drag " + l.name + " onto " + l.onto, driver_.drag(l.name, l.onto)); break;
+      case ScriptLine::Kind::Shot: {
+        driver_.host.note("script", "shot " + l.name);
+        if (!shooter_) {
+          err_ << "script line " << l.number << ": shot " << l.name << ": screenshots need the desktop host\n";
+        } else if (!shooter_(driver_.host.lastDrawList(), l.name)) {
+          err_ << "script line " << l.number << ": shot " << l.name << ": the picture was not saved\n";
+        }
+        break;
+      }
       case ScriptLine::Kind::Dump: {
         driver_.host.note("script", "dump");
         for (const auto& line : driver_.dump()) out_ << line << '\n';

@@ -2,6 +2,7 @@
 // one per line, run in virtual time.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace silabeo {
 
 struct ScriptLine {
-  enum class Kind { Wait, Tap, Press, Release, Move, Drag, Dump };
+  enum class Kind { Wait, Tap, Press, Release, Move, Drag, Dump, Shot };
   Kind kind;
   int number;  // line in the file, for messages
   float seconds = 0;
@@ -32,12 +33,17 @@ class ScriptRunner {
   // Runs every line; a line that names no active object prints an error and the run goes on.
   // Stops early once the virtual clock reaches `limit`, when given.
   void run(const std::vector<ScriptLine>& lines, std::optional<float> limit);
+  // Saves the frame on the screen as a picture (`shot FILE`); without one, shots are errors.
+  using Shooter = std::function<bool(const DrawList&, const std::string& file)>;
+  void setShooter(Shooter shooter) { shooter_ = std::move(shooter); }
+  static bool wantsShots(const std::vector<ScriptLine>& lines);
 
  private:
   void report(const ScriptLine& line, const std::string& action, const std::optional<std::string>& who);
   Driver& driver_;
   std::ostream& out_;
   std::ostream& err_;
+  Shooter shooter_;
 };
 
 }  // namespace silabeo
