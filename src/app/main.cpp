@@ -1,5 +1,6 @@
 // Silabeo's command line: picks the host, loads the first scene and runs the loop.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -32,7 +33,23 @@ struct Options {
   std::string executable;
   DesktopOptions desktop;
   std::string window;
+  std::vector<std::string> shots;  // "SECONDS:FILE", pictures taken while a bot plays
 };
+
+struct TimedShot {
+  float at;
+  std::string file;
+};
+
+// "12.5:board.png" gives a picture at 12.5 virtual seconds; anything else is refused.
+std::optional<TimedShot> parseShot(const std::string& spec) {
+  auto colon = spec.find(':');
+  float at = 0;
+  if (colon == std::string::npos || colon + 1 >= spec.size() || !text::parseFloat(spec.substr(0, colon), at) ||
+      !std::isfinite(at) || at < 0)
+    return std::nullopt;
+  return TimedShot{at, spec.substr(colon + 1)};
+}
 
 int runWindow(Options& o) {
   DesktopOptions& d = o.desktop;
@@ -101,6 +118,25 @@ int runHeadless(const Options& o) {
   driver.start(o.scene);
 
   if (bot) {
+    std::vector<TimedShot> timed;
+    for (const auto& spec : o.shots) {
+      auto shot = parseShot(spec);
+      if (!shot) {
+        std::cerr << "silabeo: --shot wants SECONDS:FILE, for example 12.5:board.png, not \"" << spec << "\"\n";
+        return 2;
+      }
+      timed.push_back(*shot);
+    }
+    std::sort(timed.begin(), timed.end(), [](const TimedShot& a, const TimedShot& b) { return a.at < b.at; });
+    std::unique_ptr<FrameShot> camera;
+    if (!timed.empty()) {
+      driver.host.buildFrames = true;
+      camera = std::make_unique<FrameShot>(driver.host.screen.width, driver.host.screen.height, o.desktop.assetsDir);
+    }
+    for (const auto& shot : timed) {
+      bot->playUntil(driver, shot.at);
+      if (!camera->save(driver.host.lastDrawList(), shot.file)) return 1;
+    }
     bot->playUntil(driver, o.seconds >= 0 ? o.seconds : kBotSeconds);
     return 0;
   }
@@ -149,6 +185,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--mute", o.desktop.mute, "Play no sound");
   cli.add_option("--data-dir", o.desktop.dataDir, "Folder for the settings file");
   cli.add_option("--assets-dir", o.desktop.assetsDir, "Folder of pictures and sounds");
+  cli.add_option("--shot", o.shots, "SECONDS:FILE: save the screen at that virtual time while a bot plays");
   cli.add_option("--measure-frames", o.desktop.measureFrames, "Draw N frames, print their times, exit")
       ->check(CLI::Range(0, 1000000));
   cli.add_option("--screenshot", o.desktop.screenshotFile, "Save a frame as PNG and exit");
