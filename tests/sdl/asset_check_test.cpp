@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "sdl_fixture.h"
 
@@ -40,6 +41,19 @@ TEST(AssetCheck, NamesEveryMissingAndBrokenFileAndNothingElse) {
   EXPECT_TRUE(names(problems, "ruido.ogg", "cannot be decoded"));
   EXPECT_TRUE(names(problems, "voices.tsv line 3", "expected"));
   EXPECT_EQ(problems.size(), 7u) << ::testing::PrintToString(problems);  // pez and ma load; twice-asked names once
+}
+
+TEST(AssetCheck, HandsBackTheLengthsOfTheClipsThatDecodedOnly) {
+  testing::useDummyDrivers();
+  ScratchFolder folder;
+  writeFile(folder / "assets/voices/uno.wav", testing::wav(22050, 1, 22050));
+  writeFile(folder / "assets/sounds/medio.wav", testing::wav(8000, 1, 4000));
+  writeFile(folder / "assets/sounds/ruido.ogg", std::string(500, '\x5a'));
+  std::map<std::string, float> lengths;
+  missingOrBrokenAssets({}, {"uno", "medio", "ruido", "nada"}, (folder / "assets").string(), "", &lengths);
+  ASSERT_EQ(lengths.size(), 2u) << ::testing::PrintToString(lengths);
+  EXPECT_NEAR(lengths["uno"], 1.0f, 0.01f);
+  EXPECT_NEAR(lengths["medio"], 0.5f, 0.01f);
 }
 
 // The content the game ships must load through this host's own loaders (SDL_image's

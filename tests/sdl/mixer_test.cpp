@@ -35,6 +35,16 @@ TEST_F(MixerTest, LengthsComeFromTheDecodedSound) {
   }
 }
 
+TEST_F(MixerTest, RememberedLengthsStandInForDecodingButNotForClipsLeftOut) {
+  Mixer mixer = make(true);
+  // Unlike the files' real lengths, so that an answer shows where it came from.
+  mixer.remember({{"uno", 3.5f}, {"roto", 2.0f}, {"nada", -1.0f}});
+  EXPECT_FLOAT_EQ(mixer.length("uno"), 3.5f);
+  EXPECT_FLOAT_EQ(mixer.length("roto"), 2.0f);
+  EXPECT_LT(mixer.length("nada"), 0);  // a length that is no length is not taken
+  EXPECT_NEAR(mixer.length("medio"), 0.5f, 0.01f);
+}
+
 TEST_F(MixerTest, AMissingOrBrokenClipHasNoLengthAndIsLoggedOnce) {
   Mixer mixer = make(false);
   for (int i = 0; i < 3; ++i) {

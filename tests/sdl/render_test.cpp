@@ -81,6 +81,13 @@ TEST_F(RenderTest, ThePictureSitsAtTheCentreWithBarsOnlyBeyondTheAspectRange) {
   }
 }
 
+// The loop waits between frames unless presenting does; SDL's software renderer says it
+// waits for the display and does not.
+TEST_F(RenderTest, ASoftwareRendererIsNotTakenToPaceTheFrames) {
+  open(320, 240);
+  EXPECT_FALSE(host->vsync());
+}
+
 TEST_F(RenderTest, AResizedWindowIsLaidOutAfresh) {
   open(1280, 720);
   frame();
@@ -129,6 +136,25 @@ TEST_F(RenderTest, APictureIsRasterisedAgainOnlyWhenItsSizeChangesALot) {
   EXPECT_EQ(host->pictures().rasterisations() - before, gliding + 1);
   ASSERT_TRUE(s);
   expectNear(pixel(*s, 640 + 200, 360), kRed);  // 432 px wide now
+}
+
+// A texture of exactly the drawn size is copied pixel for pixel, never scaled per frame.
+TEST_F(RenderTest, APictureBecomesATextureOfTheSizeItIsDrawnAt) {
+  struct Case {
+    float w, h;
+    int texW, texH;
+  };
+  const Case cases[] = {{50, 50, 50, 50}, {37.4f, 21.6f, 37, 22}, {20, 90, 20, 90}, {300.5f, 12.2f, 301, 12}};
+  open(1280, 720);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+    SDL_Texture* t = host->pictures().get("rojo", c.w, c.h);
+    ASSERT_NE(t, nullptr);
+    int w = 0, h = 0;
+    ASSERT_EQ(SDL_QueryTexture(t, nullptr, nullptr, &w, &h), 0);
+    EXPECT_EQ(w, c.texW);
+    EXPECT_EQ(h, c.texH);
+  }
 }
 
 TEST_F(RenderTest, AMissingPictureIsAPlaceholderLoggedOnce) {

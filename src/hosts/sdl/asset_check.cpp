@@ -28,7 +28,7 @@ void checkPicture(const std::string& name, const fs::path& folder, std::vector<s
 }
 
 void checkClip(const std::string& name, const ClipFiles& files, const AudioDevice& device,
-               std::vector<std::string>& out) {
+               std::vector<std::string>& out, std::map<std::string, float>* lengths) {
   auto file = files.find(name);
   if (!file) {
     auto looked = files.candidates(name);
@@ -42,7 +42,9 @@ void checkClip(const std::string& name, const ClipFiles& files, const AudioDevic
     out.push_back(file->string() + ": cannot be decoded (" + Mix_GetError() + ")");
     return;
   }
-  if (device.seconds(*c) <= 0) out.push_back(file->string() + ": holds no sound");
+  float seconds = device.seconds(*c);
+  if (seconds <= 0) out.push_back(file->string() + ": holds no sound");
+  else if (lengths != nullptr) (*lengths)[name] = seconds;
   Mix_FreeChunk(c);
 }
 
@@ -50,7 +52,8 @@ void checkClip(const std::string& name, const ClipFiles& files, const AudioDevic
 
 std::vector<std::string> missingOrBrokenAssets(const std::vector<std::string>& pictures,
                                                const std::vector<std::string>& clips, const std::string& assetsDir,
-                                               const std::string& ownVoicesDir) {
+                                               const std::string& ownVoicesDir,
+                                               std::map<std::string, float>* lengths) {
   std::vector<std::string> out;
   Log notes;  // the checks' own lines; what matters is returned
   fs::path assets(assetsDir);
@@ -65,7 +68,7 @@ std::vector<std::string> missingOrBrokenAssets(const std::vector<std::string>& p
     if (!device.open()) out.push_back("sound: no mixer to decode with; clips were not checked");
     seen.clear();
     for (const auto& c : clips)
-      if (seen.insert(c).second) checkClip(c, files, device, out);
+      if (seen.insert(c).second) checkClip(c, files, device, out, lengths);
     // A skipped manifest line is a problem with a file too.
     for (const auto& p : files.manifest().problems()) out.push_back(p);
   }

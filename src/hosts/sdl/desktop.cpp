@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <random>
 
 #include "hosts/sdl/asset_check.h"
@@ -54,13 +55,16 @@ int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& r
     SdlHost host(std::move(h));
 
     if (!options.checkPictures.empty() || !options.checkClips.empty()) {
+      std::map<std::string, float> lengths;
       auto bad = missingOrBrokenAssets(options.checkPictures, options.checkClips, host.assetsFolder().string(),
-                                       host.ownVoicesFolder());
+                                       host.ownVoicesFolder(), &lengths);
       if (!bad.empty()) {
         say("error", std::to_string(bad.size()) + " asset file(s) are missing or broken:");
         for (const auto& b : bad) say("error", "  " + b);
         return 3;
       }
+      // The check has just decoded every clip; loading a scene would otherwise do it again.
+      host.mixer().remember(lengths);
     }
 
     // A child should not meet the same words in the same order every day; a picture

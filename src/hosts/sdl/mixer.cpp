@@ -52,6 +52,11 @@ float Mixer::length(const std::string& clip) {
   return seconds;
 }
 
+void Mixer::remember(const std::map<std::string, float>& lengths) {
+  for (const auto& [clip, seconds] : lengths)
+    if (seconds > 0 && std::isfinite(seconds) && !chunks_.contains(clip)) lengths_.insert({clip, seconds});
+}
+
 void Mixer::start(const VoiceStart& voice) {
   if (voice.delay > 0 && std::isfinite(voice.delay)) {
     waiting_.push_back({voice.id, voice.clip, now_ + voice.delay});

@@ -26,6 +26,8 @@ class Mixer {
 
   // Seconds, or -1 when the clip has no file or cannot be decoded (logged once).
   float length(const std::string& clip);
+  // Lengths measured elsewhere from the same files (the start-up check), taken as known.
+  void remember(const std::map<std::string, float>& lengths);
   void start(const VoiceStart& voice);
   void stop(VoiceId id);
   // Moves the mixer's clock on by one frame and starts the voices that are due.

@@ -14,7 +14,8 @@ int step(int pixels) { return static_cast<int>(std::floor(std::log(static_cast<d
 
 int pixelsFor(float v, int largest) {
   if (!std::isfinite(v) || v < 1) return 1;
-  return std::min(largest, static_cast<int>(std::ceil(v)));
+  // The nearest whole size, so that it can be drawn at its own size within half a pixel.
+  return std::min(largest, static_cast<int>(std::lround(v)));
 }
 
 constexpr std::uint64_t kKeepFrames = 600;  // about ten seconds unused
@@ -61,6 +62,14 @@ SDL_Texture* PictureCache::make(const std::string& name, Source& src, int width,
     }
   }
   if (!s) return nullptr;
+  // Stretched once here to the size it is drawn at, so that each frame copies it pixel
+  // for pixel: scaling at every draw is most of a software renderer's frame.
+  if (s->w != width || s->h != height) {
+    SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, s->format->format));
+    if (exact && SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE) == 0 &&
+        SDL_BlitScaled(s.get(), nullptr, exact.get(), nullptr) == 0)
+      s = std::move(exact);
+  }
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
   if (t == nullptr) {
     log_.error("picture \"" + name + "\" cannot become a texture (" + SDL_GetError() + ")");

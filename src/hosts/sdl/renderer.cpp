@@ -20,9 +20,15 @@ void tint(SDL_Texture* t, Color c) {
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, Log& log) {
+  // A software renderer already holds the frame in memory: SDL would otherwise copy it
+  // into an OpenGL texture each frame to show it, loading a whole GL driver to do so.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver != nullptr && SDL_strcasecmp(driver, "software") == 0)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr) {
     log.info(std::string("screen: no GPU renderer (") + SDL_GetError() + "); drawing in software");
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer_ == nullptr) throw std::runtime_error(std::string("no renderer for the window: ") + SDL_GetError());
@@ -49,7 +55,9 @@ void Renderer::describe(Log& log) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     name_ = info.name != nullptr ? info.name : "?";
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL's software renderer claims vsync whatever it was asked, yet shows a frame at
+    // once: trusting it would let the loop draw as fast as it can.
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   log.info("screen: renderer " + name_ + (vsync_ ? " with vsync" : ""));
@@ -74,12 +82,21 @@ void Renderer::placeholder(const SDL_FRect& r, float alpha) {
 void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pictures, TextCache& texts) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   Color sky = list.clear.clamped();
-  setColor(renderer_, {sky.r * 0.72f, sky.g * 0.72f, sky.b * 0.72f, 1});
-  SDL_RenderClear(renderer_);
-
   SDL_Rect view{box.x(), box.y(), box.width(), box.height()};
-  setColor(renderer_, {sky.r, sky.g, sky.b, 1});
-  SDL_RenderFillRect(renderer_, &view);
+  bool bars = view.x > 0 || view.y > 0 || view.w < box.outputWidth() || view.h < box.outputHeight();
+  // Opaque fills need no blending, which in software costs a read of every pixel; and
+  // the sky is laid once, not over a clear it hides.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (bars) {
+    setColor(renderer_, {sky.r * 0.72f, sky.g * 0.72f, sky.b * 0.72f, 1});
+    SDL_RenderClear(renderer_);
+    setColor(renderer_, {sky.r, sky.g, sky.b, 1});
+    SDL_RenderFillRect(renderer_, &view);
+  } else {
+    setColor(renderer_, {sky.r, sky.g, sky.b, 1});
+    SDL_RenderClear(renderer_);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, &view);
 
   // The list was laid out for its own screen size; normally that is the picture's.
@@ -95,6 +112,13 @@ void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pi
     if (item.kind == DrawKind::Sprite) {
       if (dst.w <= 0 || dst.h <= 0) continue;
       if (SDL_Texture* t = pictures.get(item.picture, dst.w, dst.h)) {
+        // Within half a pixel of its own size it is drawn at that size: a copy with no scaling.
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 && std::fabs(static_cast<float>(tw) - dst.w) <= 0.5f &&
+            std::fabs(static_cast<float>(th) - dst.h) <= 0.5f) {
+          dst.w = static_cast<float>(tw);
+          dst.h = static_cast<float>(th);
+        }
         tint(t, c);
         SDL_RenderCopyF(renderer_, t, nullptr, &dst);
       } else {
