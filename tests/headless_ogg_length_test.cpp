@@ -7,7 +7,7 @@
 #include <string>
 
 #include "hosts/headless/clip_lengths.h"
-#include "hosts/headless/ogg_length.h"
+#include "hosts/common/ogg_length.h"
 
 namespace silabeo {
 namespace {

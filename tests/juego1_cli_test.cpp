@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/ogg_length.h"
+#include "hosts/common/ogg_length.h"
 #include "platform/text.h"
 
 namespace silabeo {

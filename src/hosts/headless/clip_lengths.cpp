@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "hosts/headless/ogg_length.h"
+#include "hosts/common/ogg_length.h"
 #include "platform/text.h"
 
 namespace silabeo {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "hosts/common/ogg_length.h"
 #include "hosts/sdl/audio_device.h"
 #include "hosts/sdl/clip_files.h"
 #include "hosts/sdl/svg_picture.h"
@@ -35,6 +36,15 @@ void checkClip(const std::string& name, const ClipFiles& files, const AudioDevic
     out.push_back(looked.empty() ? "clip \"" + name + "\": not a file name"
                                  : looked.front().string() + ": missing (clip \"" + name + "\")");
     return;
+  }
+  // An Ogg Vorbis file tells its length in its last page: no need to decode every clip at
+  // start-up (that took longer than everything else the game does before its first frame).
+  // Other files (a parent's own WAV recordings) are decoded to know.
+  if (file->extension() == ".ogg") {
+    if (auto seconds = OggLength::ofFile(*file); seconds && *seconds > 0) {
+      if (lengths != nullptr) (*lengths)[name] = *seconds;
+      return;
+    }
   }
   if (!device.open()) return;  // reported once for all clips
   Mix_Chunk* c = Mix_LoadWAV(file->c_str());

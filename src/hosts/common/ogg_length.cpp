@@ -1,4 +1,4 @@
-#include "hosts/headless/ogg_length.h"
+#include "hosts/common/ogg_length.h"
 
 #include <cstdint>
 #include <fstream>
