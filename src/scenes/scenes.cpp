@@ -4,6 +4,7 @@
 #include "scenes/juego1.h"
 #include "scenes/juego2.h"
 #include "scenes/juego3.h"
+#include "scenes/juego4.h"
 #include "scenes/kit.h"
 #include "scenes/menu.h"
 #include "scenes/salida.h"
@@ -20,6 +21,8 @@ void registerScenes(App& app) {
   app.registerScene("juego1", buildJuego1Scene);
   app.registerScene("juego2", buildJuego2Scene);
   app.registerScene("juego3", buildJuego3Scene);
+  app.registerScene("juego4", buildJuego4Scene);
+  registerJuego4Templates(app);
 }
 
 }  // namespace silabeo

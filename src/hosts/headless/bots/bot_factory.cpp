@@ -3,6 +3,7 @@
 #include "hosts/headless/bots/juego1_bot.h"
 #include "hosts/headless/bots/juego2_bot.h"
 #include "hosts/headless/bots/juego3_bot.h"
+#include "hosts/headless/bots/juego4_bot.h"
 #include "hosts/headless/bots/monkey_bot.h"
 
 namespace silabeo {
@@ -37,6 +38,7 @@ BotFactory BotFactory::standard() {
   Juego1Bot::addTo(f);
   Juego2Bot::addTo(f);
   Juego3Bot::addTo(f);
+  Juego4Bot::addTo(f);
   return f;
 }
 

@@ -1,0 +1,78 @@
+#include "hosts/headless/bots/juego4_bot.h"
+
+#include <optional>
+
+#include "hosts/headless/bots/bot_factory.h"
+#include "script/juego5/controlador5.h"
+
+namespace silabeo {
+
+namespace {
+
+constexpr int kFinger = 1;
+constexpr const char* kFamilias[] = {"M", "P", "S", "L", "T", "D", "R"};
+
+// The card and the gap it is dropped on are both named "ok": the gap is the untagged one.
+GameObject* gap(App& app) {
+  for (GameObject* o : app.objects())
+    if (o->name() == "ok" && o->tag() == "Untagged" && !o->isTemplate() && o->activeInHierarchy() && o->colliderOn())
+      return o;
+  return nullptr;
+}
+
+std::optional<Vec2> fingerPoint(Driver& driver, GameObject& o) {
+  auto p = driver.app().screenPointOf(o);
+  if (!p) return std::nullopt;
+  return Vec2{p->x, static_cast<float>(driver.app().screen().height) - p->y};
+}
+
+}  // namespace
+
+Juego4Bot::Juego4Bot(std::uint32_t seed) : familia_(kFamilias[seed % 7]) {}
+
+void Juego4Bot::addTo(BotFactory& factory) {
+  factory.add("juego4", "right", [](std::uint32_t seed) { return std::make_unique<Juego4Bot>(seed); });
+}
+
+bool Juego4Bot::drag(Driver& driver, GameObject& card, GameObject& onto) {
+  auto from = fingerPoint(driver, card), to = fingerPoint(driver, onto);
+  if (!from || !to || driver.app().hitTest(from->x, from->y) != &card) return false;
+  driver.host.note("bot", "drag " + card.name() + " \"" + (card.label() ? card.label()->text : "") + "\" onto the gap");
+  driver.downAt(kFinger, from->x, from->y);
+  driver.frame();
+  const int steps = 6;
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / steps;
+    driver.moveAt(kFinger, from->x + (to->x - from->x) * t, from->y + (to->y - from->y) * t);
+    driver.frame();
+  }
+  driver.upAt(kFinger, to->x, to->y);
+  driver.frame();
+  driver.frame();  // the next fixed step judges the drop
+  return true;
+}
+
+void Juego4Bot::act(Driver& driver) {
+  if (elegida_ < 0) {
+    if (tappable(driver, familia_)) {
+      tap(driver, familia_);
+      elegida_ = driver.time();
+    }
+    return;
+  }
+  if (driver.time() < elegida_ + kPresentacion) return;
+  if (tappable(driver, "comenzar")) {
+    tap(driver, "comenzar");
+    return;
+  }
+  GameObject* word = gap(driver.app());
+  if (word == nullptr || controlador5::timer < kLook) return;
+  for (GameObject* card : driver.app().findAllWithTag("Numeros")) {
+    if (card->name() != "ok" || !card->visible() || !card->colliderOn()) continue;
+    if (drag(driver, *card, *word) && !card->visible())
+      driver.host.note("bot", "right drop " + controlador5::SilabaActiva.get());
+    return;
+  }
+}
+
+}  // namespace silabeo

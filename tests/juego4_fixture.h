@@ -1,0 +1,187 @@
+// Opens game 4 ("pasoApaso") on the headless host and plays it with fingers: taps on the
+// family buttons and the menu buttons, cards picked up where they are seen and let go over
+// the word's gap, another card or any point. Cards and the gap share the name "ok", so
+// objects are aimed at directly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/driver.h"
+#include "platform/text.h"
+#include "scenes/juego4.h"
+#include "script/juego4/controlador4.h"
+#include "script/juego5/controlador5.h"
+
+namespace silabeo::juego4_test {
+
+// Scripted numbers that make a draw without repeats from n entries take entry i.
+inline std::vector<float> pick(int i, int n) {
+  std::vector<float> out(static_cast<std::size_t>(n - 1 - i), 1.0f);
+  out.push_back(0.0f);
+  return out;
+}
+// A scripted number that makes range(0, n) give r.
+inline float rangePick(int r, int n) { return (static_cast<float>(r) + 0.5f) / static_cast<float>(n); }
+
+// The presentation's moments, in seconds after the family is chosen.
+inline constexpr float kSonidos[] = {1, 4.5f, 10.5f, 16.5f, 22.5f, 28.5f};
+inline constexpr float kPrimerDibujo = 8.5f, kEntreDibujos = 6, kGrande = 2, kFin = 34.5f;
+
+class PasoAPaso : public ::testing::Test {
+ protected:
+  using Tweak = std::function<void(App&)>;
+
+  void open(Driver::Options options = {}, Tweak tweak = {}) {
+    d = std::make_unique<Driver>(
+        [tweak](App& app) {
+          registerJuego4Templates(app);
+          app.registerScene("juego4", [tweak](App& a) {
+            buildJuego4Scene(a);
+            if (tweak) tweak(a);
+          });
+          app.registerScene("menu", [](App&) {});
+        },
+        options);
+    d->start("juego4");
+  }
+
+  void script(const std::vector<float>& values) {
+    for (float v : values) d->app().random().script(v);
+  }
+  // The next turn's draws: the syllable at `syllable` of a pool of `pool`, the last of the
+  // words that hold it (a draw of 0 takes the last entry), and the right card's place.
+  void scriptTurn(int syllable, int pool, int rightAt) {
+    script(pick(syllable, pool));
+    script({0.0f, rangePick(rightAt, 5)});
+  }
+
+  // Taps a family button; returns the time of the tap.
+  float choose(const std::string& family) {
+    EXPECT_EQ(d->tap(family), family);
+    return d->time();
+  }
+  void start() { ASSERT_EQ(d->tap("comenzar"), "comenzar"); }
+  // A family, straight on to the exercise.
+  void practise(const std::string& family) {
+    choose(family);
+    start();
+  }
+
+  controlador4& c4() { return *d->app().findComponent<controlador4>("controlador"); }
+  controlador5& c5() { return *d->app().findComponent<controlador5>("controlador2"); }
+  GameObject& card(int i) { return *c5().opciones[static_cast<std::size_t>(i)]; }
+  std::vector<GameObject*> cards() {
+    std::vector<GameObject*> out;
+    for (int i = 0; i < 5; ++i) out.push_back(&card(i));
+    return out;
+  }
+  GameObject& right() {
+    for (GameObject* c : cards())
+      if (c->name() == "ok") return *c;
+    ADD_FAILURE() << "no right card";
+    return card(0);
+  }
+  std::vector<GameObject*> wrong() {
+    std::vector<GameObject*> out;
+    for (GameObject* c : cards())
+      if (c->name() == "no") out.push_back(c);
+    return out;
+  }
+  // The gaps of the word on show: untagged objects named "ok".
+  std::vector<GameObject*> gaps() {
+    std::vector<GameObject*> out;
+    for (GameObject* o : d->app().objects())
+      if (o->name() == "ok" && o->tag() == "Untagged" && o->activeInHierarchy() && !o->isTemplate())
+        out.push_back(o);
+    return out;
+  }
+  GameObject* gap() {
+    auto g = gaps();
+    return g.empty() ? nullptr : g.front();
+  }
+  // The word clone of the turn (the clone with children and a sound).
+  GameObject* word() {
+    for (GameObject* o : d->app().findAllWithTag("Clone"))
+      if (o->audio() && text::endsWith(o->name(), "(Clone)") && o->position().x > 10) return o;
+    return nullptr;
+  }
+  std::vector<GameObject*> pictures() {
+    std::vector<GameObject*> out;
+    for (GameObject* o : d->app().findAllWithTag("Clone"))
+      if (o->audio() && o->position().x < 10) out.push_back(o);
+    return out;
+  }
+  std::string labelOf(GameObject& o) { return o.label() ? o.label()->text : ""; }
+  std::multiset<std::string> cardTexts() {
+    std::multiset<std::string> out;
+    for (GameObject* c : cards()) out.insert(labelOf(*c));
+    return out;
+  }
+  int logged(const std::string& line) { return d->log().count(line); }
+  std::vector<std::string> turnLines() {
+    std::vector<std::string> out;
+    for (const LogLine& l : d->log().lines())
+      if (l.text.size() >= 4 && l.text[2] == '-' && std::isupper(static_cast<unsigned char>(l.text[0])))
+        out.push_back(l.text);
+    return out;
+  }
+
+  // ---- fingers, at screen points with the top-left origin ----
+  Vec2 pointOf(GameObject& o) {
+    auto p = d->app().screenPointOf(o);
+    EXPECT_TRUE(p.has_value()) << o.name() << " is not on the screen";
+    if (!p) return {};
+    return {p->x, static_cast<float>(d->app().screen().height) - p->y};
+  }
+  GameObject* down(Vec2 at, int finger = 1) {
+    GameObject* hit = d->app().hitTest(at.x, at.y);
+    d->app().pointerDown(finger, at.x, at.y);
+    d->frame();
+    return hit;
+  }
+  void glide(Vec2 from, Vec2 to, int finger = 1) {
+    const int steps = 6;
+    for (int i = 1; i <= steps; ++i) {
+      float t = static_cast<float>(i) / steps;
+      d->app().pointerMove(finger, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+      d->frame();
+    }
+  }
+  void up(Vec2 at, int finger = 1) {
+    d->app().pointerUp(finger, at.x, at.y);
+    d->frame();
+  }
+  // Picks the card up where it is seen, carries it and lets go; one frame more lets the
+  // next fixed step judge the drop. Returns what the finger held.
+  GameObject* drag(GameObject& what, Vec2 to, int finger = 1) {
+    Vec2 from = pointOf(what);
+    GameObject* held = down(from, finger);
+    glide(from, to, finger);
+    up(to, finger);
+    d->frame();
+    return held;
+  }
+  GameObject* drag(GameObject& what, GameObject& onto, int finger = 1) { return drag(what, pointOf(onto), finger); }
+  // The right card onto the gap, then the two seconds until the next turn.
+  void winTurn() {
+    ASSERT_NE(gap(), nullptr);
+    ASSERT_EQ(drag(right(), *gap()), &right());
+    d->advance(2.05f);
+  }
+
+  std::unique_ptr<Driver> d;
+};
+
+inline void expectNear(Vec3 a, Vec3 b, const std::string& what = "") {
+  EXPECT_NEAR(a.x, b.x, 1e-3) << what;
+  EXPECT_NEAR(a.y, b.y, 1e-3) << what;
+}
+
+}  // namespace silabeo::juego4_test
