@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/escena.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego1/controlador.h"
 #include "script/juego1/touch.h"
@@ -41,11 +42,9 @@ constexpr Vec3 kMano{-4.6f, 1.9f, 0};
 constexpr Vec3 kNumero{4.3f, 2.75f, 0};
 constexpr Vec3 kCaption{4.3f, 1.72f, 0};
 constexpr Vec3 kTablero{0, 0.9f, 0};
-constexpr Color kTinta{0.11f, 0.16f, 0.33f, 1};
 
 // Drawing order, back to front.
 enum Orden {
-  kOrdenFondo = -10,
   kOrdenTarjeta = 0,
   kOrdenDibujo = 1,
   kOrdenMano = 2,
@@ -57,24 +56,10 @@ enum Orden {
 };
 
 GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado) {
-  GameObject& b = app.create(nombre);
-  b.setLocalPosition(donde);
-  b.setOrder(kOrdenBotones);
-  b.addSprite(dibujo, {lado, lado});
-  b.addCollider({lado, lado});
-  b.addGesture(GestureKind::Tap);
-  return b;
+  return escena::boton(app, nombre, dibujo, donde, lado, kOrdenBotones);
 }
 
-GameObject& etiqueta(App& app, const std::string& nombre, GameObject* padre, Vec3 donde, const std::string& texto,
-                     float tam, Color color = kTinta) {
-  GameObject& o = app.create(nombre, padre);
-  o.setLocalPosition(donde);
-  Label& l = o.addLabel(texto);
-  l.fontSize = tam;
-  l.color = color;
-  return o;
-}
+using escena::etiqueta;
 
 std::vector<Ref<GameObject>> imagenes(App& app) {
   std::vector<Ref<GameObject>> out;
@@ -92,35 +77,19 @@ std::vector<Ref<GameObject>> imagenes(App& app) {
 }
 
 std::vector<Ref<GameObject>> efectos(App& app) {
-  struct Efecto {
-    const char* nombre;
-    std::vector<std::string> dibujos;
-    int cuantos;
-    float velocidad;
-    std::vector<Color> colores;
-  };
-  const Efecto lista[] = {
-      {"estrellas", {"estrella"}, 18, 3.5f, {{1, 1, 1, 1}}},
-      {"confeti",
-       {"particula"},
-       32,
-       4.0f,
-       {{1, 0.8f, 0.2f, 1}, {0.3f, 0.7f, 1, 1}, {1, 0.4f, 0.6f, 1}, {0.5f, 0.9f, 0.4f, 1}}},
-      {"burbujas", {"particula", "estrella"}, 24, 2.5f, {{0.6f, 0.85f, 1, 1}, {1, 0.9f, 0.4f, 1}}},
-  };
-  std::vector<Ref<GameObject>> out;
-  for (const Efecto& e : lista) {
-    GameObject& t = app.createTemplate(e.nombre);
-    t.setOrder(kOrdenEfectos);
-    ParticleEffect& p = t.addParticles();
-    p.pictures = e.dibujos;
-    p.count = e.cuantos;
-    p.speed = e.velocidad;
-    p.colors = e.colores;
-    p.size = 0.35f;
-    out.emplace_back(&t);
-  }
-  return out;
+  return escena::efectos(
+      app,
+      {{.nombre = "estrellas", .dibujos = {"estrella"}, .cuantos = 18, .velocidad = 3.5f, .tamano = 0.35f,
+        .colores = {{1, 1, 1, 1}}},
+       {.nombre = "confeti",
+        .dibujos = {"particula"},
+        .cuantos = 32,
+        .velocidad = 4.0f,
+        .tamano = 0.35f,
+        .colores = {{1, 0.8f, 0.2f, 1}, {0.3f, 0.7f, 1, 1}, {1, 0.4f, 0.6f, 1}, {0.5f, 0.9f, 0.4f, 1}}},
+       {.nombre = "burbujas", .dibujos = {"particula", "estrella"}, .cuantos = 24, .velocidad = 2.5f,
+        .tamano = 0.35f, .colores = {{0.6f, 0.85f, 1, 1}, {1, 0.9f, 0.4f, 1}}}},
+      kOrdenEfectos);
 }
 
 void tablero(App& app, GameObject& raiz) {
@@ -128,41 +97,31 @@ void tablero(App& app, GameObject& raiz) {
   raiz.setOrder(kOrdenTablero);
   raiz.addSprite("tablero", {8.4f, 5.88f});
   // Columns and rows where the board picture draws them (its box is 1000 x 700).
-  const float leyendaX = -1.95f, palabrasX = -0.55f, intentosX = 0.95f, segundosX = 2.3f, titulosY = 1.97f;
-  const Color blanco{1, 1, 1, 1};
-  etiqueta(app, "titulo palabras", &raiz, {palabrasX, titulosY, 0}, "Palabras", 0.3f, blanco).setOrder(kOrdenFilas);
-  etiqueta(app, "titulo intentos", &raiz, {intentosX, titulosY, 0}, "Intentos", 0.3f, blanco).setOrder(kOrdenFilas);
-  etiqueta(app, "titulo tiempo", &raiz, {segundosX, titulosY, 0}, "Tiempo", 0.3f, blanco).setOrder(kOrdenFilas);
-  const char* tags[] = {"Mono", "Bisi", "Tris", "Poli"};
-  const float filasY[] = {0.874f, -0.050f, -0.974f, -1.898f};
-  for (int i = 0; i < 4; ++i) {
-    GameObject& fila = app.create(std::string("fila ") + tags[i], &raiz);
-    fila.setTag(tags[i]);
-    fila.setLocalPosition({0, filasY[i], 0});
+  const escena::Tablero t{.cabecera = &raiz,
+                          .nombresTitulos = {"titulo palabras", "titulo intentos", "titulo tiempo"},
+                          .titulos = {"Palabras", "Intentos", "Tiempo"},
+                          .titulosY = 1.97f,
+                          .titulosTam = 0.3f,
+                          .fila = "fila ",
+                          .filasY = {0.874f, -0.050f, -0.974f, -1.898f},
+                          .columnasX = {-0.55f, 0.95f, 2.3f},
+                          .celdasTam = 0.6f,
+                          .tinta = escena::kTinta,
+                          .segundos = "0 Seg",
+                          .orden = kOrdenFilas};
+  escena::tablero(app, raiz, t, [&](GameObject& fila, int i) {
     // The caption: the same round number the child taps for this many syllables.
     GameObject& titulo = app.create("silabas", &fila);
-    titulo.setLocalPosition({leyendaX, 0, 0});
+    titulo.setLocalPosition({-1.95f, 0, 0});
     titulo.setOrder(kOrdenFilas);
     titulo.addSprite("num" + std::to_string(i + 1), {0.7f, 0.7f});
-    etiqueta(app, "palabras", &fila, {palabrasX, 0, 0}, "0", 0.6f).setOrder(kOrdenFilas);
-    etiqueta(app, "intentos", &fila, {intentosX, 0, 0}, "0", 0.6f).setOrder(kOrdenFilas);
-    etiqueta(app, "segundos", &fila, {segundosX, 0, 0}, "0 Seg", 0.6f).setOrder(kOrdenFilas);
-  }
+  });
 }
 
 }  // namespace
 
 void buildJuego1Scene(App& app) {
-  GameObject& cam = app.create("Main Camera");
-  cam.setTag("MainCamera");
-  cam.setLocalPosition({0, 0, -10});
-  Camera& camara = cam.addCamera();
-  camara.size = 5;
-  camara.background = {0.99f, 0.95f, 0.88f, 1};
-
-  GameObject& fondo = app.create("fondo");
-  fondo.setOrder(kOrdenFondo);
-  fondo.addSprite("fondo_juego1", {17.78f, 10.0f});
+  escena::camara(app, "fondo_juego1").camera()->background = {0.99f, 0.95f, 0.88f, 1};
 
   std::vector<Ref<GameObject>> palabras = imagenes(app);
   std::vector<Ref<GameObject>> premios = efectos(app);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/escena.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego2/controlador2.h"
 #include "script/juego2/touch2.h"
@@ -68,10 +69,8 @@ constexpr float kTarjeta = 1.15f;
 constexpr float kLejos = 100;  // the templates wait far outside every view
 const Vec3 kHuecos[] = {{-4.3f, 1.75f, 0}, {0, 1.75f, 0}, {4.3f, 1.75f, 0}, {-2.15f, -1.85f, 0}, {2.15f, -1.85f, 0}};
 const Color kTinta{0.11f, 0.16f, 0.29f, 1};
-const Color kBlanco{1, 1, 1, 1};
 
 enum Orden {
-  kFondo = -10,
   kHueco = 0,
   kTarjetaOrden = 1,
   kDibujoOrden = 2,
@@ -83,32 +82,24 @@ enum Orden {
 };
 
 std::vector<Ref<GameObject>> efectos(App& a) {
-  struct Efecto {
-    const char* nombre;
-    std::vector<std::string> dibujos;
-    int cantidad;
-    float velocidad;
-    float tamano;
-    std::vector<Color> colores;
-  };
-  const Efecto lista[] = {
-      {"estrellas", {"estrella"}, 26, 3.5f, 0.5f, {{1, 0.85f, 0.3f, 1}, {1, 0.95f, 0.6f, 1}}},
-      {"brillos", {"particula"}, 40, 3.0f, 0.3f, {}},
-      {"confeti", {"particula", "estrella"}, 32, 4.0f, 0.35f, {}},
-  };
-  std::vector<Ref<GameObject>> out;
-  for (const Efecto& e : lista) {
-    GameObject& fx = a.createTemplate(e.nombre);
-    fx.setOrder(kEfecto);
-    ParticleEffect& p = fx.addParticles();
-    p.pictures = e.dibujos;
-    p.count = e.cantidad;
-    p.speed = e.velocidad;
-    p.size = e.tamano;
-    if (!e.colores.empty()) p.colors = e.colores;
-    out.emplace_back(&fx);
-  }
-  return out;
+  return escena::efectos(a,
+                         {{.nombre = "estrellas",
+                           .dibujos = {"estrella"},
+                           .cuantos = 26,
+                           .velocidad = 3.5f,
+                           .tamano = 0.5f,
+                           .colores = {{1, 0.85f, 0.3f, 1}, {1, 0.95f, 0.6f, 1}}},
+                          {.nombre = "brillos",
+                           .dibujos = {"particula"},
+                           .cuantos = 40,
+                           .velocidad = 3.0f,
+                           .tamano = 0.3f},
+                          {.nombre = "confeti",
+                           .dibujos = {"particula", "estrella"},
+                           .cuantos = 32,
+                           .velocidad = 4.0f,
+                           .tamano = 0.35f}},
+                         kEfecto);
 }
 
 // Each picture praises and encourages in its own words, so a game does not repeat one line.
@@ -160,12 +151,8 @@ GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
 
 GameObject& texto(App& a, const char* nombre, GameObject& padre, Vec3 pos, const std::string& t, float tam,
                   Color color) {
-  GameObject& o = a.create(nombre, &padre);
-  o.setLocalPosition(pos);
+  GameObject& o = escena::etiqueta(a, nombre, &padre, pos, t, tam, color);
   o.setOrder(kTableroTexto);
-  Label& l = o.addLabel(t);
-  l.fontSize = tam;
-  l.color = color;
   return o;
 }
 
@@ -178,25 +165,23 @@ GameObject& tablero(App& a) {
   board.setOrder(kTablero);
   board.addSprite("tablero", {10, 7});
 
-  const float columnas[] = {520, 665, 790};
-  const char* titulos[] = {"palabras", "intentos", "tiempo"};
-  for (int c = 0; c < 3; ++c) texto(a, titulos[c], board, enTablero(columnas[c], 118), titulos[c], 0.3f, kBlanco);
-
-  struct Fila {
-    const char* tag;
-    const char* rotulo;
-    float vy;
-  };
-  const Fila filas[] = {
-      {"Mono", "1 sílaba", 246}, {"Bisi", "2 sílabas", 356}, {"Tris", "3 sílabas", 466}, {"Poli", "4 sílabas", 576}};
-  for (const Fila& f : filas) {
-    GameObject& row = a.create(std::string("fila") + f.tag, &board);
-    row.setTag(f.tag);
-    row.setLocalPosition(enTablero(500, f.vy));
-    texto(a, "rotulo", row, {enTablero(370, 0).x, 0, 0}, f.rotulo, 0.34f, kTinta);
-    const char* celdas[] = {"palabras", "intentos", "segundos"};
-    for (int c = 0; c < 3; ++c) texto(a, celdas[c], row, {enTablero(columnas[c], 0).x, 0, 0}, "0", 0.46f, kTinta);
-  }
+  const escena::Tablero t{.cabecera = &board,
+                          .nombresTitulos = {"palabras", "intentos", "tiempo"},
+                          .titulos = {"palabras", "intentos", "tiempo"},
+                          .titulosY = enTablero(0, 118).y,
+                          .titulosTam = 0.3f,
+                          .fila = "fila",
+                          .filasY = {enTablero(0, 246).y, enTablero(0, 356).y, enTablero(0, 466).y,
+                                     enTablero(0, 576).y},
+                          .columnasX = {enTablero(520, 0).x, enTablero(665, 0).x, enTablero(790, 0).x},
+                          .celdasTam = 0.46f,
+                          .tinta = kTinta,
+                          .segundos = "0",
+                          .orden = kTableroTexto};
+  const char* rotulos[] = {"1 sílaba", "2 sílabas", "3 sílabas", "4 sílabas"};
+  escena::tablero(a, board, t, [&](GameObject& row, int i) {
+    texto(a, "rotulo", row, {enTablero(370, 0).x, 0, 0}, rotulos[i], 0.34f, kTinta);
+  });
   // Shown only when a game ends.
   board.setActive(false);
   return board;
@@ -205,14 +190,7 @@ GameObject& tablero(App& a) {
 }  // namespace
 
 void buildJuego2Scene(App& app) {
-  GameObject& cam = app.create("Main Camera");
-  cam.setTag("MainCamera");
-  cam.setLocalPosition({0, 0, -10});
-  cam.addCamera().size = 5;
-
-  GameObject& fondo = app.create("fondo");
-  fondo.setOrder(kFondo);
-  fondo.addSprite("fondo_juego2", {17.8f, 10});
+  escena::camara(app, "fondo_juego2", {17.8f, 10});
 
   std::vector<Ref<GameObject>> fx = efectos(app);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arrastrar.h"
+#include "scenes/escena.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego3/contac.h"
 #include "script/juego3/controlador3.h"
@@ -61,31 +62,17 @@ constexpr float kPorUnidad = 9.6f / 1000.0f;
 constexpr float kFilasY[] = {246, 356, 466, 576};
 constexpr float kCabeceraY = 115;
 constexpr float kColumnasX[] = {330, 470, 630, 775};  // caption, words, attempts, seconds
-constexpr Color kTinta{0.11f, 0.16f, 0.33f, 1};
-constexpr Color kBlanco{1, 1, 1, 1};
+using escena::kTinta;
 
-enum Orden { kFondo = -10, kMarcoOrden = 0, kDibujo = 1, kPalabra = 2, kCartas = 5, kBotones = 6, kEfectos = 8,
+enum Orden { kMarcoOrden = 0, kDibujo = 1, kPalabra = 2, kCartas = 5, kBotones = 6, kEfectos = 8,
              kTableroOrden = 20, kFilas = 21 };
 
 Vec3 enTablero(float sx, float sy) { return {(sx - 500) * kPorUnidad, (350 - sy) * kPorUnidad, 0}; }
 
-GameObject& etiqueta(App& app, const std::string& nombre, GameObject* padre, Vec3 donde, const std::string& texto,
-                     float tam, Color color = kTinta) {
-  GameObject& o = app.create(nombre, padre);
-  o.setLocalPosition(donde);
-  Label& l = o.addLabel(texto);
-  l.fontSize = tam;
-  l.color = color;
-  return o;
-}
+using escena::etiqueta;
 
 GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado) {
-  GameObject& b = app.create(nombre);
-  b.setLocalPosition(donde);
-  b.setOrder(kBotones);
-  b.addSprite(dibujo, {lado, lado});
-  b.addCollider({lado, lado});
-  b.addGesture(GestureKind::Tap);
+  GameObject& b = escena::boton(app, nombre, dibujo, donde, lado, kBotones);
   b.addComponent<touch3>();
   return b;
 }
@@ -120,30 +107,19 @@ GameObject& marcaHueco(App& app) {
 }
 
 std::vector<Ref<GameObject>> efectos(App& app) {
-  std::vector<Ref<GameObject>> out;
-  GameObject& estrellas = app.createTemplate("Estrellas");
-  ParticleEffect& e = estrellas.addParticles();
-  e.pictures = {"estrella"};
-  e.count = 16;
-  e.size = 0.5f;
-  e.colors = {{1, 1, 1, 1}};
-  GameObject& confeti = app.createTemplate("Confeti");
-  ParticleEffect& c = confeti.addParticles();
-  c.count = 36;
-  c.size = 0.22f;
-  GameObject& burbujas = app.createTemplate("Burbujas");
-  ParticleEffect& b = burbujas.addParticles();
-  b.count = 20;
-  b.size = 0.35f;
-  b.speed = 2.0f;
-  b.gravity = 1.5f;  // bubbles float up
-  b.lifetime = 1.6f;
-  b.colors = {{0.55f, 0.8f, 1, 0.9f}, {0.75f, 0.9f, 1, 0.9f}, {1, 1, 1, 0.9f}};
-  for (GameObject* o : {&estrellas, &confeti, &burbujas}) {
-    o->setOrder(kEfectos);
-    out.emplace_back(o);
-  }
-  return out;
+  return escena::efectos(
+      app,
+      {{.nombre = "Estrellas", .dibujos = {"estrella"}, .cuantos = 16, .tamano = 0.5f, .colores = {{1, 1, 1, 1}}},
+       {.nombre = "Confeti", .cuantos = 36, .tamano = 0.22f},
+       // Bubbles float up.
+       {.nombre = "Burbujas",
+        .cuantos = 20,
+        .velocidad = 2.0f,
+        .tamano = 0.35f,
+        .gravedad = 1.5f,
+        .vida = 1.6f,
+        .colores = {{0.55f, 0.8f, 1, 0.9f}, {0.75f, 0.9f, 1, 0.9f}, {1, 1, 1, 0.9f}}}},
+      kEfectos);
 }
 
 GameObject& tablero(App& app) {
@@ -152,21 +128,24 @@ GameObject& tablero(App& app) {
   board.setOrder(kTableroOrden);
   board.addSprite("tablero", kTableroTam);
   GameObject& cabecera = app.create("cabecera", &board);
-  const char* titulos[] = {"PALABRAS", "INTENTOS", "TIEMPO"};
-  for (int i = 0; i < 3; ++i)
-    etiqueta(app, titulos[i], &cabecera, enTablero(kColumnasX[i + 1], kCabeceraY), titulos[i], 0.26f, kBlanco)
-        .setOrder(kFilas);
-  const char* tags[] = {"Mono", "Bisi", "Tris", "Poli"};
+  const float x[] = {enTablero(kColumnasX[1], 0).x, enTablero(kColumnasX[2], 0).x, enTablero(kColumnasX[3], 0).x};
+  const escena::Tablero t{.cabecera = &cabecera,
+                          .nombresTitulos = {"PALABRAS", "INTENTOS", "TIEMPO"},
+                          .titulos = {"PALABRAS", "INTENTOS", "TIEMPO"},
+                          .titulosY = enTablero(0, kCabeceraY).y,
+                          .titulosTam = 0.26f,
+                          .fila = "fila",
+                          .filasY = {enTablero(0, kFilasY[0]).y, enTablero(0, kFilasY[1]).y, enTablero(0, kFilasY[2]).y,
+                                     enTablero(0, kFilasY[3]).y},
+                          .columnasX = {x[0], x[1], x[2]},
+                          .celdasTam = 0.45f,
+                          .tinta = kTinta,
+                          .segundos = "0",
+                          .orden = kFilas};
   const char* titulosFila[] = {"1 SÍLABA", "2 SÍLABAS", "3 SÍLABAS", "4 SÍLABAS"};
-  for (int r = 0; r < 4; ++r) {
-    GameObject& fila = app.create(std::string("fila") + tags[r], &board);
-    fila.setTag(tags[r]);
-    fila.setLocalPosition({0, enTablero(0, kFilasY[r]).y, 0});
+  escena::tablero(app, board, t, [&](GameObject& fila, int r) {
     etiqueta(app, "titulo", &fila, {enTablero(kColumnasX[0], 0).x, 0, 0}, titulosFila[r], 0.26f).setOrder(kFilas);
-    const char* columnas[] = {"palabras", "intentos", "segundos"};
-    for (int c = 0; c < 3; ++c)
-      etiqueta(app, columnas[c], &fila, {enTablero(kColumnasX[c + 1], 0).x, 0, 0}, "0", 0.45f).setOrder(kFilas);
-  }
+  });
   // Shown only when a game ends.
   board.setActive(false);
   return board;
@@ -175,14 +154,7 @@ GameObject& tablero(App& app) {
 }  // namespace
 
 void buildJuego3Scene(App& app) {
-  GameObject& cam = app.create("Main Camera");
-  cam.setTag("MainCamera");
-  cam.setLocalPosition({0, 0, -10});
-  cam.addCamera().size = 5;
-
-  GameObject& fondo = app.create("fondo");
-  fondo.setOrder(kFondo);
-  fondo.addSprite("fondo_juego3", {17.78f, 10});
+  GameObject& cam = escena::camara(app, "fondo_juego3");
 
   GameObject& numero = etiqueta(app, "numero", nullptr, kTitulo, "SÍLABAS LOCAS", 1.0f);
   numero.setOrder(kPalabra);
@@ -194,21 +166,8 @@ void buildJuego3Scene(App& app) {
 
   std::array<Ref<GameObject>, 4> opciones;
   for (int i = 0; i < 4; ++i) {
-    GameObject& carta = app.create("opcion" + std::to_string(i + 1));
-    carta.setTag("Numeros");
-    carta.setLocalPosition({kCartasX[i], kFilaCartas, 0});
-    carta.setOrder(kCartas);
-    carta.addSprite("tarjeta", kCarta);
-    Label& l = carta.addLabel("");
-    l.fontSize = kLetraCarta;
-    l.color = kTinta;
-    carta.addCollider(kCarta);
-    // Hidden and out of reach until a game starts.
-    carta.setVisible(false);
-    carta.setColliderOn(false);
-    carta.addGesture(GestureKind::Press);
-    carta.addGesture(GestureKind::Release);
-    carta.addGesture(GestureKind::Drag);
+    GameObject& carta = escena::carta(app, "opcion" + std::to_string(i + 1), {kCartasX[i], kFilaCartas, 0}, kCarta,
+                                      kLetraCarta, kCartas);
     carta.addComponent<arrastrar>().sonSila = sonSila;
     carta.addComponent<contac>().efecto = efecto;
     carta.addComponent<limitarPantalla>().Camara = &cam;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "scenes/escena.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego4/arrastrar1.h"
 #include "script/juego4/contac4.h"
@@ -116,7 +117,7 @@ constexpr float kArriba = 4.2f;
 constexpr float kIzquierda = -5.7f, kDerecha = 5.7f;
 constexpr float kCaso = 2.6f;  // the case button, on the right of the word
 
-constexpr Color kTinta{0.11f, 0.16f, 0.33f, 1};
+using escena::kTinta;
 constexpr Color kLetraAzul{0.1f, 0.3f, 0.85f, 1};  // the letters on the light round buttons
 
 enum Orden { kFondoOrden = -10, kMarco = 0, kTexto = 3, kCartas = 5, kBotones = 6, kEfectos = 8 };
@@ -143,23 +144,13 @@ void fondo(App& app, const std::string& nombre, float x) {
 
 GameObject& etiqueta(App& app, const std::string& nombre, GameObject* padre, Vec3 donde, const std::string& texto,
                      float tam, Color color = kTinta) {
-  GameObject& o = app.create(nombre, padre);
-  o.setLocalPosition(donde);
+  GameObject& o = escena::etiqueta(app, nombre, padre, donde, texto, tam, color);
   o.setOrder(kTexto);
-  Label& l = o.addLabel(texto);
-  l.fontSize = tam;
-  l.color = color;
   return o;
 }
 
 GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado) {
-  GameObject& b = app.create(nombre);
-  b.setLocalPosition(donde);
-  b.setOrder(kBotones);
-  b.addSprite(dibujo, {lado, lado});
-  b.addCollider({lado, lado});
-  b.addGesture(GestureKind::Tap);
-  return b;
+  return escena::boton(app, nombre, dibujo, donde, lado, kBotones);
 }
 
 // The syllables of a word as children in a centred row.
@@ -243,12 +234,9 @@ void buildJuego4Scene(App& app) {
   }
   fondo(app, "fondoEjercicio", kEjercicio);
 
-  GameObject& chispas = app.createTemplate("Estrellas");
-  chispas.setOrder(kEfectos);
-  ParticleEffect& e = chispas.addParticles();
-  e.pictures = {"estrella", "particula"};
-  e.count = 24;
-  e.size = 0.45f;
+  GameObject& chispas = *escena::efectos(
+      app, {{.nombre = "Estrellas", .dibujos = {"estrella", "particula"}, .cuantos = 24, .tamano = 0.45f}},
+      kEfectos)[0];
 
   std::vector<AudioClip> sonSila;
   std::vector<AudioClip> sonidoSilaba;
@@ -264,21 +252,8 @@ void buildJuego4Scene(App& app) {
 
   std::array<Ref<GameObject>, 5> opciones;
   for (std::size_t i = 0; i < 5; ++i) {
-    GameObject& carta = app.create("opcion" + std::to_string(i + 1));
-    carta.setTag("Numeros");
-    carta.setLocalPosition({kEjercicio + kCartasX[i], kFilaCartas, 0});
-    carta.setOrder(kCartas);
-    carta.addSprite("tarjeta", kCarta);
-    Label& l = carta.addLabel("");
-    l.fontSize = kLetraCarta;
-    l.color = kTinta;
-    carta.addCollider(kCarta);
-    // Out of reach until the first turn.
-    carta.setVisible(false);
-    carta.setColliderOn(false);
-    carta.addGesture(GestureKind::Press);
-    carta.addGesture(GestureKind::Release);
-    carta.addGesture(GestureKind::Drag);
+    GameObject& carta = escena::carta(app, "opcion" + std::to_string(i + 1),
+                                      {kEjercicio + kCartasX[i], kFilaCartas, 0}, kCarta, kLetraCarta, kCartas);
     carta.addComponent<arrastrar1>().sonSila = sonSila;
     carta.addComponent<contac4>().efecto = &chispas;
     opciones[i] = &carta;

@@ -1,5 +1,6 @@
 #include "scenes/menu.h"
 
+#include "scenes/escena.h"
 #include "scenes/paneles.h"
 #include "script/AdsManager.h"
 #include "script/LoadingScreen.h"
@@ -87,7 +88,7 @@ GameObject& panelCalificar(App& app, GameObject* hint) {
 }  // namespace
 
 void buildMenuScene(App& app) {
-  camaraYFondo(app, "fondo_menu");
+  escena::camara(app, "fondo_menu");
 
   // First of all, so that a menu loaded again finds the live overlay before anything else.
   GameObject& carga = cubre(app, "LoadingScreen", "", kPantallaDeCarga);

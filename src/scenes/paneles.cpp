@@ -4,16 +4,6 @@
 
 namespace silabeo::paneles {
 
-void camaraYFondo(App& app, const std::string& picture) {
-  GameObject& cam = app.create("Main Camera");
-  cam.setTag("MainCamera");
-  cam.setLocalPosition({0, 0, -10});
-  cam.addCamera();
-  GameObject& fondo = app.create("fondo");
-  fondo.setOrder(-10);
-  fondo.addSprite(picture, {17.78f, 10});
-}
-
 GameObject& panel(App& app, const std::string& name, const std::string& picture, Vec2 anchor, Vec2 position,
                   Vec2 size, int order, GameObject* parent) {
   GameObject& o = app.create(name, parent);

@@ -1,4 +1,4 @@
-// Builds the shell screens' parts: a camera with its background, panels and buttons.
+// Builds the shell screens' parts: panels and buttons.
 // Panels are placed on the 1280x720 reference canvas.
 #pragma once
 
@@ -14,9 +14,6 @@ inline constexpr Vec2 kArribaIzquierda{0, 1};
 inline constexpr Vec2 kArribaDerecha{1, 1};
 inline constexpr Vec2 kAbajoIzquierda{0, 0};
 inline constexpr Vec2 kAbajoDerecha{1, 0};
-
-// The main camera (size 5, 16:9 reference) and a 16:9 background that a 4:3 screen crops.
-void camaraYFondo(App& app, const std::string& picture);
 
 GameObject& panel(App& app, const std::string& name, const std::string& picture, Vec2 anchor, Vec2 position,
                   Vec2 size, int order, GameObject* parent = nullptr);

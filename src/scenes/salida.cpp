@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "scenes/escena.h"
 #include "scenes/paneles.h"
 #include "script/salida/salida.h"
 #include "script/salida/touchSalida.h"
@@ -29,7 +30,7 @@ const std::map<std::string, std::string>& iconos() {
 }  // namespace
 
 void buildSalidaScene(App& app) {
-  camaraYFondo(app, "fondo_salida");
+  escena::camara(app, "fondo_salida");
 
   GameObject& adios = app.create("adios");
   adios.addAudio().clip = app.audio().clip("adios");

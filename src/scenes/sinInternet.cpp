@@ -1,5 +1,6 @@
 #include "scenes/sinInternet.h"
 
+#include "scenes/escena.h"
 #include "scenes/paneles.h"
 #include "touchMenu.h"
 #include "touchSonido.h"
@@ -9,7 +10,7 @@ namespace silabeo {
 using namespace paneles;
 
 void buildSinInternetScene(App& app) {
-  camaraYFondo(app, "fondo_menu");
+  escena::camara(app, "fondo_menu");
   panel(app, "sin_internet", "sin_internet", kCentro, {0, 40}, {420, 410}, 10);
 
   GameObject& sonido = boton(app, "sonido", "boton_sonido", kCentro, {-120, -260}, {150, 150}, 10);

@@ -1,0 +1,62 @@
+// Builds the pieces the scenes share: camera and background, labels, buttons, cards, reward effects, results board.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+
+namespace silabeo::escena {
+
+// The games' ink for words on light cards and boards.
+inline constexpr Color kTinta{0.11f, 0.16f, 0.33f, 1};
+
+// The main camera (size 5) and, behind everything, a background that a 4:3 screen crops.
+GameObject& camara(App& app, const std::string& fondo, Vec2 tamFondo = {17.78f, 10});
+
+GameObject& etiqueta(App& app, const std::string& nombre, GameObject* padre, Vec3 donde, const std::string& texto,
+                     float tam, Color color = kTinta);
+
+// A square picture that takes taps.
+GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado, int orden);
+
+// A syllable card the child drags: tagged "Numeros", its label empty, hidden and out of
+// reach until a turn deals it.
+GameObject& carta(App& app, const std::string& nombre, Vec3 donde, Vec2 tam, float letra, int orden);
+
+// A reward burst; what is left out keeps the engine's own look.
+struct Efecto {
+  std::string nombre;
+  std::vector<std::string> dibujos = ParticleEffect{}.pictures;
+  int cuantos = ParticleEffect{}.count;
+  float velocidad = ParticleEffect{}.speed;
+  float tamano = ParticleEffect{}.size;
+  float gravedad = ParticleEffect{}.gravity;
+  float vida = ParticleEffect{}.lifetime;
+  std::vector<Color> colores = ParticleEffect{}.colors;
+};
+// One template per effect, in the given order.
+std::vector<Ref<GameObject>> efectos(App& app, const std::vector<Efecto>& lista, int orden);
+
+// How one game's results board is laid out, in the board's local units.
+struct Tablero {
+  GameObject* cabecera;           // where the column headings hang
+  const char* nombresTitulos[3];  // words, attempts, time
+  const char* titulos[3];
+  float titulosY;
+  float titulosTam;
+  const char* fila;  // row names: this followed by the row's tag
+  float filasY[4];
+  float columnasX[3];  // words, attempts, seconds
+  float celdasTam;
+  Color tinta;
+  const char* segundos;  // what the seconds cell first shows
+  int orden;             // of every heading and cell
+};
+// Makes a row's caption, its first child; i counts syllables from 0.
+using Leyenda = std::function<void(GameObject& fila, int i)>;
+// The headings, then the rows tagged Mono, Bisi, Tris and Poli: each its caption then three cells.
+void tablero(App& app, GameObject& raiz, const Tablero& t, const Leyenda& leyenda);
+
+}  // namespace silabeo::escena
