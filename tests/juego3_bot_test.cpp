@@ -27,9 +27,7 @@ TEST_F(Locas, BotsPlayAWholeGameAndTheTranscriptShowsTheBoard) {
     auto bot = BotFactory::standard().make("juego3", c.bot, 1);
     ASSERT_NE(bot, nullptr);
     while (d->app().findWithTag("Mono") == nullptr && d->time() < 120) {
-      double before = d->app().preciseTime();
-      bot->act(*d);
-      if (d->app().preciseTime() == before) d->frame();
+      bot->step(*d);
     }
     ASSERT_NE(d->app().findWithTag("Mono"), nullptr) << "the game never ended";
 
@@ -63,9 +61,7 @@ TEST_F(Locas, TheMonkeyNeverBreaksTheGame) {
   auto bot = BotFactory::standard().make("juego3", "monkey", 5);
   ASSERT_NE(bot, nullptr);
   while (d->time() < 400) {
-    double before = d->app().preciseTime();
-    bot->act(*d);
-    if (d->app().preciseTime() == before) d->frame();
+    bot->step(*d);
     if (d->app().sceneName() == "menu" && !d->app().isLoading()) {
       d->app().loadScene("juego3");
       d->frame();

@@ -135,10 +135,9 @@ class PasoAPaso : public ::testing::Test {
 
   // ---- fingers, at screen points with the top-left origin ----
   Vec2 pointOf(GameObject& o) {
-    auto p = d->app().screenPointOf(o);
+    auto p = d->fingerPoint(o);
     EXPECT_TRUE(p.has_value()) << o.name() << " is not on the screen";
-    if (!p) return {};
-    return {p->x, static_cast<float>(d->app().screen().height) - p->y};
+    return p.value_or(Vec2{});
   }
   GameObject* down(Vec2 at, int finger = 1) {
     GameObject* hit = d->app().hitTest(at.x, at.y);
@@ -146,14 +145,7 @@ class PasoAPaso : public ::testing::Test {
     d->frame();
     return hit;
   }
-  void glide(Vec2 from, Vec2 to, int finger = 1) {
-    const int steps = 6;
-    for (int i = 1; i <= steps; ++i) {
-      float t = static_cast<float>(i) / steps;
-      d->app().pointerMove(finger, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-      d->frame();
-    }
-  }
+  void glide(Vec2 from, Vec2 to, int finger = 1) { d->glide(finger, from, to); }
   void up(Vec2 at, int finger = 1) {
     d->app().pointerUp(finger, at.x, at.y);
     d->frame();
@@ -161,10 +153,8 @@ class PasoAPaso : public ::testing::Test {
   // Picks the card up where it is seen, carries it and lets go; one frame more lets the
   // next fixed step judge the drop. Returns what the finger held.
   GameObject* drag(GameObject& what, Vec2 to, int finger = 1) {
-    Vec2 from = pointOf(what);
-    GameObject* held = down(from, finger);
-    glide(from, to, finger);
-    up(to, finger);
+    pointOf(what);  // fails the test when the card is not on the screen
+    GameObject* held = d->carry(what, to, finger);
     d->frame();
     return held;
   }

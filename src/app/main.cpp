@@ -42,13 +42,13 @@ struct TimedShot {
 };
 
 // "12.5:board.png" gives a picture at 12.5 virtual seconds; anything else is refused.
-std::optional<TimedShot> parseShot(const std::string& spec) {
-  auto colon = spec.find(':');
+std::optional<TimedShot> parseShot(const std::string& given) {
+  auto colon = given.find(':');
   float at = 0;
-  if (colon == std::string::npos || colon + 1 >= spec.size() || !text::parseFloat(spec.substr(0, colon), at) ||
+  if (colon == std::string::npos || colon + 1 >= given.size() || !text::parseFloat(given.substr(0, colon), at) ||
       !std::isfinite(at) || at < 0)
     return std::nullopt;
-  return TimedShot{at, spec.substr(colon + 1)};
+  return TimedShot{at, given.substr(colon + 1)};
 }
 
 int runWindow(Options& o) {
@@ -119,10 +119,10 @@ int runHeadless(const Options& o) {
 
   if (bot) {
     std::vector<TimedShot> timed;
-    for (const auto& spec : o.shots) {
-      auto shot = parseShot(spec);
+    for (const auto& given : o.shots) {
+      auto shot = parseShot(given);
       if (!shot) {
-        std::cerr << "silabeo: --shot wants SECONDS:FILE, for example 12.5:board.png, not \"" << spec << "\"\n";
+        std::cerr << "silabeo: --shot wants SECONDS:FILE, for example 12.5:board.png, not \"" << given << "\"\n";
         return 2;
       }
       timed.push_back(*shot);

@@ -5,7 +5,6 @@
 namespace silabeo {
 
 void Animator::setTrigger(const std::string& trigger) {
-  ++fired_;
   if (trigger == current_ || states.count(trigger) == 0) return;
   current_ = trigger;
   elapsed_ = 0;

@@ -24,7 +24,6 @@ class Animator {
   // again leaves its animation running (a game may fire it on every frame).
   void setTrigger(const std::string& trigger);
   const std::string& state() const { return current_; }
-  int triggersFired() const { return fired_; }
 
   // Advances the animation and puts the current frame on the object's sprite.
   void advance(float dt);
@@ -34,7 +33,6 @@ class Animator {
   GameObject* owner_ = nullptr;
   std::string current_;
   float elapsed_ = 0;
-  int fired_ = 0;
 };
 
 }  // namespace silabeo

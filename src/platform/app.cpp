@@ -40,7 +40,6 @@ void App::frame(float dt) {
   if (!(dt >= 0)) dt = 0;  // a broken clock (negative or NaN) stands still rather than run backwards
   dt_ = dt;
   time_ += dt;
-  ++frames_;
 
   carryOutLoad();
   input_->process();

@@ -52,7 +52,6 @@ class App {
   double preciseTime() const { return time_; }
   float deltaTime() const { return dt_; }
   float fixedDeltaTime() const { return kFixedStep; }
-  std::uint64_t frameCount() const { return frames_; }
 
   // Pointers in screen pixels from the top-left corner, as windows report them.
   void pointerDown(int id, float x, float y);
@@ -71,7 +70,6 @@ class App {
   void registerScene(const std::string& name, SceneBuilder builder);
   void registerTemplate(const std::string& name, TemplateBuilder builder);
   bool hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
-  bool hasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
   std::vector<std::string> sceneNames() const;
   std::vector<std::string> templateNames() const;
   // Carried out at the start of the next frame; in progress until the host has the assets.
@@ -157,7 +155,6 @@ class App {
   double time_ = 0;
   double fixedTime_ = 0;
   float dt_ = 0;
-  std::uint64_t frames_ = 0;
 
   std::map<std::string, SceneBuilder> scenes_;
   std::map<std::string, TemplateBuilder> templates_;

@@ -21,8 +21,8 @@ void Contacts::step() {
   // Sweep along x: only boxes whose x ranges meet are compared.
   std::sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) { return a.minX < b.minX; });
 
-  std::unordered_set<std::uint64_t> current;
-  current.reserve(previous_.size() + 8);
+  std::unordered_set<std::uint64_t>& current = current_;  // kept to avoid allocating every step
+  current.clear();
   struct Arrival {
     Ref<GameObject> a, b;
   };

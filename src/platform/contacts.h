@@ -18,6 +18,7 @@ class Contacts {
  private:
   App& app_;
   std::unordered_set<std::uint64_t> previous_;
+  std::unordered_set<std::uint64_t> current_;
   struct Box {
     float minX, maxX, minY, maxY;
     std::uint32_t id;

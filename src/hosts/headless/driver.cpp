@@ -45,12 +45,36 @@ std::optional<Vec2> Driver::pointOf(const std::string& name) {
     error_ = "no active object named \"" + name + "\"";
     return std::nullopt;
   }
-  auto p = app_->screenPointOf(*o);
-  if (!p) {
-    error_ = "\"" + name + "\" is not on the screen";
-    return std::nullopt;
-  }
+  auto p = fingerPoint(*o);
+  if (!p) error_ = "\"" + name + "\" is not on the screen";
+  return p;
+}
+
+std::optional<Vec2> Driver::fingerPoint(GameObject& object) const {
+  auto p = app_->screenPointOf(object);
+  if (!p) return std::nullopt;
   return Vec2{p->x, static_cast<float>(app_->screen().height) - p->y};
+}
+
+void Driver::glide(int finger, Vec2 from, Vec2 to) {
+  const int steps = 6;
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / steps;
+    app_->pointerMove(finger, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+    frame();
+  }
+}
+
+GameObject* Driver::carry(GameObject& what, Vec2 to, int finger) {
+  auto from = fingerPoint(what);
+  if (!from) return nullptr;
+  GameObject* held = app_->hitTest(from->x, from->y);
+  app_->pointerDown(finger, from->x, from->y);
+  frame();
+  glide(finger, *from, to);
+  app_->pointerUp(finger, to.x, to.y);
+  frame();
+  return held;
 }
 
 GameObject& Driver::get(const std::string& name) {
@@ -100,14 +124,7 @@ std::optional<std::string> Driver::moveTo(const std::string& name) {
     error_ = "no finger is down";
     return std::nullopt;
   }
-  // A few frames on the way, as a finger glides rather than jumps.
-  Vec2 from = *held_;
-  const int steps = 6;
-  for (int i = 1; i <= steps; ++i) {
-    float t = static_cast<float>(i) / steps;
-    app_->pointerMove(kFinger, from.x + (p->x - from.x) * t, from.y + (p->y - from.y) * t);
-    frame();
-  }
+  glide(kFinger, *held_, *p);
   held_ = *p;
   return heldName_;
 }

@@ -56,6 +56,12 @@ class Driver {
   void upAt(int finger, float x, float y) { app_->pointerUp(finger, x, y); }
   // Where a finger would go down to touch an object (top-left origin), if it is on the screen.
   std::optional<Vec2> pointOf(const std::string& name);
+  std::optional<Vec2> fingerPoint(GameObject& object) const;
+  // A held finger glides to a point over a few frames, as a finger does, rather than jumping.
+  void glide(int finger, Vec2 from, Vec2 to);
+  // Goes down where the object is seen, glides to `to` and lifts; returns what the finger
+  // held (null when nothing was under it). For objects that share a name, as cards and gaps do.
+  GameObject* carry(GameObject& what, Vec2 to, int finger);
 
   // Runs after every frame (a bot's or a transcript's observer).
   std::function<void()> afterFrame;

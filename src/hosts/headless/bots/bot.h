@@ -15,13 +15,16 @@ class Bot {
   // One decision; it may run frames itself (a tap takes two) or leave the frame to the caller.
   virtual void act(Driver& driver) = 0;
 
+  // One decision, and a frame if the decision ran none, so time always moves on.
+  void step(Driver& driver) {
+    double before = driver.app().preciseTime();
+    act(driver);
+    if (driver.app().preciseTime() == before) driver.frame();
+  }
+
   // Plays until the virtual clock reaches `until`.
   void playUntil(Driver& driver, float until) {
-    while (driver.time() < until) {
-      double before = driver.app().preciseTime();
-      act(driver);
-      if (driver.app().preciseTime() == before) driver.frame();
-    }
+    while (driver.time() < until) step(driver);
   }
 
  protected:

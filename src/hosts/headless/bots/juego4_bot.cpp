@@ -20,12 +20,6 @@ GameObject* gap(App& app) {
   return nullptr;
 }
 
-std::optional<Vec2> fingerPoint(Driver& driver, GameObject& o) {
-  auto p = driver.app().screenPointOf(o);
-  if (!p) return std::nullopt;
-  return Vec2{p->x, static_cast<float>(driver.app().screen().height) - p->y};
-}
-
 }  // namespace
 
 Juego4Bot::Juego4Bot(std::uint32_t seed) : familia_(kFamilias[seed % 7]) {}
@@ -35,19 +29,10 @@ void Juego4Bot::addTo(BotFactory& factory) {
 }
 
 bool Juego4Bot::drag(Driver& driver, GameObject& card, GameObject& onto) {
-  auto from = fingerPoint(driver, card), to = fingerPoint(driver, onto);
+  auto from = driver.fingerPoint(card), to = driver.fingerPoint(onto);
   if (!from || !to || driver.app().hitTest(from->x, from->y) != &card) return false;
   driver.host.note("bot", "drag " + card.name() + " \"" + (card.label() ? card.label()->text : "") + "\" onto the gap");
-  driver.downAt(kFinger, from->x, from->y);
-  driver.frame();
-  const int steps = 6;
-  for (int i = 1; i <= steps; ++i) {
-    float t = static_cast<float>(i) / steps;
-    driver.moveAt(kFinger, from->x + (to->x - from->x) * t, from->y + (to->y - from->y) * t);
-    driver.frame();
-  }
-  driver.upAt(kFinger, to->x, to->y);
-  driver.frame();
+  driver.carry(card, *to, kFinger);
   driver.frame();  // the next fixed step judges the drop
   return true;
 }
