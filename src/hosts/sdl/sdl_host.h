@@ -19,7 +19,7 @@
 #include "hosts/sdl/pointer_input.h"
 #include "hosts/sdl/renderer.h"
 #include "hosts/sdl/sdl_session.h"
-#include "hosts/sdl/settings_file.h"
+#include "hosts/common/settings_file.h"
 #include "hosts/sdl/text_cache.h"
 #include "platform/host.h"
 

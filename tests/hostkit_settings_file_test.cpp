@@ -1,8 +1,8 @@
-#include "hosts/sdl/settings_file.h"
+#include "hosts/common/settings_file.h"
 
 #include <gtest/gtest.h>
 
-#include "sdl_fixture.h"
+#include "scratch_folder.h"
 
 namespace silabeo {
 namespace {
@@ -10,6 +10,12 @@ namespace {
 using testing::readFile;
 using testing::ScratchFolder;
 using testing::writeFile;
+
+int logged(const Log& log, const std::string& piece) {
+  int n = 0;
+  for (const auto& line : log.lines()) n += line.text.find(piece) != std::string::npos ? 1 : 0;
+  return n;
+}
 
 class SettingsFileTest : public ::testing::Test {
  protected:
@@ -76,7 +82,7 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheOldSettings) {
   EXPECT_FALSE(settings.save({{"estrellas", 2}}));
   EXPECT_EQ(readFile(file), before);
   EXPECT_EQ(settings.load(), (SettingsData{{"estrellas", 1}}));
-  EXPECT_TRUE(testing::logged(log, "the stored settings are unchanged") > 0);
+  EXPECT_TRUE(logged(log, "the stored settings are unchanged") > 0);
 }
 
 TEST_F(SettingsFileTest, AStaleTemporaryFileFromACrashIsIgnoredThenReplaced) {

@@ -1,4 +1,4 @@
-#include "hosts/sdl/settings_file.h"
+#include "hosts/common/settings_file.h"
 
 #include <cstdio>
 #include <limits>
