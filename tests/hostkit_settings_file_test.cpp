@@ -1,7 +1,9 @@
 #include "hosts/common/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "hosts/common/atomic_file.h"
 #include "scratch_folder.h"
 
 namespace silabeo {
@@ -23,6 +25,12 @@ class SettingsFileTest : public ::testing::Test {
   Log log;
   std::filesystem::path file = folder / "data" / "settings.json";
   SettingsFile settings{file, log};
+
+  std::vector<std::string> setAsideBytes() const {
+    std::vector<std::string> out;
+    for (const auto& p : settings.setAside()) out.push_back(readFile(p));
+    return out;
+  }
 };
 
 TEST_F(SettingsFileTest, WhatIsSavedIsReadBack) {
@@ -41,40 +49,118 @@ TEST_F(SettingsFileTest, NoFileReadsAsEmptyWithoutComplaint) {
   EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(SettingsFileTest, BrokenFilesAreSetAsideAndReadAsEmpty) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-  };
-  const Case cases[] = {
+TEST_F(SettingsFileTest, BrokenFilesAreEachKeptUnderTheirOwnNameAndReadAsEmpty) {
+  const std::pair<const char*, std::string> cases[] = {
       {"truncated", "{\"estrellas\": 3, \"nombre\": \"An"},
       {"empty", ""},
       {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 12)},
       {"not an object", "[1, 2, 3]"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  std::vector<std::string> expected;
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
     log.clear();
-    std::filesystem::remove(settings.setAsidePath());
-    writeFile(file, c.bytes);
+    writeFile(file, bytes);
     EXPECT_TRUE(settings.load().empty());
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(readFile(settings.setAsidePath()), c.bytes);
+    expected.push_back(bytes);
+    EXPECT_EQ(setAsideBytes(), expected);  // the earlier broken files are all still there
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
-    EXPECT_NE(log.lines()[0].text.find(settings.setAsidePath().string()), std::string::npos);
+    EXPECT_NE(log.lines()[0].text.find(settings.setAside().back().string()), std::string::npos);
   }
 }
 
-TEST_F(SettingsFileTest, ValuesOfOtherKindsAreLeftOutOneByOne) {
-  writeFile(file, R"({"a": 1, "b": "dos", "c": 1.5, "d": true, "e": [1], "f": 99999999999, "g": null})");
-  SettingsData expected{{"a", 1}, {"b", std::string("dos")}};
-  EXPECT_EQ(settings.load(), expected);
-  EXPECT_EQ(log.lines().size(), 5u);
-  EXPECT_TRUE(std::filesystem::exists(file));  // a good file with odd values is not set aside
+TEST_F(SettingsFileTest, OnlyTheNewestFewBrokenFilesAreKept) {
+  std::vector<std::string> all;
+  for (int i = 1; i <= 8; ++i) {
+    all.push_back("{\"roto\": " + std::to_string(i));
+    writeFile(file, all.back());
+    EXPECT_TRUE(settings.load().empty());
+  }
+  std::vector<std::string> newest(all.end() - 5, all.end());
+  EXPECT_EQ(setAsideBytes(), newest);
 }
 
-TEST_F(SettingsFileTest, AFailedWriteLeavesTheOldSettings) {
+// Things in the settings file's place that must not hold up the start, nor be read whole.
+TEST_F(SettingsFileTest, WhatIsNotAFileOfSaneSizeIsSetAsideWithoutBlocking) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* said;
+  };
+  const std::string big = "{\"a\": 1}" + std::string(SettingsFile::kMostBytes, ' ');
+  const Case cases[] = {
+      {"a pipe nobody writes to", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "is a pipe"},
+      {"a folder", [&] { std::filesystem::create_directories(file); }, "is a folder"},
+      {"an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "is a device"},
+      {"a valid file beyond the bound", [&] { writeFile(file, big); }, "more than the 1048576"},
+  };
+  std::filesystem::create_directories(file.parent_path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    c.make();
+    EXPECT_TRUE(settings.load().empty());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+    EXPECT_EQ(logged(log, c.said), 1);
+    EXPECT_EQ(logged(log, "starting with no settings"), 1);
+    ASSERT_TRUE(settings.save({{"cantidad", 1}}));  // and the next save makes a good file there
+    EXPECT_EQ(SettingsFile(file, log).load(), (SettingsData{{"cantidad", 1}}));
+    std::filesystem::remove(file);
+  }
+}
+
+TEST_F(SettingsFileTest, AFileOfExactlyTheBoundIsRead) {
+  std::string body = "{\"a\": 1}";
+  writeFile(file, body + std::string(SettingsFile::kMostBytes - body.size(), ' '));
+  EXPECT_EQ(settings.load(), (SettingsData{{"a", 1}}));
+}
+
+// A publisher's file may hold switches written as true/false, and notes of their own.
+TEST_F(SettingsFileTest, KeysThatAreNotSettingsComeBackExactlyAfterASave) {
+  const std::string original = R"({
+  "a": 1, "b": "dos", "c": 1.5, "gate.off": true, "ads.fail": false,
+  "e": [1, {"x": null}], "f": 99999999999, "g": null, "h": 123456789012345678901234567890,
+  "nota": {"quien": "Ana", "cuando": "2026-01-01"}, "u": "\u00f1"
+})";
+  writeFile(file, original);
+  SettingsData read = settings.load();
+  EXPECT_EQ(read, (SettingsData{{"a", 1},
+                                {"b", std::string("dos")},
+                                {"gate.off", 1},
+                                {"ads.fail", 0},
+                                {"u", std::string("ñ")}}));
+  EXPECT_TRUE(Settings(read, {}).getFlag("gate.off"));
+  EXPECT_FALSE(Settings(read, {}).getFlag("ads.fail"));
+  EXPECT_EQ(log.lines().size(), 6u);  // c, e, f, g, h, nota: each said once
+
+  SettingsData next = read;
+  next["cantidad"] = 1;
+  next["ads.fail"] = 1;
+  ASSERT_TRUE(settings.save(next));
+  std::string saved = readFile(file);
+  for (const char* kept : {R"("c": 1.5)", R"("gate.off": true)", R"("e": [1, {"x": null}])", R"("f": 99999999999)",
+                           R"("g": null)", R"("h": 123456789012345678901234567890)",
+                           R"("nota": {"quien": "Ana", "cuando": "2026-01-01"})", R"("u": "\u00f1")",
+                           R"("ads.fail": 1)", R"("cantidad": 1)"})
+    EXPECT_NE(saved.find(kept), std::string::npos) << kept << " in\n" << saved;
+
+  // A second save from a fresh start keeps them too, and the app's own values are read back.
+  SettingsFile again(file, log);
+  EXPECT_EQ(again.load(), next);
+  ASSERT_TRUE(again.save(next));
+  EXPECT_EQ(readFile(file), saved);
+}
+
+TEST_F(SettingsFileTest, AValueTheAppWritesReplacesWhatWasNotASetting) {
+  writeFile(file, R"({"cantidad": 2.5, "otra": [1]})");
+  EXPECT_TRUE(settings.load().empty());
+  ASSERT_TRUE(settings.save({{"cantidad", 3}}));
+  EXPECT_EQ(readFile(file), "{\n  \"cantidad\": 3,\n  \"otra\": [1]\n}\n");
+}
+
+TEST_F(SettingsFileTest, AFailedWriteLeavesTheOldSettingsAndSaysWhy) {
   ASSERT_TRUE(settings.save({{"estrellas", 1}}));
   std::string before = readFile(file);
   // The temporary file cannot be made: as if the disk failed before the rename.
@@ -82,7 +168,8 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheOldSettings) {
   EXPECT_FALSE(settings.save({{"estrellas", 2}}));
   EXPECT_EQ(readFile(file), before);
   EXPECT_EQ(settings.load(), (SettingsData{{"estrellas", 1}}));
-  EXPECT_TRUE(logged(log, "the stored settings are unchanged") > 0);
+  EXPECT_EQ(logged(log, "the stored settings are unchanged"), 1);
+  EXPECT_EQ(logged(log, "Is a directory"), 1);
 }
 
 TEST_F(SettingsFileTest, AStaleTemporaryFileFromACrashIsIgnoredThenReplaced) {

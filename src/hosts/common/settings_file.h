@@ -1,9 +1,12 @@
-// Keeps the stored settings on disk as one JSON object of integers and strings.
+// Keeps the stored settings on disk as one JSON object (see SettingsJson for what it holds).
 // The file is replaced atomically on every save; a broken one is set aside, not trusted.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <vector>
 
+#include "hosts/common/settings_json.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
@@ -11,23 +14,29 @@ namespace silabeo {
 
 class SettingsFile {
  public:
+  // Far more than any publisher writes; a larger file is not a settings file.
+  static constexpr std::size_t kMostBytes = 1 << 20;
+
   SettingsFile(std::filesystem::path file, Log& log);
 
-  // An absent file reads as empty. An unreadable one is logged, renamed to <file>.bad
-  // and reads as empty too; values of other types are logged and left out.
+  // An absent file reads as empty. A broken one (not JSON, not an object, unreadable, larger
+  // than kMostBytes, or a pipe, device or folder in its place) is logged, set aside under a
+  // name of its own (the newest few are kept) and reads as empty too, without blocking.
   SettingsData load();
-  // Writes <file>.tmp, flushes it to the disk and renames it over the file, so a crash
-  // at any point leaves either the old settings or the new ones. False when it failed.
+  // Writes the settings atomically (AtomicFile), keeping every key of the file read by load()
+  // that is not a setting exactly as it was. False, with a log line, when it failed.
   bool save(const SettingsData& data);
 
   const std::filesystem::path& path() const { return file_; }
   std::filesystem::path temporaryPath() const;
-  std::filesystem::path setAsidePath() const;
+  // The broken files kept so far, oldest first.
+  std::vector<std::filesystem::path> setAside() const;
 
  private:
   void setAside(const std::string& why);
   std::filesystem::path file_;
   Log& log_;
+  SettingsJson json_;
 };
 
 }  // namespace silabeo
