@@ -7,6 +7,8 @@ namespace silabeo::shelltest {
 namespace {
 
 const char* kPolicy = "https://www.tavimoro.com/privacidad";
+// The longest address a setting may hold.
+const std::string kLongest = "https://example.org/" + std::string(8192 - 20, 'a');
 
 class Addresses : public Shell {};
 
@@ -33,6 +35,22 @@ TEST_F(Addresses, APolicySettingIsUsedOnlyWhenItIsAWebOrStoreAddress) {
       {std::string("market://details?id="), kPolicy, "not an http, https or market address"},
       {std::string("market://launch?x=1"), kPolicy, "not an http, https or market address"},
       {std::string("www.example.org"), kPolicy, "not an http, https or market address"},
+      {std::string("https://ejemplo.es/niño/canción"), "https://ejemplo.es/niño/canción", ""},
+      {kLongest, kLongest.c_str(), ""},
+      {kLongest + "x", kPolicy, "is 8193 bytes long, more than the 8192"},
+      // Shown reversed or not at all, these make a page look like another one.
+      {std::string("https://example.org/\u202Egnp.exe"), kPolicy, "direction-changing character (U+202E)"},
+      {std::string("https://example.org/\u2066x\u2069"), kPolicy, "(U+2066)"},
+      {std::string("https://exam\u200Bple.org/"), kPolicy, "(U+200B)"},
+      {std::string("https://example.org/\uFEFF"), kPolicy, "(U+FEFF)"},
+      {std::string("https://example.org/a\u00A0b"), kPolicy, "(U+00A0)"},
+      {std::string("https://example.org/a\u2028b"), kPolicy, "(U+2028)"},
+      {std::string("https://example.org/\u00AD"), kPolicy, "(U+00AD)"},
+      {std::string("https://example.org/\xC2\x85"), kPolicy, "(U+0085)"},
+      {std::string("https://example.org/\U000E0041"), kPolicy, "(U+E0041)"},
+      {std::string("https://example.org/\xFF"), kPolicy, "is not valid UTF-8"},
+      {std::string("https://example.org/\xC0\xAF"), kPolicy, "is not valid UTF-8"},
+      {std::string("https://example.org/\xED\xA0\x80"), kPolicy, "is not valid UTF-8"},
   };
   for (const Case& c : cases) {
     SettingsData stored = gateOff();
@@ -50,6 +68,9 @@ TEST_F(Addresses, APolicySettingIsUsedOnlyWhenItIsAWebOrStoreAddress) {
       ASSERT_EQ(fresh.size(), 1u);
       EXPECT_NE(fresh[0].find("url.privacy"), std::string::npos);
       EXPECT_NE(fresh[0].find(c.logged), std::string::npos) << fresh[0];
+      EXPECT_LT(fresh[0].size(), 400u) << "a log line shows a short, plain form of the address";
+      for (const char* hiding : {"\u202E", "\u2066", "\u200B", "\uFEFF"})
+        EXPECT_EQ(fresh[0].find(hiding), std::string::npos);
     }
   }
 }
@@ -77,6 +98,7 @@ TEST_F(Addresses, TheEngineOpensAndFetchesOnlyWebAndStoreAddresses) {
       {"mailto:a@example.org", false, false},
       {"", false, false},
       {"https://exa\nmple.org", false, false},
+      {"https://example.org/\u202Eexe.pdf", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -93,8 +115,10 @@ TEST_F(Addresses, TheEngineOpensAndFetchesOnlyWebAndStoreAddresses) {
       EXPECT_FALSE(answer->ok);
     }
   }
-  EXPECT_EQ(linesWith("refused to open").size(), 5u);
-  EXPECT_EQ(linesWith("refused to fetch").size(), 6u);
+  EXPECT_EQ(linesWith("refused to open").size(), 6u);
+  EXPECT_EQ(linesWith("refused to fetch").size(), 7u);
+  EXPECT_EQ(linesWith("<U+202E>exe.pdf").size(), 0u) << "the reason names the character, not the address";
+  EXPECT_EQ(linesWith("(U+202E)").size(), 2u);
 }
 
 }  // namespace

@@ -466,8 +466,8 @@ std::optional<Vec2> App::screenPointOf(GameObject& object) const {
 // Addresses reach the engine from a settings file a person edits: only web and store
 // pages leave the app, whatever a caller passes.
 void App::openUrl(const std::string& url) {
-  if (!address::mayOpen(url)) {
-    log_.error("refused to open \"" + url + "\": only http, https and market addresses leave the app");
+  if (std::string why = address::refusal(url, false); !why.empty()) {
+    log_.error("refused to open an address that " + why);
     return;
   }
   host_.openUrl(url);
@@ -475,9 +475,9 @@ void App::openUrl(const std::string& url) {
 void App::quit() { host_.quit(); }
 
 void App::httpGet(const std::string& url, std::function<void(const HttpResult&)> done) {
-  if (!address::mayFetch(url)) {
+  if (std::string refusal = address::refusal(url, true); !refusal.empty()) {
     // Answered like a failed request, and later, as every completion is.
-    std::string why = "refused to fetch \"" + url + "\": only http and https addresses are fetched";
+    std::string why = "refused to fetch an address that " + refusal;
     log_.error(why);
     post([done, why] {
       if (done) done(HttpResult{false, 0, why, ""});

@@ -6,7 +6,6 @@ namespace silabeo {
 
 std::string Direcciones::leer(App& app, const std::string& clave, const std::string& porDefecto, bool web) {
   Settings& s = app.settings();
-  const char* tipo = web ? "an http or https address" : "an http, https or market address";
   std::string motivo;
   if (!s.has(clave)) {
     app.log().info("setting \"" + clave + "\" is not set; using " + porDefecto);
@@ -18,8 +17,8 @@ std::string Direcciones::leer(App& app, const std::string& clave, const std::str
     motivo = "is not text";
   else if (texto->empty())
     motivo = "is empty";
-  else if (web ? !address::mayFetch(*texto) : !address::mayOpen(*texto))
-    motivo = "holds \"" + *texto + "\", which is not " + tipo;
+  else
+    motivo = address::refusal(*texto, web);
   if (motivo.empty()) return *texto;
   app.log().error("setting \"" + clave + "\" " + motivo + "; using " + porDefecto);
   return porDefecto;
