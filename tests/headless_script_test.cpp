@@ -1,20 +1,31 @@
-// Scripted headless sessions: parsing a script, running it on a driver, and the command
-// line that runs one and prints the transcript.
+// Scripted headless sessions: parsing a script and running it on a driver, on a scene of
+// the test's own (the headless host knows no game).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <regex>
 #include <sstream>
 
+#include "engine_fixture.h"
 #include "hosts/headless/script.h"
-#include "scenes/scenes.h"
 
 using namespace silabeo;
+using namespace silabeo::enginetest;
 
 namespace {
+
+// A card "pieza" that follows a finger and a target "ok"; pressing the card speaks "ma".
+void mesa(App& app) {
+  addMainCamera(app);
+  GameObject& ok = addPiece(app, "ok", {4, 0, 0}, {3, 2});
+  ok.collider()->trigger = true;
+  ok.addSprite("hueco", {3, 2});
+  GameObject& pieza = addPiece(app, "pieza", {-4, -2, 0});
+  pieza.setOrder(5);
+  pieza.setTag("Numeros");
+  pieza.addSprite("tarjeta", {1.5f, 1.5f});
+  pieza.addComponent<Probe>().act["press"] = [](Probe& p) { p.app().audio().playClipAtPoint(p.app().audio().clip("ma")); };
+}
+
+void registerMesa(App& app) { app.registerScene("mesa", mesa); }
 
 TEST(ScriptParsing, EachMalformedLineIsReportedWithItsNumber) {
   struct Case {
@@ -87,10 +98,10 @@ TEST(ScriptParsing, GoodLinesKeepTheirNumbersNamesAndTimes) {
 bool hasLine(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
 TEST(ScriptRunning, ALineNamingNoActiveObjectIsReportedAndTheRunGoesOn) {
-  Driver d(registerScenes);
+  Driver d(registerMesa);
   std::ostringstream transcript, out, err;
   d.host.setTranscript(&transcript);
-  d.start("kit");
+  d.start("mesa");
   ParsedScript p = parseScript("tap nadie\npress pieza\nmove nadie\nrelease\nmove ok\ndump\n");
   ASSERT_EQ(p.errors, std::vector<std::string>{});
   ScriptRunner(d, out, err).run(p.lines, std::nullopt);
@@ -105,9 +116,9 @@ TEST(ScriptRunning, ALineNamingNoActiveObjectIsReportedAndTheRunGoesOn) {
 }
 
 TEST(ScriptRunning, ShotsGoToTheShooterWithTheFrameOnTheScreen) {
-  Driver d(registerScenes);
+  Driver d(registerMesa);
   std::ostringstream out, err;
-  d.start("kit");
+  d.start("mesa");
   ParsedScript p = parseScript("shot a.png\nwait 0.1\nshot b.png\n");
   ASSERT_TRUE(ScriptRunner::wantsShots(p.lines));
 
@@ -128,9 +139,9 @@ TEST(ScriptRunning, ShotsGoToTheShooterWithTheFrameOnTheScreen) {
 }
 
 TEST(ScriptRunning, ATimeLimitCutsTheScriptShort) {
-  Driver d(registerScenes);
+  Driver d(registerMesa);
   std::ostringstream out, err;
-  d.start("kit");
+  d.start("mesa");
   ParsedScript p = parseScript("wait 0.5\nwait 5\ntap pieza\ndump\n");
   ScriptRunner(d, out, err).run(p.lines, 1.0f);
   EXPECT_NEAR(d.time(), 1.0f, d.frameTime() + 1e-4f);
@@ -138,112 +149,5 @@ TEST(ScriptRunning, ATimeLimitCutsTheScriptShort) {
   EXPECT_EQ(d.host.soundCount("ma"), 0u);
 }
 
-// ---- the command line ----
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string tempPath(const std::string& name) {
-  return ::testing::TempDir() + "silabeo_" + std::to_string(::getpid()) + "_" + name;
-}
-
-Outcome runSilabeo(const std::string& args) {
-  const std::string errPath = tempPath("stderr.txt");
-  const std::string cmd = std::string("'") + SILABEO_BINARY + "' " + args + " 2>'" + errPath + "'";
-  Outcome r;
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-  int status = ::pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errPath);
-  std::stringstream s;
-  s << in.rdbuf();
-  r.err = s.str();
-  std::remove(errPath.c_str());
-  return r;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
-long lineIndex(const std::vector<std::string>& lines, const std::regex& re, long from = 0) {
-  for (long i = from; i < static_cast<long>(lines.size()); ++i)
-    if (std::regex_search(lines[static_cast<std::size_t>(i)], re)) return i;
-  return -1;
-}
-
-TEST(CommandLine, AScriptedHeadlessRunPrintsTheTranscript) {
-  const std::string script = tempPath("kit.txt");
-  {
-    std::ofstream f(script);
-    f << "# drag the card onto the target and watch it go home\n"  // 1
-         "wait 2.5\n"                                              // 2
-         "jump around\n"                                           // 3: malformed
-         "tap nadie\n"                                             // 4: no such object
-         "press pieza\n"                                           // 5
-         "move ok\n"                                               // 6
-         "dump\n"                                                  // 7
-         "release\n"                                               // 8
-         "wait 0.35\n"                                             // 9
-         "dump\n";                                                 // 10
-  }
-  Outcome r = runSilabeo("--headless --scene kit --script '" + script + "' --transcript");
-  std::remove(script.c_str());
-  ASSERT_EQ(r.status, 0) << r.err;
-  const auto lines = linesOf(r.out);
-
-  EXPECT_GE(lineIndex(lines, std::regex(R"(^t=[0-9.]+ scene kit$)")), 0) << r.out;
-  const long press = lineIndex(lines, std::regex(R"(^t=[0-9.]+ script press pieza -> pieza$)"));
-  ASSERT_GE(press, 0) << r.out;
-  const long sound = lineIndex(lines, std::regex(R"(^t=([0-9.]+) sound ma$)"));
-  ASSERT_GE(sound, 0) << "pressing the card says its syllable\n" << r.out;
-  EXPECT_LT(sound, press) << "the sound comes from the press frame";
-  EXPECT_GE(std::stof(lines[static_cast<std::size_t>(sound)].substr(2)), 2.5f);
-  const long move = lineIndex(lines, std::regex(R"(^t=[0-9.]+ script move ok -> pieza$)"), press);
-  const long release = lineIndex(lines, std::regex(R"(^t=[0-9.]+ script release -> pieza$)"), press);
-  EXPECT_GT(move, press);
-  EXPECT_GT(release, move);
-
-  const std::regex piezaDump(R"(^dump pieza tag=Numeros .*pos=(\S+)$)");
-  const long held = lineIndex(lines, piezaDump, move);
-  ASSERT_GE(held, 0) << r.out;
-  EXPECT_LT(held, release);
-  EXPECT_TRUE(hasLine(lines[static_cast<std::size_t>(held)], "collider=0 "));
-  EXPECT_TRUE(hasLine(lines[static_cast<std::size_t>(held)], "pos=4,0,0")) << "on the target while held";
-  const long home = lineIndex(lines, piezaDump, release);
-  ASSERT_GE(home, 0) << r.out;
-  EXPECT_TRUE(hasLine(lines[static_cast<std::size_t>(home)], "collider=1 "));
-  EXPECT_TRUE(hasLine(lines[static_cast<std::size_t>(home)], "pos=-4,-2,0")) << "home 0.35 s after the release";
-
-  EXPECT_TRUE(hasLine(r.err, "line 3")) << r.err;
-  EXPECT_TRUE(hasLine(r.err, "script line 4: tap nadie")) << r.err;
-}
-
-TEST(CommandLine, BadArgumentsExitWithAMessage) {
-  struct Case {
-    const char* args;
-    const char* says;
-  };
-  const Case cases[] = {
-      {"--headless --scene nada", "nada"},           {"--headless --seconds abc", "seconds"},
-      {"--headless --seconds -2", "seconds"},        {"--headless --script /no/such/folder/guion.txt", "guion.txt"},
-      {"--headless --no-such-flag", "no-such-flag"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    Outcome r = runSilabeo(c.args);
-    EXPECT_NE(r.status, 0);
-    EXPECT_TRUE(hasLine(r.err + r.out, c.says)) << r.err << r.out;
-  }
-}
 
 }  // namespace

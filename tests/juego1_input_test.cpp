@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "hosts/headless/bots/monkey_bot.h"
+#include "bots/monkey_bot.h"
 #include "juego1_fixture.h"
 
 namespace silabeo::juego1_test {

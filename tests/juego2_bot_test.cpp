@@ -1,8 +1,8 @@
 // Game 2's bots play whole games through the fingers, and the transcript shows their board.
 #include <sstream>
 
-#include "hosts/headless/board_reporter.h"
-#include "hosts/headless/bots/bot_factory.h"
+#include "bots/board_reporter.h"
+#include "bots/bot_factory.h"
 #include "juego2_fixture.h"
 
 using namespace silabeo;

@@ -1,8 +1,8 @@
 // Game 3's bots play whole games by dragging cards, and the transcript shows their board.
 #include <sstream>
 
-#include "hosts/headless/board_reporter.h"
-#include "hosts/headless/bots/bot_factory.h"
+#include "bots/board_reporter.h"
+#include "bots/bot_factory.h"
 #include "juego3_fixture.h"
 
 using namespace silabeo;

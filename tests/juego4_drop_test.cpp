@@ -3,7 +3,7 @@
 // on the screen after many turns. Also the bot that plays the exercise by the rules.
 #include <sstream>
 
-#include "hosts/headless/bots/bot_factory.h"
+#include "bots/bot_factory.h"
 #include "juego4_fixture.h"
 #include "script/juego4/arrastrar1.h"
 

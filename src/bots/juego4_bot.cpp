@@ -1,8 +1,8 @@
-#include "hosts/headless/bots/juego4_bot.h"
+#include "bots/juego4_bot.h"
 
 #include <optional>
 
-#include "hosts/headless/bots/bot_factory.h"
+#include "bots/bot_factory.h"
 #include "script/juego5/controlador5.h"
 
 namespace silabeo {

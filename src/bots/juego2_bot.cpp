@@ -1,6 +1,6 @@
-#include "hosts/headless/bots/juego2_bot.h"
+#include "bots/juego2_bot.h"
 
-#include "hosts/headless/bots/bot_factory.h"
+#include "bots/bot_factory.h"
 #include "platform/text.h"
 #include "script/juego2/controlador2.h"
 

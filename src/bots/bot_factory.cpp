@@ -1,10 +1,10 @@
-#include "hosts/headless/bots/bot_factory.h"
+#include "bots/bot_factory.h"
 
-#include "hosts/headless/bots/juego1_bot.h"
-#include "hosts/headless/bots/juego2_bot.h"
-#include "hosts/headless/bots/juego3_bot.h"
-#include "hosts/headless/bots/juego4_bot.h"
-#include "hosts/headless/bots/monkey_bot.h"
+#include "bots/juego1_bot.h"
+#include "bots/juego2_bot.h"
+#include "bots/juego3_bot.h"
+#include "bots/juego4_bot.h"
+#include "bots/monkey_bot.h"
 
 namespace silabeo {
 

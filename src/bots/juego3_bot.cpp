@@ -1,8 +1,8 @@
-#include "hosts/headless/bots/juego3_bot.h"
+#include "bots/juego3_bot.h"
 
 #include <optional>
 
-#include "hosts/headless/bots/bot_factory.h"
+#include "bots/bot_factory.h"
 #include "script/juego3/controlador3.h"
 
 namespace silabeo {

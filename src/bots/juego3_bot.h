@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "hosts/headless/bots/bot.h"
+#include "bots/bot.h"
 
 namespace silabeo {
 

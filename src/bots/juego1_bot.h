@@ -2,7 +2,7 @@
 // Starts a game as soon as the start button can be tapped, answers as soon as the numbers can.
 #pragma once
 
-#include "hosts/headless/bots/bot.h"
+#include "bots/bot.h"
 
 namespace silabeo {
 

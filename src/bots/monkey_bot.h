@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "hosts/headless/bots/bot.h"
+#include "bots/bot.h"
 
 namespace silabeo {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hosts/headless/bots/bot.h"
+#include "bots/bot.h"
 
 namespace silabeo {
 

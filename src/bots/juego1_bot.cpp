@@ -1,6 +1,6 @@
-#include "hosts/headless/bots/juego1_bot.h"
+#include "bots/juego1_bot.h"
 
-#include "hosts/headless/bots/bot_factory.h"
+#include "bots/bot_factory.h"
 #include "script/juego1/controlador.h"
 
 namespace silabeo {

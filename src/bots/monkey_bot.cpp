@@ -1,6 +1,6 @@
-#include "hosts/headless/bots/monkey_bot.h"
+#include "bots/monkey_bot.h"
 
-#include "hosts/headless/bots/bot_factory.h"
+#include "bots/bot_factory.h"
 
 namespace silabeo {
 

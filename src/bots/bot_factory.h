@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/bots/bot.h"
+#include "bots/bot.h"
 
 namespace silabeo {
 

@@ -1,4 +1,4 @@
-#include "hosts/headless/board_reporter.h"
+#include "bots/board_reporter.h"
 
 namespace silabeo {
 

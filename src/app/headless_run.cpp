@@ -1,0 +1,131 @@
+#include "app/headless_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "bots/board_reporter.h"
+#include "bots/bot_factory.h"
+#include "hosts/headless/clip_lengths.h"
+#include "hosts/headless/driver.h"
+#include "platform/text.h"
+#include "scenes/scenes.h"
+
+namespace silabeo {
+
+namespace {
+
+struct TimedShot {
+  float at;
+  std::string file;
+};
+
+// "12.5:board.png" gives a picture at 12.5 virtual seconds; anything else is refused.
+std::optional<TimedShot> parseShot(const std::string& given) {
+  auto colon = given.find(':');
+  float at = 0;
+  if (colon == std::string::npos || colon + 1 >= given.size() || !text::parseFloat(given.substr(0, colon), at) ||
+      !std::isfinite(at) || at < 0)
+    return std::nullopt;
+  return TimedShot{at, given.substr(colon + 1)};
+}
+
+constexpr float kBotSeconds = 600;  // a bot with no --seconds plays this long
+
+}  // namespace
+
+int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
+  ParsedScript parsed;
+  if (!o.script.empty()) {
+    std::ifstream in(o.script);
+    if (!in) {
+      std::cerr << "silabeo: cannot read the script file \"" << o.script << "\"\n";
+      return 2;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    parsed = parseScript(buf.str());
+  }
+  if (!makeShooter && (!o.shots.empty() || ScriptRunner::wantsShots(parsed.lines))) return kNeedsRenderer;
+  for (const auto& e : parsed.errors) std::cerr << "silabeo: script " << e << '\n';
+
+  Driver driver(registerScenes, Driver::Options{o.seed, o.fps, o.screen});
+  if (!driver.app().hasScene(o.scene)) {
+    std::cerr << "silabeo: there is no scene named \"" << o.scene << "\"; scenes:";
+    for (const auto& n : driver.app().sceneNames()) std::cerr << ' ' << n;
+    std::cerr << '\n';
+    return 2;
+  }
+  driver.host.buildFrames = false;  // nobody sees a headless run's frames
+
+  std::unique_ptr<Bot> bot;
+  if (!o.bot.empty()) {
+    if (!o.script.empty()) {
+      std::cerr << "silabeo: --bot and --script cannot be used together\n";
+      return 2;
+    }
+    BotFactory bots = BotFactory::standard();
+    bot = bots.make(o.scene, o.bot, o.seed);
+    if (!bot) {
+      std::cerr << "silabeo: there is no bot named \"" << o.bot << "\" for the scene \"" << o.scene << "\"; bots:";
+      for (const auto& n : bots.names(o.scene)) std::cerr << ' ' << n;
+      std::cerr << '\n';
+      return 2;
+    }
+  }
+
+  // Real clip lengths, so the run waits as long as a tablet would.
+  if (auto assets = ClipLengths::findAssets(ClipLengths::thisExecutable(o.executable)))
+    driver.host.clipLengths = ClipLengths::read(*assets);
+  else
+    std::cerr << "silabeo: no assets folder beside the executable or in the current folder; every clip lasts "
+              << driver.host.defaultClipLength << " s\n";
+
+  BoardReporter board(driver);
+  if (o.transcript) {
+    driver.host.setTranscript(&std::cout);
+    driver.afterFrame = [&board] { board.check(); };
+  }
+  driver.start(o.scene);
+
+  if (bot) {
+    std::vector<TimedShot> timed;
+    for (const auto& given : o.shots) {
+      auto shot = parseShot(given);
+      if (!shot) {
+        std::cerr << "silabeo: --shot wants SECONDS:FILE, for example 12.5:board.png, not \"" << given << "\"\n";
+        return 2;
+      }
+      timed.push_back(*shot);
+    }
+    std::sort(timed.begin(), timed.end(), [](const TimedShot& a, const TimedShot& b) { return a.at < b.at; });
+    ScriptRunner::Shooter save;
+    if (!timed.empty()) {
+      driver.host.buildFrames = true;
+      save = makeShooter(driver.host.screen, o.assetsDir);
+    }
+    for (const auto& shot : timed) {
+      bot->playUntil(driver, shot.at);
+      if (!save(driver.host.lastDrawList(), shot.file)) return 1;
+    }
+    bot->playUntil(driver, o.seconds >= 0 ? o.seconds : kBotSeconds);
+    return 0;
+  }
+
+  std::optional<float> limit;
+  if (o.seconds >= 0) limit = o.seconds;
+  ScriptRunner runner(driver, std::cout, std::cerr);
+  if (ScriptRunner::wantsShots(parsed.lines)) {
+    driver.host.buildFrames = true;  // someone will look at these frames
+    runner.setShooter(makeShooter(driver.host.screen, o.assetsDir));
+  }
+  runner.run(parsed.lines, limit);
+  if (limit && driver.time() < *limit) driver.advance(*limit - driver.time());
+  if (!limit && o.script.empty()) driver.advance(10);  // a plain run shows ten seconds of the scene
+  return 0;
+}
+
+}  // namespace silabeo

@@ -1,0 +1,37 @@
+// One run of `silabeo --headless`: a scripted session or a bot in virtual time, with its
+// transcript. Knows the game's scenes and bots; draws pictures only through a given saver.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/script.h"
+#include "platform/host.h"
+
+namespace silabeo {
+
+struct HeadlessOptions {
+  std::string scene;
+  float seconds = -1;  // negative: not given
+  int fps = 60;
+  std::uint32_t seed = 1;
+  ScreenSize screen{1280, 720};
+  std::string script;
+  bool transcript = false;
+  std::string bot;
+  std::vector<std::string> shots;  // "SECONDS:FILE", pictures taken while a bot plays
+  std::string executable;          // argv[0], to find the assets beside it
+  std::string assetsDir;
+};
+
+// Makes the saver of pictures for a screen; a build without the desktop renderer has none.
+using ShooterMaker = std::function<ScriptRunner::Shooter(ScreenSize, const std::string& assetsDir)>;
+
+// Exit codes as for the window: 0 done, 1 a picture was not saved, 2 bad options or input.
+// kNeedsRenderer: pictures were asked for and there is no saver; nothing has run or printed.
+inline constexpr int kNeedsRenderer = -1;
+int runHeadless(const HeadlessOptions& options, const ShooterMaker& makeShooter);
+
+}  // namespace silabeo

@@ -1,0 +1,156 @@
+// The command line that runs a scripted headless session and prints the transcript.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool hasLine(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
+// ---- the command line ----
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string tempPath(const std::string& name) {
+  return ::testing::TempDir() + "silabeo_" + std::to_string(::getpid()) + "_" + name;
+}
+
+Outcome runSilabeo(const std::string& args) {
+  const std::string errPath = tempPath("stderr.txt");
+  const std::string cmd = std::string("'") + SILABEO_BINARY + "' " + args + " 2>'" + errPath + "'";
+  Outcome r;
+  FILE* pipe = ::popen(cmd.c_str(), "r");
+  if (pipe == nullptr) return r;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
+  int status = ::pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(errPath);
+  std::stringstream s;
+  s << in.rdbuf();
+  r.err = s.str();
+  std::remove(errPath.c_str());
+  return r;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+long lineIndex(const std::vector<std::string>& lines, const std::regex& re, long from = 0) {
+  for (long i = from; i < static_cast<long>(lines.size()); ++i)
+    if (std::regex_search(lines[static_cast<std::size_t>(i)], re)) return i;
+  return -1;
+}
+
+TEST(CommandLine, AScriptedHeadlessRunPrintsTheTranscript) {
+  const std::string script = tempPath("kit.txt");
+  {
+    std::ofstream f(script);
+    f << "# drag the card onto the target and watch it go home\n"  // 1
+         "wait 2.5\n"                                              // 2
+         "jump around\n"                                           // 3: malformed
+         "tap nadie\n"                                             // 4: no such object
+         "press pieza\n"                                           // 5
+         "move ok\n"                                               // 6
+         "dump\n"                                                  // 7
+         "release\n"                                               // 8
+         "wait 0.35\n"                                             // 9
+         "dump\n";                                                 // 10
+  }
+  Outcome r = runSilabeo("--headless --scene kit --script '" + script + "' --transcript");
+  std::remove(script.c_str());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = linesOf(r.out);
+
+  EXPECT_GE(lineIndex(lines, std::regex(R"(^t=[0-9.]+ scene kit$)")), 0) << r.out;
+  const long press = lineIndex(lines, std::regex(R"(^t=[0-9.]+ script press pieza -> pieza$)"));
+  ASSERT_GE(press, 0) << r.out;
+  const long sound = lineIndex(lines, std::regex(R"(^t=([0-9.]+) sound ma$)"));
+  ASSERT_GE(sound, 0) << "pressing the card says its syllable\n" << r.out;
+  EXPECT_LT(sound, press) << "the sound comes from the press frame";
+  EXPECT_GE(std::stof(lines[static_cast<std::size_t>(sound)].substr(2)), 2.5f);
+  const long move = lineIndex(lines, std::regex(R"(^t=[0-9.]+ script move ok -> pieza$)"), press);
+  const long release = lineIndex(lines, std::regex(R"(^t=[0-9.]+ script release -> pieza$)"), press);
+  EXPECT_GT(move, press);
+  EXPECT_GT(release, move);
+
+  const std::regex piezaDump(R"(^dump pieza tag=Numeros .*pos=(\S+)$)");
+  const long held = lineIndex(lines, piezaDump, move);
+  ASSERT_GE(held, 0) << r.out;
+  EXPECT_LT(held, release);
+  EXPECT_TRUE(hasLine(lines[static_cast<std::size_t>(held)], "collider=0 "));
+  EXPECT_TRUE(hasLine(lines[static_cast<std::size_t>(held)], "pos=4,0,0")) << "on the target while held";
+  const long home = lineIndex(lines, piezaDump, release);
+  ASSERT_GE(home, 0) << r.out;
+  EXPECT_TRUE(hasLine(lines[static_cast<std::size_t>(home)], "collider=1 "));
+  EXPECT_TRUE(hasLine(lines[static_cast<std::size_t>(home)], "pos=-4,-2,0")) << "home 0.35 s after the release";
+
+  EXPECT_TRUE(hasLine(r.err, "line 3")) << r.err;
+  EXPECT_TRUE(hasLine(r.err, "script line 4: tap nadie")) << r.err;
+}
+
+TEST(CommandLine, BadArgumentsExitWithAMessage) {
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--headless --scene nada", "nada"},           {"--headless --seconds abc", "seconds"},
+      {"--headless --seconds -2", "seconds"},        {"--headless --script /no/such/folder/guion.txt", "guion.txt"},
+      {"--headless --no-such-flag", "no-such-flag"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    Outcome r = runSilabeo(c.args);
+    EXPECT_NE(r.status, 0);
+    EXPECT_TRUE(hasLine(r.err + r.out, c.says)) << r.err << r.out;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The headless program starts without the desktop's libraries, and hands pictures to the
+// desktop program: a scripted shot still comes out as a PNG.
+TEST(CommandLine, TheHeadlessProgramLinksNoDesktopLibraryAndHandsPicturesOn) {
+  Outcome libs;
+  FILE* pipe = ::popen((std::string("ldd '") + SILABEO_BINARY + "'").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) libs.out.append(buf, n);
+  ::pclose(pipe);
+  for (const char* lib : {"libSDL2", "libcurl", "libvorbis"}) EXPECT_FALSE(hasLine(libs.out, lib)) << libs.out;
+
+  const std::string script = tempPath("shot.txt"), picture = tempPath("shot.png");
+  {
+    std::ofstream f(script);
+    f << "wait 0.5\nshot " << picture << "\n";
+  }
+  Outcome r = runSilabeo("--headless --scene kit --script '" + script + "'");
+  std::remove(script.c_str());
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::ifstream png(picture, std::ios::binary);
+  char magic[4] = {};
+  png.read(magic, 4);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG") << r.err;
+  std::remove(picture.c_str());
+}
+
+}  // namespace
