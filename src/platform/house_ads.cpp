@@ -1,6 +1,7 @@
 #include "platform/house_ads.h"
 
 #include "platform/app.h"
+#include "platform/settings_keys.h"
 #include "platform/tap_action.h"
 
 namespace silabeo {
@@ -61,12 +62,12 @@ App* HouseAds::app() const {
 
 bool HouseAds::off() const {
   App* a = app();
-  return a == nullptr || a->settings().getFlag("ads.off");
+  return a == nullptr || a->settings().getFlag(setting::kAdsOff);
 }
 
 bool HouseAds::failing() const {
   App* a = app();
-  return a != nullptr && a->settings().getFlag("ads.fail");
+  return a != nullptr && a->settings().getFlag(setting::kAdsFail);
 }
 
 void HouseAds::deliver(std::function<void()> fn) const {

@@ -1,5 +1,6 @@
 #include "scenes/menu.h"
 
+#include "platform/settings_keys.h"
 #include "scenes/escena.h"
 #include "scenes/paneles.h"
 #include "script/AdsManager.h"
@@ -16,11 +17,6 @@ namespace silabeo {
 namespace {
 
 using namespace paneles;
-
-// Google's public test units: they serve sample ads and never earn or count anything, so
-// a build that nobody configured stays harmless.
-constexpr const char* kBannerPorDefecto = "ca-app-pub-3940256099942544/6300978111";
-constexpr const char* kInterstitialPorDefecto = "ca-app-pub-3940256099942544/1033173712";
 
 enum Orden { kBoton = 10, kTarjeta = 500, kPantallaDeCarga = 1000 };
 
@@ -104,8 +100,8 @@ void buildMenuScene(App& app) {
   app.create("califica").addComponent<califica>().calificar = Ref<GameObject>(&pregunta);
 
   AdsManager& ads = app.create("AdsManager").addComponent<AdsManager>();
-  ads._adUnitIdBanner = app.settings().getString("ads.unit.banner", kBannerPorDefecto);
-  ads._adUnitIdInterstitial = app.settings().getString("ads.unit.interstitial", kInterstitialPorDefecto);
+  ads._adUnitIdBanner = app.settings().getString(setting::kAdsUnitBanner, setting::kAdsUnitBannerDefault);
+  ads._adUnitIdInterstitial = app.settings().getString(setting::kAdsUnitInterstitial, setting::kAdsUnitInterstitialDefault);
 
   app.create("ValidaInternet").addComponent<ValidaInternet>();
 }

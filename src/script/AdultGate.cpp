@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/settings_keys.h"
+
 namespace silabeo {
 
 namespace {
@@ -9,7 +11,7 @@ constexpr float kAvisoSegundos = 2.5f;  // the hint stays a moment after the fin
 constexpr float kCrece = 0.15f;         // the button swells while held, so the grown-up sees it counting
 }  // namespace
 
-bool AdultGate::isOff(App& app) { return app.settings().getFlag("gate.off"); }
+bool AdultGate::isOff(App& app) { return app.settings().getFlag(setting::kGateOff); }
 
 bool AdultGate::allows(GameObject& button) {
   if (isOff(button.app())) return true;

@@ -5,19 +5,20 @@
 #include <string>
 
 #include "platform/app.h"
+#include "platform/settings_keys.h"
 
 namespace silabeo {
 
 class Direcciones {
  public:
   // This app's page in the store: "PUNTUAR" and the rating prompt's yes.
-  static constexpr const char* kClaveTienda = "url.store";
-  static constexpr const char* kTienda = "market://details?id=com.Company.Tavimoro";
-  static constexpr const char* kClavePoliticas = "url.privacy";
-  static constexpr const char* kPoliticas = "https://www.tavimoro.com/privacidad";
-  // The connectivity probe: a small, fast, well-known page that answers 204.
-  static constexpr const char* kClavePrueba = "url.probe";
-  static constexpr const char* kPrueba = "https://clients3.google.com/generate_204";
+  static constexpr const char* kClaveTienda = setting::kUrlStore;
+  static constexpr const char* kTienda = setting::kUrlStoreDefault;
+  static constexpr const char* kClavePoliticas = setting::kUrlPrivacy;
+  static constexpr const char* kPoliticas = setting::kUrlPrivacyDefault;
+  // The connectivity probe.
+  static constexpr const char* kClavePrueba = setting::kUrlProbe;
+  static constexpr const char* kPrueba = setting::kUrlProbeDefault;
 
   // The setting's address, or the default with a log line when the setting is absent,
   // empty, not text, or not an address of the allowed kind. web: http or https only.

@@ -1,5 +1,6 @@
 #include "script/califica.h"
 
+#include "platform/settings_keys.h"
 #include "script/Direcciones.h"
 
 namespace silabeo {
@@ -7,12 +8,12 @@ namespace silabeo {
 void califica::awake() {
   app().ads().initialize([](const std::string&) {});
   Settings& s = app().settings();
-  int n = s.getInt("cantidad");
+  int n = s.getInt(setting::kCantidad);
   if (n < kVeces) {
-    s.setInt("cantidad", n + 1);
+    s.setInt(setting::kCantidad, n + 1);
     return;
   }
-  bool silenciado = s.getString("calificar") == "NO";
+  bool silenciado = s.getString(setting::kCalificar) == "NO";
   if (GameObject* panel = calificar.get())
     panel->setActive(!silenciado);
   else
@@ -21,7 +22,7 @@ void califica::awake() {
 
 void califica::calSi() {
   calificar = Ref<GameObject>(app().find("Calificar"));
-  app().settings().setString("calificar", "NO");
+  app().settings().setString(setting::kCalificar, "NO");
   if (GameObject* panel = calificar.get()) panel->setActive(false);
   Direcciones::abrir(app(), Direcciones::kClaveTienda, Direcciones::kTienda);
 }
@@ -29,8 +30,8 @@ void califica::calSi() {
 void califica::calNo() {
   calificar = Ref<GameObject>(app().find("Calificar"));
   if (GameObject* panel = calificar.get()) panel->setActive(false);
-  app().settings().setString("calificar", "SI");
-  app().settings().setInt("cantidad", 0);
+  app().settings().setString(setting::kCalificar, "SI");
+  app().settings().setInt(setting::kCantidad, 0);
 }
 
 }  // namespace silabeo

@@ -11,6 +11,7 @@
 #include "hosts/sdl/desktop_address.h"
 #include "hosts/sdl/font_file.h"
 #include "platform/app.h"
+#include "platform/settings_keys.h"
 
 namespace silabeo {
 
@@ -34,7 +35,7 @@ SdlHost::SdlHost(SdlHostOptions options)
     : options_(std::move(options)), log_(printingLog()), session_(!options_.offscreen, log_), pointers_(log_) {
   settingsFile_ = std::make_unique<SettingsFile>(dataFolder(options_.dataDir) / "settings.json", log_);
   settings_ = settingsFile_->load();
-  assets_ = AssetsFolder::find(options_.assetsDir, setting("assets.dir"), log_);
+  assets_ = AssetsFolder::find(options_.assetsDir, setting(setting::kAssetsDir), log_);
   log_.info("assets: " + assets_.string());
 
   int w = std::clamp(options_.width, 1, 16384), h = std::clamp(options_.height, 1, 16384);
@@ -51,8 +52,8 @@ SdlHost::SdlHost(SdlHostOptions options)
   refreshSize();
 
   pictures_ = std::make_unique<PictureCache>(renderer_->sdl(), assets_ / "pictures", log_);
-  texts_ = std::make_unique<TextCache>(renderer_->sdl(), FontFile::find(setting("font.file"), assets_, log_), log_);
-  mixer_ = std::make_unique<Mixer>(ClipFiles(assets_, setting("voices.dir"), log_), options_.mute, log_);
+  texts_ = std::make_unique<TextCache>(renderer_->sdl(), FontFile::find(setting(setting::kFontFile), assets_, log_), log_);
+  mixer_ = std::make_unique<Mixer>(ClipFiles(assets_, setting(setting::kVoicesDir), log_), options_.mute, log_);
   http_ = std::make_unique<HttpWorker>();
 }
 

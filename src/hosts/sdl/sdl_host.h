@@ -22,6 +22,7 @@
 #include "hosts/common/settings_file.h"
 #include "hosts/sdl/text_cache.h"
 #include "platform/host.h"
+#include "platform/settings_keys.h"
 
 namespace silabeo {
 
@@ -84,7 +85,7 @@ class SdlHost final : public Host {
   // The house ads draw through the run, so they meet it once it exists.
   void attach(App& app) { houseAds_.attach(app); }
   const std::filesystem::path& assetsFolder() const { return assets_; }
-  std::string ownVoicesFolder() const { return setting("voices.dir"); }
+  std::string ownVoicesFolder() const { return setting(setting::kVoicesDir); }
   const std::filesystem::path& settingsPath() const { return settingsFile_->path(); }
 
  private:

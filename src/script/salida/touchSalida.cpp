@@ -1,5 +1,6 @@
 #include "script/salida/touchSalida.h"
 
+#include "platform/settings_keys.h"
 #include "script/AdultGate.h"
 #include "script/Direcciones.h"
 
@@ -41,7 +42,7 @@ void touchSalida::tappedHandler(const Gesture&, const GestureEvent&) {
   GameObject& self = gameObject();
   for (const Enlace& e : enlaces()) {
     if (self.name() != e.boton) continue;
-    if (AdultGate::allows(self)) Direcciones::abrir(app(), std::string("salida.") + e.boton, e.direccion);
+    if (AdultGate::allows(self)) Direcciones::abrir(app(), std::string(setting::kSalidaPrefix) + e.boton, e.direccion);
     return;
   }
 }
