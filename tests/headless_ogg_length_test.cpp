@@ -6,7 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "hosts/headless/clip_lengths.h"
+#include "hosts/common/assets_folder.h"
+#include "hosts/common/clip_lengths.h"
 #include "hosts/common/ogg_length.h"
 
 namespace silabeo {
@@ -80,7 +81,8 @@ TEST(OggLength, ReadsAFileByItsFirstAndLastPages) {
 }
 
 TEST(ClipLengths, TheShippedClipsByTheNamesTheGameAsksFor) {
-  auto found = ClipLengths::findAssets(SILABEO_BINARY);
+  Log log;
+  auto found = AssetsFolder::find({"", "", SILABEO_BINARY, {}}, log);
   ASSERT_TRUE(found.has_value());
   EXPECT_TRUE(std::filesystem::equivalent(*found, assets()));
   auto lengths = ClipLengths::read(*found);

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <set>
 
-#include "hosts/headless/clip_lengths.h"
+#include "hosts/common/clip_lengths.h"
 #include "juego2_fixture.h"
 #include "script/juego2/touch2.h"
 

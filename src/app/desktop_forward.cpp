@@ -10,14 +10,14 @@
 #include <system_error>
 #include <vector>
 
-#include "hosts/headless/clip_lengths.h"
+#include "hosts/common/assets_folder.h"
 
 namespace silabeo {
 
 namespace fs = std::filesystem;
 
 int forwardToDesktop(int argc, char** argv) {
-  fs::path here = ClipLengths::thisExecutable(argc > 0 ? argv[0] : "").parent_path();
+  fs::path here = AssetsFolder::runningProgram(argc > 0 ? argv[0] : "").parent_path();
   // Beside this program in a build folder; in the library folder of an installed one.
   const fs::path candidates[] = {here / kDesktopProgram, here.parent_path() / "libexec" / "silabeo" / kDesktopProgram};
   for (const fs::path& program : candidates) {

@@ -9,7 +9,8 @@
 
 #include "bots/board_reporter.h"
 #include "bots/bot_factory.h"
-#include "hosts/headless/clip_lengths.h"
+#include "hosts/common/assets_folder.h"
+#include "hosts/common/clip_lengths.h"
 #include "hosts/headless/driver.h"
 #include "platform/text.h"
 #include "scenes/scenes.h"
@@ -78,11 +79,15 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   }
 
   // Real clip lengths, so the run waits as long as a tablet would.
-  if (auto assets = ClipLengths::findAssets(ClipLengths::thisExecutable(o.executable)))
-    driver.host.clipLengths = ClipLengths::read(*assets);
+  Log lookup;
+  lookup.setSink([](const LogLine& line) { std::cerr << "silabeo: " << line.text << '\n'; });
+  std::error_code ec;
+  AssetsFolder::Search search{o.assetsDir, "", AssetsFolder::runningProgram(o.executable),
+                              std::filesystem::current_path(ec)};
+  if (auto assets = AssetsFolder::find(search, lookup))
+    driver.host.clipLengths = ClipLengths::read(*assets, lookup);
   else
-    std::cerr << "silabeo: no assets folder beside the executable or in the current folder; every clip lasts "
-              << driver.host.defaultClipLength << " s\n";
+    std::cerr << "silabeo: every clip lasts " << driver.host.defaultClipLength << " s\n";
 
   BoardReporter board(driver);
   if (o.transcript) {

@@ -7,9 +7,9 @@
 
 #include "hosts/common/ogg_length.h"
 #include "hosts/sdl/audio_device.h"
-#include "hosts/sdl/clip_files.h"
+#include "hosts/common/clip_files.h"
 #include "hosts/sdl/svg_picture.h"
-#include "hosts/sdl/voice_manifest.h"
+#include "hosts/common/voice_manifest.h"
 
 namespace silabeo {
 

@@ -7,7 +7,6 @@
 #include <random>
 
 #include "hosts/sdl/asset_check.h"
-#include "hosts/sdl/assets_folder.h"
 #include "hosts/sdl/desktop_loop.h"
 #include "hosts/sdl/sdl_host.h"
 #include "platform/app.h"

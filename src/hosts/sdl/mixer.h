@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "hosts/sdl/audio_device.h"
-#include "hosts/sdl/clip_files.h"
+#include "hosts/common/clip_files.h"
 #include "platform/host.h"
 
 namespace silabeo {

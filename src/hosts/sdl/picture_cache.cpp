@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hosts/sdl/voice_manifest.h"
+#include "hosts/common/voice_manifest.h"
 
 namespace silabeo {
 
@@ -18,21 +18,18 @@ int pixelsFor(float v, int largest) {
   return std::min(largest, static_cast<int>(std::lround(v)));
 }
 
-constexpr std::uint64_t kKeepFrames = 600;  // about ten seconds unused
 constexpr std::size_t kMostTextures = 400;
 
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, Log& log)
-    : renderer_(renderer), folder_(std::move(folder)), log_(log), largest_(4096) {
+    : renderer_(renderer), folder_(std::move(folder)), log_(log), largest_(4096), textures_(kMostTextures) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
     largest_ = std::min({largest_, info.max_texture_width, info.max_texture_height});
 }
 
-PictureCache::~PictureCache() {
-  for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
-}
+PictureCache::~PictureCache() = default;
 
 PictureCache::Source& PictureCache::source(const std::string& name) {
   auto it = sources_.find(name);
@@ -81,11 +78,8 @@ SDL_Texture* PictureCache::make(const std::string& name, Source& src, int width,
 
 SDL_Texture* PictureCache::get(const std::string& name, float width, float height) {
   int w = pixelsFor(width, largest_), h = pixelsFor(height, largest_);
-  Key key{name, step(w), step(h)};
-  if (auto it = textures_.find(key); it != textures_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture;
-  }
+  TextureCache<Texture>::Key key{name, step(w), step(h)};
+  if (const Texture* kept = textures_.find(key)) return kept->texture;
   Source& src = source(name);
   SDL_Texture* t = src.svg.state() == SvgPicture::State::Ready ? make(name, src, w, h) : nullptr;
   if (t == nullptr) {
@@ -98,24 +92,10 @@ SDL_Texture* PictureCache::get(const std::string& name, float width, float heigh
     }
     return nullptr;
   }
-  textures_[key] = {t, frame_};
+  textures_.put(key, {t});
   return t;
 }
 
-void PictureCache::endFrame() {
-  ++frame_;
-  if (frame_ % 60 != 0 && textures_.size() <= kMostTextures) return;
-  std::erase_if(textures_, [&](auto& entry) {
-    bool old = entry.second.lastUsed + kKeepFrames < frame_;
-    if (old) SDL_DestroyTexture(entry.second.texture);
-    return old;
-  });
-  while (textures_.size() > kMostTextures) {
-    auto oldest = std::min_element(textures_.begin(), textures_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    SDL_DestroyTexture(oldest->second.texture);
-    textures_.erase(oldest);
-  }
-}
+void PictureCache::endFrame() { textures_.endFrame(); }
 
 }  // namespace silabeo

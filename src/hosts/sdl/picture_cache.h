@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "hosts/sdl/svg_picture.h"
+#include "hosts/sdl/texture_cache.h"
 #include "platform/log.h"
 
 namespace silabeo {
@@ -33,10 +34,8 @@ class PictureCache {
   int rasterisations() const { return rasterisations_; }
 
  private:
-  using Key = std::tuple<std::string, int, int>;  // name and size steps
   struct Texture {
     SDL_Texture* texture;
-    std::uint64_t lastUsed;
   };
   struct Source {
     SvgPicture svg;
@@ -51,8 +50,7 @@ class PictureCache {
   Log& log_;
   int largest_;
   std::map<std::string, Source> sources_;
-  std::map<Key, Texture> textures_;
-  std::uint64_t frame_ = 0;
+  TextureCache<Texture> textures_;
   int rasterisations_ = 0;
 };
 

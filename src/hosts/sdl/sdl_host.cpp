@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "hosts/sdl/assets_folder.h"
+#include "hosts/common/assets_folder.h"
 #include "hosts/sdl/desktop_address.h"
 #include "hosts/sdl/font_file.h"
 #include "platform/app.h"
@@ -35,7 +35,10 @@ SdlHost::SdlHost(SdlHostOptions options)
     : options_(std::move(options)), log_(printingLog()), session_(!options_.offscreen, log_), pointers_(log_) {
   settingsFile_ = std::make_unique<SettingsFile>(dataFolder(options_.dataDir) / "settings.json", log_);
   settings_ = settingsFile_->load();
-  assets_ = AssetsFolder::find(options_.assetsDir, setting(setting::kAssetsDir), log_);
+  std::error_code ec;
+  AssetsFolder::Search search{options_.assetsDir, setting(setting::kAssetsDir), AssetsFolder::runningProgram(),
+                              fs::current_path(ec)};
+  assets_ = AssetsFolder::find(search, log_).value_or(options_.assetsDir.empty() ? "assets" : options_.assetsDir);
   log_.info("assets: " + assets_.string());
 
   int w = std::clamp(options_.width, 1, 16384), h = std::clamp(options_.height, 1, 16384);

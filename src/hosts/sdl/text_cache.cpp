@@ -8,12 +8,11 @@
 namespace silabeo {
 
 namespace {
-constexpr std::uint64_t kKeepFrames = 600;
 constexpr std::size_t kMostTextures = 300;
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile, Log& log)
-    : renderer_(renderer), log_(log) {
+    : renderer_(renderer), log_(log), textures_(kMostTextures) {
   if (TTF_Init() != 0) {
     log_.error(std::string("text: the font library cannot start (") + TTF_GetError() + "); text is not drawn");
     return;
@@ -36,7 +35,7 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFi
 }
 
 TextCache::~TextCache() {
-  for (auto& [key, e] : textures_) SDL_DestroyTexture(e.rendered.texture);
+  textures_.clear();
   for (auto& [size, f] : fonts_)
     if (f != nullptr) TTF_CloseFont(f);
   if (ttf_) TTF_Quit();
@@ -56,11 +55,8 @@ TTF_Font* TextCache::font(int pixels) {
 std::optional<TextCache::Rendered> TextCache::get(const std::string& text, float pixels) {
   if (fontData_.empty() || text.empty() || !std::isfinite(pixels)) return std::nullopt;
   int size = std::clamp(static_cast<int>(std::lround(pixels)), kSmallest, kLargest);
-  auto key = std::make_pair(text, size);
-  if (auto it = textures_.find(key); it != textures_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.rendered;
-  }
+  TextureCache<Rendered>::Key key{text, size, 0};
+  if (const Rendered* kept = textures_.find(key)) return *kept;
   TTF_Font* f = font(size);
   SDL_Surface* s = nullptr;
   // Wrapping at width 0 breaks lines only where the text has a newline.
@@ -77,30 +73,18 @@ std::optional<TextCache::Rendered> TextCache::get(const std::string& text, float
     return std::nullopt;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  textures_[key] = {r, frame_};
+  textures_.put(key, r);
   return r;
 }
 
 void TextCache::endFrame() {
-  ++frame_;
   // A label that grows smoothly asks for many sizes; faces are cheap to open again.
   if (fonts_.size() > 24) {
     for (auto& [size, f] : fonts_)
       if (f != nullptr) TTF_CloseFont(f);
     fonts_.clear();
   }
-  if (frame_ % 60 != 0 && textures_.size() <= kMostTextures) return;
-  std::erase_if(textures_, [&](auto& entry) {
-    bool old = entry.second.lastUsed + kKeepFrames < frame_;
-    if (old) SDL_DestroyTexture(entry.second.rendered.texture);
-    return old;
-  });
-  while (textures_.size() > kMostTextures) {
-    auto oldest = std::min_element(textures_.begin(), textures_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    SDL_DestroyTexture(oldest->second.rendered.texture);
-    textures_.erase(oldest);
-  }
+  textures_.endFrame();
 }
 
 }  // namespace silabeo

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/sdl/texture_cache.h"
 #include "platform/log.h"
 
 namespace silabeo {
@@ -46,19 +47,14 @@ class TextCache {
 
  private:
   TTF_Font* font(int pixels);
-  struct Entry {
-    Rendered rendered;
-    std::uint64_t lastUsed;
-  };
 
   SDL_Renderer* renderer_;
   Log& log_;
   std::vector<char> fontData_;
   std::map<int, TTF_Font*> fonts_;
-  std::map<std::pair<std::string, int>, Entry> textures_;
+  TextureCache<Rendered> textures_;
   std::set<std::string> reported_;
   bool ttf_ = false;
-  std::uint64_t frame_ = 0;
 };
 
 }  // namespace silabeo

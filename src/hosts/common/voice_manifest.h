@@ -1,6 +1,7 @@
-// Reads the index of spoken clips, assets/voices.tsv.
+// Reads the index of spoken clips, assets/voices.tsv: the one reader every host uses.
 // One line "name<TAB>file<TAB>text" per clip maps the name the game asks for to the
-// stem of its file.
+// stem of its file. An editor's byte-order mark and CR line ends are taken in stride;
+// a name listed twice keeps its first line.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +23,8 @@ class VoiceManifest {
 
   std::optional<std::string> fileOf(const std::string& clip) const;
   std::size_t size() const { return files_.size(); }
+  // Every clip named, in name order.
+  std::vector<std::string> names() const;
   // The lines that were skipped, as they were logged.
   const std::vector<std::string>& problems() const { return problems_; }
 

@@ -1,4 +1,4 @@
-#include "hosts/sdl/clip_files.h"
+#include "hosts/common/clip_files.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "hosts/sdl/voice_manifest.h"
+#include "hosts/common/voice_manifest.h"
 
 #include <fstream>
 #include <sstream>
@@ -53,6 +53,13 @@ std::optional<std::string> VoiceManifest::fileOf(const std::string& clip) const 
   auto it = files_.find(clip);
   if (it == files_.end()) return std::nullopt;
   return it->second;
+}
+
+std::vector<std::string> VoiceManifest::names() const {
+  std::vector<std::string> out;
+  out.reserve(files_.size());
+  for (const auto& [name, file] : files_) out.push_back(name);
+  return out;
 }
 
 }  // namespace silabeo

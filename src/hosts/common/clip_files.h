@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/sdl/voice_manifest.h"
+#include "hosts/common/voice_manifest.h"
 #include "platform/log.h"
 
 namespace silabeo {
