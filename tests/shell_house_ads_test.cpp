@@ -1,17 +1,23 @@
 // The publisher's own ads: a banner strip across the top and a full-screen card with a close
 // button, drawn as panels that outlive scene loads, with events that come after the call,
 // switches that make loads fail or turn advertising off, and nothing sent or kept.
-#include "platform/house_ads.h"
+#include "hosts/common/house_ads.h"
 #include "shell_fixture.h"
 #include "touchSonido.h"
 
 namespace silabeo::shelltest {
 namespace {
 
+// The promotions the game ships.
+std::vector<Promotion> shipped() {
+  Log log;
+  return Promotions::read(std::filesystem::path(SILABEO_SOURCE_DIR) / "assets" / "promotions.tsv", log);
+}
+
 class House : public ::testing::Test {
  protected:
   // A screen with one button across the middle, and the service attached to the run.
-  void open(SettingsData stored = {}, ScreenSize screen = {1280, 720}) {
+  void open(SettingsData stored = {}, ScreenSize screen = {1280, 720}, std::vector<Promotion> promotions = shipped()) {
     Driver::Options o;
     o.screen = screen;
     d = std::make_unique<Driver>(
@@ -31,7 +37,7 @@ class House : public ::testing::Test {
         o);
     for (const auto& [key, value] : stored) d->app().settings().setInt(key, std::get<int>(value));
     stored_ = d->host.storedSettings;
-    house = std::make_unique<HouseAds>();
+    house = std::make_unique<HouseAds>(std::move(promotions));
     house->attach(d->app());
     d->start("uno");
   }
@@ -186,6 +192,16 @@ TEST_F(House, TheSwitchesMakeLoadsFailOrTurnAdvertisingOff) {
   }
 }
 
+TEST_F(House, WithNoPromotionsNothingShowsAndEveryLoadSaysWhy) {
+  open({}, {1280, 720}, {});
+  house->loadBanner(house->createBanner("unit", BannerSize::Standard, AdPosition::Top));
+  EXPECT_EQ(banner(), nullptr);
+  Loaded l = load();
+  EXPECT_EQ(l.ad, 0u);
+  ASSERT_TRUE(l.error);
+  EXPECT_NE(l.error->message.find("no promotions"), std::string::npos);
+}
+
 TEST_F(House, NothingGoesOverTheNetworkAndNothingIsKept) {
   open();
   AdHandle b = house->createBanner("unit", BannerSize::Standard, AdPosition::Top);
@@ -211,7 +227,7 @@ TEST_F(House, AServiceOutlivingItsRunOrARunOutlivingItsServiceIsHarmless) {
   EXPECT_EQ(banner(), nullptr);
   EXPECT_EQ(card(), nullptr);
 
-  house = std::make_unique<HouseAds>();
+  house = std::make_unique<HouseAds>(shipped());
   house->attach(d->app());
   house->loadBanner(house->createBanner("unit", BannerSize::Standard, AdPosition::Top));
   d.reset();  // the run goes first: the service draws and delivers nothing more

@@ -1,5 +1,7 @@
 #include "hosts/common/voice_manifest.h"
 
+#include "hosts/common/tsv_lines.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -26,20 +28,14 @@ VoiceManifest VoiceManifest::parse(const std::string& text, const std::string& o
     log.error(why);
     m.problems_.push_back(why);
   };
-  std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);  // an editor's BOM
-  std::string line;
-  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
-    std::string where = origin + " line " + std::to_string(lineNo);
-    std::size_t tab1 = line.find('\t');
-    if (tab1 == std::string::npos) {
+  for (const TsvLine& line : TsvLines::of(text)) {
+    std::string where = origin + " line " + std::to_string(line.number);
+    if (line.fields.size() < 2) {
       skip(where + ": expected name<TAB>file<TAB>text; skipped");
       continue;
     }
-    std::size_t tab2 = line.find('\t', tab1 + 1);
-    std::string name = line.substr(0, tab1);
-    std::string file = line.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1);
+    const std::string& name = line.fields[0];
+    const std::string& file = line.fields[1];
     if (name.empty() || !plainFileStem(file)) {
       skip(where + ": the name is empty or the file \"" + file + "\" is not a plain file name; skipped");
       continue;

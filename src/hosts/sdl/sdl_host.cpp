@@ -40,6 +40,7 @@ SdlHost::SdlHost(SdlHostOptions options)
                               fs::current_path(ec)};
   assets_ = AssetsFolder::find(search, log_).value_or(options_.assetsDir.empty() ? "assets" : options_.assetsDir);
   log_.info("assets: " + assets_.string());
+  houseAds_ = std::make_unique<HouseAds>(Promotions::read(assets_ / "promotions.tsv", log_));
 
   int w = std::clamp(options_.width, 1, 16384), h = std::clamp(options_.height, 1, 16384);
   if (options_.offscreen) {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/house_ads.h"
+#include "hosts/common/house_ads.h"
 #include "hosts/sdl/http_worker.h"
 #include "hosts/sdl/letterbox.h"
 #include "hosts/sdl/mixer.h"
@@ -58,7 +58,7 @@ class SdlHost final : public Host {
   void openUrl(const std::string& url) override;
   void quit() override { quit_ = true; }
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
-  AdService& ads() override { return houseAds_; }
+  AdService& ads() override { return *houseAds_; }
   void logLine(const LogLine& line) override;
 
   // ---- the loop ----
@@ -83,7 +83,7 @@ class SdlHost final : public Host {
   TextCache& texts() { return *texts_; }
   HttpWorker& http() { return *http_; }
   // The house ads draw through the run, so they meet it once it exists.
-  void attach(App& app) { houseAds_.attach(app); }
+  void attach(App& app) { houseAds_->attach(app); }
   const std::filesystem::path& assetsFolder() const { return assets_; }
   std::string ownVoicesFolder() const { return setting(setting::kVoicesDir); }
   const std::filesystem::path& settingsPath() const { return settingsFile_->path(); }
@@ -109,7 +109,7 @@ class SdlHost final : public Host {
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<HttpWorker> http_;
-  HouseAds houseAds_;
+  std::unique_ptr<HouseAds> houseAds_;  // its promotions are read from the assets
   PointerInput pointers_;
   Letterbox box_;
   bool quit_ = false;

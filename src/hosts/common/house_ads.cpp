@@ -1,4 +1,4 @@
-#include "platform/house_ads.h"
+#include "hosts/common/house_ads.h"
 
 #include "platform/app.h"
 #include "platform/settings_keys.h"
@@ -30,19 +30,8 @@ Layout& centred(GameObject& o, Vec2 position, Vec2 size) {
 
 }  // namespace
 
-std::vector<HouseAds::Promotion> HouseAds::defaultPromotions() {
-  return {
-      {"loro", "Abecedario con Loro: ¡las letras cantan!"},
-      {"dado", "Números para contar jugando"},
-      {"mariposa", "Memoria de animales"},
-      {"lapiz", "Colorear y dibujar"},
-  };
-}
-
 HouseAds::HouseAds(std::vector<Promotion> promotions)
-    : promotions_(std::move(promotions)), self_(std::make_shared<HouseAds*>(this)) {
-  if (promotions_.empty()) promotions_ = defaultPromotions();
-}
+    : promotions_(std::move(promotions)), self_(std::make_shared<HouseAds*>(this)) {}
 
 HouseAds::~HouseAds() {
   *self_ = nullptr;
@@ -104,6 +93,10 @@ void HouseAds::loadBanner(AdHandle banner) {
     a->log().info("house ads: the banner does not load (ads.fail)");
     return;
   }
+  if (promotions_.empty()) {
+    a->log().info("house ads: no promotions to show; no banner");
+    return;
+  }
   it->second.loaded = true;
   it->second.promotion = takePromotion();
   refreshBanner();
@@ -158,6 +151,8 @@ void HouseAds::loadInterstitial(const std::string& adUnitId,
     error = AdError{"house ads fail every load (ads.fail)"};
   else if (adUnitId.empty())
     error = AdError{"no ad unit identifier"};
+  else if (promotions_.empty())
+    error = AdError{"no promotions to show"};
   if (error) {
     deliver([done, error] {
       if (done) done(0, error);

@@ -1,6 +1,6 @@
 // Serves the publisher's own promotions as the ad service of a device with no ad network.
 // A banner across the top and a full-screen card with a close button, drawn as screen-space
-// panels of the run from local pictures. It sends nothing over the network and keeps nothing
+// panels of the run from local pictures; what they say is content (assets/promotions.tsv). It sends nothing over the network and keeps nothing
 // about anyone. The setting "ads.off" turns advertising off; "ads.fail" makes every load
 // fail, so that the game's error paths run for real.
 #pragma once
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/promotions.h"
 #include "platform/ads.h"
 #include "platform/ref.h"
 
@@ -20,20 +21,14 @@ class GameObject;
 
 class HouseAds final : public AdService {
  public:
-  struct Promotion {
-    std::string picture;
-    std::string text;
-  };
-  // The publisher's own apps, as the exit screen links them.
-  static std::vector<Promotion> defaultPromotions();
-
   // Names of the panels, for tests and scripted fingers.
   static constexpr const char* kBanner = "HouseAdBanner";
   static constexpr const char* kCard = "HouseAdCard";    // the veil over the whole screen
   static constexpr const char* kPromo = "HouseAdPromo";  // the card itself: a tap is a click
   static constexpr const char* kClose = "HouseAdClose";
 
-  explicit HouseAds(std::vector<Promotion> promotions = defaultPromotions());
+  // With no promotions every load fails, saying so.
+  explicit HouseAds(std::vector<Promotion> promotions);
   ~HouseAds() override;
   HouseAds(const HouseAds&) = delete;
   HouseAds& operator=(const HouseAds&) = delete;
