@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   h.scene = kFirstScene;
   h.executable = argc > 0 ? argv[0] : "";
   CLI::App cli{"Silabeo: learn to read Spanish syllable by syllable"};
+  cli.set_version_flag("--version", std::string("silabeo ") + SILABEO_VERSION, "Print the version and exit");
   cli.add_flag("--headless", o.headless, "Run without a window, in virtual time");
   cli.add_option("--scene", h.scene, "Scene to open");
   CLI::Validator secondsCheck(

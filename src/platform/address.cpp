@@ -156,7 +156,7 @@ std::string printable(std::string_view url) {
       continue;
     }
     if (n == 1 ? cp < 0x20 || cp == 0x7f : hidden(cp))
-      out += "<" + codePoint(cp) + ">";
+      out.append("<").append(codePoint(cp)).append(">");
     else
       out.append(url.substr(at, n));
     at += n;
