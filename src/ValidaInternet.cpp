@@ -21,7 +21,7 @@ std::vector<Step> ValidaInternet::checkInternetConnection(std::function<void(boo
         return until([this, answer, startedAt, url] {
           if (answer->has_value()) return true;
           if (app().time() - *startedAt < kEspera) return false;
-          app().log().error("connectivity probe: no answer from " + url + " in " +
+          app().log().error("ValidaInternet: no answer from " + url + " in " +
                             std::to_string(static_cast<int>(kEspera)) + " s; counted as no connection");
           *answer = false;
           return true;

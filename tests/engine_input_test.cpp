@@ -297,7 +297,7 @@ TEST(BrokenPoints, NotANumberIsDroppedAndTheHoldStillEnds) {
   d.app().pointerUp(1, 640, nan);
   d.frame();
   EXPECT_EQ(d.app().fingersDown(), 0);
-  EXPECT_EQ(d.log().count("input: a finger reported a point that is not a number; ignored"), 1);
+  EXPECT_EQ(d.log().count("App: a finger reported a point that is not a number; ignored"), 1);
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ TEST_F(Respuesta, TheSyllableClipIsTheFirstWhoseThreeLettersBeginThePicturesName
     EXPECT_EQ(d->host.sounds.back().clip, c.played);
     EXPECT_EQ(d->host.sounds.back().time, t);
     EXPECT_NEAR(when([&] { return !heard("bien1").empty(); }) - t, c.praiseAfter, tol());
-    EXPECT_EQ(d->log().contains("juego1: no syllable sound for \"pez\""), c.played == "pez");
+    EXPECT_EQ(d->log().contains("touch: no syllable sound for \"pez\""), c.played == "pez");
     waitForNextTurn();
     EXPECT_EQ(contr().cant, 2) << "the game goes on either way";
   }

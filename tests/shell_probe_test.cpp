@@ -56,7 +56,7 @@ TEST_F(Probe, ARequestThatNeverAnswersCountsAsNoConnectionOnceWithALogLine) {
   EXPECT_TRUE(results->empty()) << "the game goes on meanwhile";
   d->advance(1.0f);
   EXPECT_EQ(*results, std::vector<bool>{false});
-  EXPECT_EQ(linesWith("connectivity probe: no answer from").size(), 1u);
+  EXPECT_EQ(linesWith("ValidaInternet: no answer from").size(), 1u);
   d->host.releaseHttp();  // the answer comes too late
   d->advance(1.0f);
   EXPECT_EQ(*results, std::vector<bool>{false});

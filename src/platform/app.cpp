@@ -99,7 +99,7 @@ void App::runUpdates() {
 // A point that is not a number would carry a held card off to nowhere: such events are dropped.
 bool App::pointerPointOk(float x, float y) {
   if (std::isfinite(x) && std::isfinite(y)) return true;
-  if (!badPointerTold_) log_.error("input: a finger reported a point that is not a number; ignored");
+  if (!badPointerTold_) log_.error("App: a finger reported a point that is not a number; ignored");
   badPointerTold_ = true;
   return false;
 }
@@ -148,7 +148,7 @@ std::vector<std::string> App::templateNames() const {
 
 void App::loadScene(const std::string& name) {
   if (!hasScene(name)) {
-    log_.error("no scene named \"" + name + "\"");
+    log_.error("App: no scene named \"" + name + "\"");
     return;
   }
   pendingScene_ = name;
@@ -219,7 +219,7 @@ Ref<GameObject> App::loadTemplate(const std::string& name) {
   if (it != loadedTemplates_.end() && it->second) return it->second;
   auto tb = templates_.find(name);
   if (tb == templates_.end()) {
-    log_.error("no template named \"" + name + "\"");
+    log_.error("App: no template named \"" + name + "\"");
     return {};
   }
   bool wasBuilding = building_;
@@ -467,7 +467,7 @@ std::optional<Vec2> App::screenPointOf(GameObject& object) const {
 // pages leave the app, whatever a caller passes.
 void App::openUrl(const std::string& url) {
   if (std::string why = address::refusal(url, false); !why.empty()) {
-    log_.error("refused to open an address that " + why);
+    log_.error("App: refused to open an address that " + why);
     return;
   }
   host_.openUrl(url);
@@ -478,7 +478,7 @@ void App::httpGet(const std::string& url, std::function<void(const HttpResult&)>
   if (std::string refusal = address::refusal(url, true); !refusal.empty()) {
     // Answered like a failed request, and later, as every completion is.
     std::string why = "refused to fetch an address that " + refusal;
-    log_.error(why);
+    log_.error("App: " + why);
     post([done, why] {
       if (done) done(HttpResult{false, 0, why, ""});
     });

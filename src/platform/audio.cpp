@@ -9,7 +9,7 @@ AudioClip Audio::clip(const std::string& name) {
   if (it == lengths_.end()) {
     float len = app_.host().clipLength(name);
     if (len < 0) {
-      if (reported_.insert(name).second) app_.log().error("missing sound clip: " + name);
+      if (reported_.insert(name).second) app_.log().error("Audio: missing sound clip: " + name);
       len = 0;
     }
     it = lengths_.emplace(name, len).first;
@@ -26,7 +26,7 @@ VoiceId Audio::start(const AudioClip& clip, float delay, const std::string& sour
   double now = app_.preciseTime();
   forget(now);
   if (!clip.valid()) {
-    if (reported_.insert("").second) app_.log().error("a sound was played with no clip");
+    if (reported_.insert("").second) app_.log().error("Audio: a sound was played with no clip");
     return 0;
   }
   VoiceId id = next_++;

@@ -33,7 +33,7 @@ void AdsManager::RequestBanner() {
     bannerView = 0;
   }
   if (_adUnitIdBanner.empty()) {
-    app().log().error("The banner's ad unit identifier is empty; no banner is requested.");
+    app().log().error("AdsManager: the banner's ad unit identifier is empty; no banner is requested");
     return;
   }
   bannerView = ads.createBanner(_adUnitIdBanner, BannerSize::Standard, AdPosition::Top);
@@ -48,7 +48,7 @@ void AdsManager::LoadInterstitialAd() {
     _interstitialAd = 0;
   }
   if (_adUnitIdInterstitial.empty()) {
-    app().log().error("The interstitial's ad unit identifier is empty; no interstitial is loaded.");
+    app().log().error("AdsManager: the interstitial's ad unit identifier is empty; no interstitial is loaded");
     return;
   }
   app().log().info("Loading the interstitial ad.");

@@ -8,7 +8,7 @@ std::string Direcciones::leer(App& app, const std::string& clave, const std::str
   Settings& s = app.settings();
   std::string motivo;
   if (!s.has(clave)) {
-    app.log().info("setting \"" + clave + "\" is not set; using " + porDefecto);
+    app.log().info("Direcciones: setting \"" + clave + "\" is not set; using " + porDefecto);
     return porDefecto;
   }
   auto it = s.data().find(clave);
@@ -20,7 +20,7 @@ std::string Direcciones::leer(App& app, const std::string& clave, const std::str
   else
     motivo = address::refusal(*texto, web);
   if (motivo.empty()) return *texto;
-  app.log().error("setting \"" + clave + "\" " + motivo + "; using " + porDefecto);
+  app.log().error("Direcciones: setting \"" + clave + "\" " + motivo + "; using " + porDefecto);
   return porDefecto;
 }
 

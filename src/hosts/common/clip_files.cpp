@@ -11,7 +11,7 @@ ClipFiles::ClipFiles(fs::path assets, fs::path ownVoices, Log& log)
   manifest_ = VoiceManifest::read(assets_ / "voices.tsv", log);
   std::error_code ec;
   if (!ownVoices_.empty() && !fs::is_directory(ownVoices_, ec)) {
-    log.error("the folder of own recordings " + ownVoices_.string() + " does not exist; using the generated voices");
+    log.error("ClipFiles: the folder of own recordings " + ownVoices_.string() + " does not exist; using the generated voices");
     ownVoices_.clear();
   }
 }

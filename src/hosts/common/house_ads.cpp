@@ -86,15 +86,15 @@ void HouseAds::loadBanner(AdHandle banner) {
   auto it = banners_.find(banner);
   if (a == nullptr || it == banners_.end()) return;
   if (off()) {
-    a->log().info("house ads: advertising is off (ads.off); no banner");
+    a->log().info("HouseAds: advertising is off (ads.off); no banner");
     return;
   }
   if (failing()) {
-    a->log().info("house ads: the banner does not load (ads.fail)");
+    a->log().info("HouseAds: the banner does not load (ads.fail)");
     return;
   }
   if (promotions_.empty()) {
-    a->log().info("house ads: no promotions to show; no banner");
+    a->log().info("HouseAds: no promotions to show; no banner");
     return;
   }
   it->second.loaded = true;

@@ -18,10 +18,10 @@ void SettingsFile::setAside(const std::string& why) {
   json_.clear();
   std::string failure;
   if (auto kept = SetAside::keep(file_, failure))
-    log_.error("settings file " + file_.string() + " " + why + "; kept as " + kept->string() +
+    log_.error("SettingsFile: " + file_.string() + " " + why + "; kept as " + kept->string() +
                ", starting with no settings");
   else
-    log_.error("settings file " + file_.string() + " " + why + "; it could not be set aside (" + failure +
+    log_.error("SettingsFile: " + file_.string() + " " + why + "; it could not be set aside (" + failure +
                "); starting with no settings");
 }
 
@@ -47,7 +47,7 @@ SettingsData SettingsFile::load() {
 bool SettingsFile::save(const SettingsData& data) {
   std::string why;
   if (AtomicFile::write(file_, json_.write(data), why)) return true;
-  log_.error("cannot save the settings: " + why + "; the stored settings are unchanged");
+  log_.error("SettingsFile: cannot save the settings: " + why + "; the stored settings are unchanged");
   return false;
 }
 

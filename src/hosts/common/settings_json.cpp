@@ -75,10 +75,10 @@ std::optional<SettingValue> settingOf(const std::string& key, const json& value,
     bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
                                            : value.get<std::int64_t>() >= lo && value.get<std::int64_t>() <= hi;
     if (fits) return SettingValue(value.get<int>());
-    log.error("setting \"" + key + "\" is too large for a whole number; not used, kept in the file as it is");
+    log.error("SettingsJson: setting \"" + key + "\" is too large for a whole number; not used, kept in the file as it is");
     return std::nullopt;
   }
-  log.error("setting \"" + key + "\" is neither a whole number nor a string; not used, kept in the file as it is");
+  log.error("SettingsJson: setting \"" + key + "\" is neither a whole number nor a string; not used, kept in the file as it is");
   return std::nullopt;
 }
 

@@ -25,7 +25,7 @@ VoiceManifest VoiceManifest::read(const std::filesystem::path& file, Log& log) {
 VoiceManifest VoiceManifest::parse(const std::string& text, const std::string& origin, Log& log) {
   VoiceManifest m;
   auto skip = [&](const std::string& why) {
-    log.error(why);
+    log.error("VoiceManifest: " + why);
     m.problems_.push_back(why);
   };
   for (const TsvLine& line : TsvLines::of(text)) {

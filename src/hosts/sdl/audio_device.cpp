@@ -27,23 +27,23 @@ bool AudioDevice::start(bool dummy) {
 
 AudioDevice::AudioDevice(bool silent, Log& log) : silent_(silent) {
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-    log.error(std::string("sound: this SDL_mixer cannot decode OGG (") + Mix_GetError() + ")");
+    log.error(std::string("AudioDevice: this SDL_mixer cannot decode OGG (") + Mix_GetError() + ")");
   if (start(silent)) {
     open_ = true;
   } else {
     std::string why = SDL_GetError();
     if (!silent && start(true)) {
-      log.error("sound: no sound device (" + why + "); the game runs silently");
+      log.error("AudioDevice: no sound device (" + why + "); the game runs silently");
       silent_ = true;
       open_ = true;
     } else {
-      log.error("sound: the mixer cannot start (" + why + "); clips have no length and nothing is heard");
+      log.error("AudioDevice: the mixer cannot start (" + why + "); clips have no length and nothing is heard");
       return;
     }
   }
   Uint16 format = 0;
   if (Mix_QuerySpec(&frequency_, &format, &channels_) == 0) {
-    log.error(std::string("sound: the mixer reports no format (") + Mix_GetError() + ")");
+    log.error(std::string("AudioDevice: the mixer reports no format (") + Mix_GetError() + ")");
     open_ = false;
     return;
   }

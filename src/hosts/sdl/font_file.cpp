@@ -36,14 +36,14 @@ fs::path FontFile::find(const std::string& setting, const fs::path& assets, Log&
   std::error_code ec;
   if (!setting.empty()) {
     if (fs::is_regular_file(setting, ec)) return setting;
-    log.error("font.file names " + setting + ", which is not a file; looking for Andika");
+    log.error("FontFile: font.file names " + setting + ", which is not a file; looking for Andika");
   }
   std::vector<fs::path> dirs{assets / "fonts", "/usr/share/fonts/truetype/andika",
                              "/usr/local/share/fonts/truetype/andika", "/usr/share/fonts/andika",
                              "/usr/local/share/fonts"};
   for (const auto& d : dirs)
     if (fs::path p = andikaIn(d); !p.empty()) return p;
-  log.error("no font found: install Debian's fonts-sil-andika or set font.file; text is not drawn");
+  log.error("FontFile: no font found: install Debian's fonts-sil-andika or set font.file; text is not drawn");
   return {};
 }
 

@@ -25,13 +25,13 @@ Mix_Chunk* Mixer::chunk(const std::string& clip) {
   auto file = files_.find(clip);
   if (!file) {
     auto looked = files_.candidates(clip);
-    log_.error("sound: no file for clip \"" + clip + "\"" +
+    log_.error("Mixer: no file for clip \"" + clip + "\"" +
                (looked.empty() ? std::string(" (not a file name)") : " (looked for " + looked.front().string() + ")"));
   } else if (!device_.open()) {
-    log_.error("sound: clip \"" + clip + "\" cannot be decoded without a mixer");
+    log_.error("Mixer: clip \"" + clip + "\" cannot be decoded without a mixer");
   } else {
     c = Mix_LoadWAV(file->c_str());
-    if (c == nullptr) log_.error("sound: " + file->string() + " cannot be decoded (" + Mix_GetError() + ")");
+    if (c == nullptr) log_.error("Mixer: " + file->string() + " cannot be decoded (" + Mix_GetError() + ")");
   }
   chunks_[clip] = c;
   return c;
@@ -75,7 +75,7 @@ void Mixer::play(VoiceId id, const std::string& clip) {
     channel = Mix_PlayChannel(-1, c, 0);
   }
   if (channel < 0) {
-    log_.error("sound: clip \"" + clip + "\" was not played (" + Mix_GetError() + ")");
+    log_.error("Mixer: clip \"" + clip + "\" was not played (" + Mix_GetError() + ")");
     return;
   }
   if (static_cast<std::size_t>(channel) >= channelVoice_.size()) channelVoice_.resize(channel + 1, 0);

@@ -69,7 +69,7 @@ SDL_Texture* PictureCache::make(const std::string& name, Source& src, int width,
   }
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
   if (t == nullptr) {
-    log_.error("picture \"" + name + "\" cannot become a texture (" + SDL_GetError() + ")");
+    log_.error("PictureCache: picture \"" + name + "\" cannot become a texture (" + SDL_GetError() + ")");
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -86,7 +86,7 @@ SDL_Texture* PictureCache::get(const std::string& name, float width, float heigh
     if (!src.reported) {
       src.reported = true;
       std::string file = (folder_ / (name + ".svg")).string();
-      log_.error("picture \"" + name + "\": " + file + " " +
+      log_.error("PictureCache: picture \"" + name + "\": " + file + " " +
                  (plainFileStem(name) ? src.svg.problem() : std::string("is not a file name")) +
                  "; a placeholder is drawn");
     }

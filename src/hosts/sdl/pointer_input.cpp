@@ -99,7 +99,7 @@ void PointerInput::touch(const SDL_Event& e, const Space& space, App& app) {
     int id = freeId();
     if (id == 0) {
       if (!toldTooMany_)
-        log_.info("touch: more than " + std::to_string(kMostFingers) + " fingers; the others are ignored");
+        log_.info("PointerInput: more than " + std::to_string(kMostFingers) + " fingers; the others are ignored");
       toldTooMany_ = true;
       return;
     }

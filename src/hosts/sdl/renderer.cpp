@@ -27,7 +27,7 @@ Renderer::Renderer(SDL_Window* window, Log& log) {
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr) {
-    log.info(std::string("screen: no GPU renderer (") + SDL_GetError() + "); drawing in software");
+    log.info(std::string("Renderer: no GPU renderer (") + SDL_GetError() + "); drawing in software");
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -60,7 +60,7 @@ void Renderer::describe(Log& log) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  log.info("screen: renderer " + name_ + (vsync_ ? " with vsync" : ""));
+  log.info("Renderer: " + name_ + (vsync_ ? " with vsync" : ""));
 }
 
 ScreenSize Renderer::outputSize() const {

@@ -39,7 +39,7 @@ SdlHost::SdlHost(SdlHostOptions options)
   AssetsFolder::Search search{options_.assetsDir, setting(setting::kAssetsDir), AssetsFolder::runningProgram(),
                               fs::current_path(ec)};
   assets_ = AssetsFolder::find(search, log_).value_or(options_.assetsDir.empty() ? "assets" : options_.assetsDir);
-  log_.info("assets: " + assets_.string());
+  log_.info("SdlHost: assets: " + assets_.string());
   houseAds_ = std::make_unique<HouseAds>(Promotions::read(assets_ / "promotions.tsv", log_));
 
   int w = std::clamp(options_.width, 1, 16384), h = std::clamp(options_.height, 1, 16384);
@@ -76,14 +76,14 @@ fs::path SdlHost::dataFolder(const std::string& option) {
   if (!option.empty()) {
     fs::create_directories(option, ec);
     if (fs::is_directory(option, ec)) return option;
-    log_.error("--data-dir " + option + " cannot be made (" + ec.message() + "); using the user's data folder");
+    log_.error("SdlHost: --data-dir " + option + " cannot be made (" + ec.message() + "); using the user's data folder");
   }
   if (char* pref = SDL_GetPrefPath("Silabeo", "silabeo")) {
     fs::path p(pref);
     SDL_free(pref);
     return p;
   }
-  log_.error(std::string("the user's data folder cannot be found (") + SDL_GetError() +
+  log_.error(std::string("SdlHost: the user's data folder cannot be found (") + SDL_GetError() +
              "); settings are kept in the current folder");
   return fs::current_path(ec);
 }
@@ -127,12 +127,12 @@ void SdlHost::saveSettings(const SettingsData& data) {
 void SdlHost::openUrl(const std::string& url) {
   DesktopAddress a = DesktopAddress::of(url);
   if (!a.allowed) {
-    log_.error("not opening \"" + url + "\": " + a.reason);
+    log_.error("SdlHost: not opening \"" + url + "\": " + a.reason);
     return;
   }
-  log_.info("opening " + a.url);
+  log_.info("SdlHost: opening " + a.url);
   bool ok = options_.openInBrowser ? options_.openInBrowser(a.url) : SDL_OpenURL(a.url.c_str()) == 0;
-  if (!ok) log_.error("the browser did not open " + a.url + " (" + SDL_GetError() + ")");
+  if (!ok) log_.error("SdlHost: the browser did not open " + a.url + " (" + SDL_GetError() + ")");
 }
 
 void SdlHost::httpGet(const std::string& url, std::function<void(const HttpResult&)> done) {
@@ -184,14 +184,14 @@ void SdlHost::beginFrame(float dt) {
 bool SdlHost::saveScreenshot(const std::string& file) {
   SurfacePtr frame = capture();
   if (!frame) {
-    log_.error(std::string("the frame cannot be read for a screenshot (") + SDL_GetError() + ")");
+    log_.error(std::string("SdlHost: the frame cannot be read for a screenshot (") + SDL_GetError() + ")");
     return false;
   }
   if (IMG_SavePNG(frame.get(), file.c_str()) != 0) {
-    log_.error("the screenshot cannot be written to " + file + " (" + IMG_GetError() + ")");
+    log_.error("SdlHost: the screenshot cannot be written to " + file + " (" + IMG_GetError() + ")");
     return false;
   }
-  log_.info("screenshot: " + file);
+  log_.info("SdlHost: screenshot: " + file);
   return true;
 }
 

@@ -14,11 +14,11 @@ SdlSession::SdlSession(bool video, Log& log) : systems_(video ? SDL_INIT_VIDEO |
   if (SDL_InitSubSystem(systems_) != 0)
     throw std::runtime_error(std::string(video ? "no window can be opened: " : "SDL cannot start: ") + SDL_GetError());
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-    log.error(std::string("screen: SDL_image has no PNG support (") + IMG_GetError() +
+    log.error(std::string("SdlSession: SDL_image has no PNG support (") + IMG_GetError() +
               "); screenshots cannot be saved");
   if (video) {
     const char* driver = SDL_GetCurrentVideoDriver();
-    log.info(std::string("screen: video driver ") + (driver != nullptr ? driver : "?"));
+    log.info(std::string("SdlSession: video driver ") + (driver != nullptr ? driver : "?"));
   }
 }
 

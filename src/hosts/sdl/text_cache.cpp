@@ -14,7 +14,7 @@ constexpr std::size_t kMostTextures = 300;
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile, Log& log)
     : renderer_(renderer), log_(log), textures_(kMostTextures) {
   if (TTF_Init() != 0) {
-    log_.error(std::string("text: the font library cannot start (") + TTF_GetError() + "); text is not drawn");
+    log_.error(std::string("TextCache: the font library cannot start (") + TTF_GetError() + "); text is not drawn");
     return;
   }
   ttf_ = true;
@@ -22,16 +22,16 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFi
   std::ifstream in(fontFile, std::ios::binary);
   fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (fontData_.empty()) {
-    log_.error("text: the font " + fontFile.string() + " cannot be read; text is not drawn");
+    log_.error("TextCache: the font " + fontFile.string() + " cannot be read; text is not drawn");
     return;
   }
   if (font(32) == nullptr) {
-    log_.error("text: " + fontFile.string() + " is not a font SDL_ttf can use (" + TTF_GetError() +
+    log_.error("TextCache: " + fontFile.string() + " is not a font SDL_ttf can use (" + TTF_GetError() +
                "); text is not drawn");
     fontData_.clear();
     return;
   }
-  log_.info("text: font " + fontFile.string());
+  log_.info("TextCache: font " + fontFile.string());
 }
 
 TextCache::~TextCache() {
@@ -69,7 +69,7 @@ std::optional<TextCache::Rendered> TextCache::get(const std::string& text, float
   if (s != nullptr) SDL_FreeSurface(s);
   if (t == nullptr) {
     if (reported_.insert(text).second)
-      log_.error("text: \"" + text + "\" cannot be drawn at " + std::to_string(size) + " px (" + SDL_GetError() + ")");
+      log_.error("TextCache: \"" + text + "\" cannot be drawn at " + std::to_string(size) + " px (" + SDL_GetError() + ")");
     return std::nullopt;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -27,7 +27,7 @@ Mresultado::Cifras Mresultado::cifras(int silaba) const {
 void Mresultado::carga(int silaba, int cantPalabra, int intentos, float tiempo) {
   if (Resultado.count(silaba) == 0) {
     // The games only count words of 1 to 4 syllables; anything else would corrupt the board.
-    app().log().error("results board: no row for syllable count " + std::to_string(silaba));
+    app().log().error("Mresultado: no row for syllable count " + std::to_string(silaba));
     return;
   }
   Cifras c = cifras(silaba);
@@ -54,7 +54,7 @@ void Mresultado::muestraResultado() {
   for (int i = 0; i < 4; ++i) {
     GameObject* row = rows[i];
     if (row == nullptr || row->childCount() < 4) {
-      app().log().error(std::string("results board: row ") + kTags[i] + " is missing");
+      app().log().error(std::string("Mresultado: row ") + kTags[i] + " is missing");
       continue;
     }
     Cifras c = cifras(i + 1);

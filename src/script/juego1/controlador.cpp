@@ -104,7 +104,7 @@ void controlador::iniciar() {
   inicio = 0;
   int indice = Kit::numAleatorio(a.random(), silabasNum);
   if (indice < 0 || indice >= static_cast<int>(silabas.size())) {
-    a.log().error("juego1: no word left to draw");
+    a.log().error("controlador: no word left to draw");
     return;
   }
   el = silabas[static_cast<std::size_t>(indice)];
@@ -119,7 +119,7 @@ void controlador::iniciar() {
     copia.setVisible(true);
   } else {
     propInstances = nullptr;
-    a.log().error("juego1: no picture for \"" + el + "\"");
+    a.log().error("controlador: no picture for \"" + el + "\"");
   }
 }
 

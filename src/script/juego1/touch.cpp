@@ -89,7 +89,7 @@ void touch::buscaSonido() {
   } else {
     // No syllable recording for this picture: the child hears the word itself, and the
     // praise follows it as it would follow the syllables.
-    app().log().error("juego1: no syllable sound for \"" + nombre + "\"");
+    app().log().error("touch: no syllable sound for \"" + nombre + "\"");
     if (plantilla != nullptr && plantilla->audio() != nullptr && plantilla->audio()->clip.valid()) {
       suena(plantilla->audio()->clip);
       espera = plantilla->audio()->clip.length;

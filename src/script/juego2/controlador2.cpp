@@ -73,7 +73,7 @@ void controlador2::iniciar() {
   int tipo = numAleatorio(tipoPalabraNum);
   if (tipo < 0 || tipo > 3) {
     // The pools are refilled before every turn; an empty one means a turn was opened twice.
-    app().log().error("intruso: no group left to draw for the odd one out");
+    app().log().error("controlador2: no group left to draw for the odd one out");
     return;
   }
   obtenerActivo(tipo);
@@ -89,7 +89,7 @@ void controlador2::obtenerActivo(int tipo) {
   auto& plantillas = grupo(tipo);
   int i = numAleatorio(grupoNum(tipo));
   if (i < 0 || i >= static_cast<int>(plantillas.size()) || !plantillas[static_cast<std::size_t>(i)]) {
-    app().log().error("intruso: group " + std::to_string(tipo) + " has no picture left for the odd one out");
+    app().log().error("controlador2: group " + std::to_string(tipo) + " has no picture left for the odd one out");
     return;
   }
   GameObject& clon = app().clone(*plantillas[static_cast<std::size_t>(i)], punto);
@@ -114,7 +114,7 @@ void controlador2::obtenerResto(int tipo) {
     Vec3 punto{slot->localPosition().x, slot->localPosition().y, 0};
     int i = numAleatorio(polisilabaNum);
     if (i < 0 || i >= static_cast<int>(resto.size()) || !resto[static_cast<std::size_t>(i)]) {
-      app().log().error("intruso: group " + std::to_string(r) + " has too few pictures for the others");
+      app().log().error("controlador2: group " + std::to_string(r) + " has too few pictures for the others");
       continue;
     }
     GameObject& clon = app().clone(*resto[static_cast<std::size_t>(i)], punto);
@@ -168,7 +168,7 @@ std::vector<int>& controlador2::grupoNum(int tipo) {
 
 GameObject* controlador2::hueco(int s) {
   if (s < 0 || s >= static_cast<int>(objetos.size()) || !objetos[static_cast<std::size_t>(s)]) {
-    app().log().error("intruso: no slot to place a picture on");
+    app().log().error("controlador2: no slot to place a picture on");
     return nullptr;
   }
   return objetos[static_cast<std::size_t>(s)].get();

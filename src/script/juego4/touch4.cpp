@@ -37,7 +37,7 @@ void touch4::tappedHandler(const Gesture&, const GestureEvent&) {
   if (nombre == "comenzar") {
     // Without a family there is nothing to practise: the child stays where they are.
     if (controlador4::silaba->empty()) {
-      app().log().info("comenzar: no family chosen yet");
+      app().log().info("touch4: no family chosen yet");
       return;
     }
     if (contr4) contr4->stopAnimacion();
