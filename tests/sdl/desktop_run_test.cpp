@@ -78,6 +78,13 @@ TEST_F(DesktopRunTest, BadOptionsAndUnknownScenesStopWithACode) {
        3},
       {"a screenshot where none can be written",
        [this](DesktopOptions& o) { o.screenshotFile = (folder / "no_existe/x.png").string(); }, 1},
+      {"a screenshot onto a full device", [](DesktopOptions& o) { o.screenshotFile = "/dev/full"; }, 1},
+      {"no usable font anywhere",
+       [this](DesktopOptions& o) {
+         testing::writeFile(folder / "assets/fonts/Andika-Regular.ttf", "not a font");
+         o.fontFolders = std::vector<std::filesystem::path>{};
+       },
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -51,20 +51,24 @@ int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& r
     h.width = options.width;
     h.height = options.height;
     h.offscreen = screenshot;  // the same pixels with or without a display
+    h.fontFolders = options.fontFolders;
     SdlHost host(std::move(h));
 
-    if (!options.checkPictures.empty() || !options.checkClips.empty()) {
-      std::map<std::string, float> lengths;
-      auto bad = missingOrBrokenAssets(options.checkPictures, options.checkClips, host.assetsFolder().string(),
-                                       host.ownVoicesFolder(), &lengths);
-      if (!bad.empty()) {
-        say("error", std::to_string(bad.size()) + " asset file(s) are missing or broken:");
-        for (const auto& b : bad) say("error", "  " + b);
-        return 3;
-      }
-      // The check has just decoded every clip; loading a scene would otherwise do it again.
-      host.mixer().remember(lengths);
+    std::map<std::string, float> lengths;
+    std::vector<std::string> bad;
+    if (!options.checkPictures.empty() || !options.checkClips.empty())
+      bad = missingOrBrokenAssets(options.checkPictures, options.checkClips, host.assetsFolder().string(),
+                                  host.ownVoicesFolder(), &lengths);
+    // A game with no text is not a game.
+    if (!host.texts().hasFont())
+      bad.push_back("font: no usable font (install Debian's fonts-sil-andika or set font.file)");
+    if (!bad.empty()) {
+      say("error", std::to_string(bad.size()) + " asset file(s) are missing or broken:");
+      for (const auto& b : bad) say("error", "  " + b);
+      return 3;
     }
+    // The check has just measured every clip; loading a scene would otherwise do it again.
+    host.mixer().remember(lengths);
 
     // A child should not meet the same words in the same order every day; a picture
     // should come out the same every time.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,10 +31,12 @@ struct DesktopOptions {
   // When given, these are checked before the window opens; any bad file stops the start.
   std::vector<std::string> checkPictures;
   std::vector<std::string> checkClips;
+  // The folders searched for Andika after the assets' fonts/; none: the system's.
+  std::optional<std::vector<std::filesystem::path>> fontFolders;
 };
 
 // Exit codes: 0 done, 1 the desktop could not start or the screenshot was not saved,
-// 2 bad options or no such scene, 3 missing or broken asset files.
+// 2 bad options or no such scene, 3 missing or broken asset files, or no usable font.
 int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& registerContent);
 
 // The problems with the options, one line each; empty when they can be run.

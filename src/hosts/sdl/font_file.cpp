@@ -32,19 +32,27 @@ fs::path andikaIn(const fs::path& dir) {
 
 }  // namespace
 
-fs::path FontFile::find(const std::string& setting, const fs::path& assets, Log& log) {
+std::vector<fs::path> FontFile::systemFolders() {
+  return {"/usr/share/fonts/truetype/andika", "/usr/local/share/fonts/truetype/andika", "/usr/share/fonts/andika",
+          "/usr/local/share/fonts"};
+}
+
+std::vector<fs::path> FontFile::candidates(const std::string& setting, const fs::path& assets,
+                                           const std::vector<fs::path>& folders, Log& log) {
+  std::vector<fs::path> out;
   std::error_code ec;
   if (!setting.empty()) {
-    if (fs::is_regular_file(setting, ec)) return setting;
-    log.error("FontFile: font.file names " + setting + ", which is not a file; looking for Andika");
+    if (fs::is_regular_file(setting, ec))
+      out.emplace_back(setting);
+    else
+      log.error("FontFile: font.file names " + setting + ", which is not a file; looking for Andika");
   }
-  std::vector<fs::path> dirs{assets / "fonts", "/usr/share/fonts/truetype/andika",
-                             "/usr/local/share/fonts/truetype/andika", "/usr/share/fonts/andika",
-                             "/usr/local/share/fonts"};
+  std::vector<fs::path> dirs{assets / "fonts"};
+  dirs.insert(dirs.end(), folders.begin(), folders.end());
   for (const auto& d : dirs)
-    if (fs::path p = andikaIn(d); !p.empty()) return p;
-  log.error("FontFile: no font found: install Debian's fonts-sil-andika or set font.file; text is not drawn");
-  return {};
+    if (fs::path p = andikaIn(d); !p.empty()) out.push_back(p);
+  if (out.empty()) log.error("FontFile: no font found: install Debian's fonts-sil-andika or set font.file; text is not drawn");
+  return out;
 }
 
 }  // namespace silabeo

@@ -12,21 +12,26 @@ namespace {
 // Sizes within one step of 25% share a texture: a gliding card is not redrawn each frame.
 int step(int pixels) { return static_cast<int>(std::floor(std::log(static_cast<double>(pixels)) / std::log(1.25))); }
 
-int pixelsFor(float v, int largest) {
-  if (!std::isfinite(v) || v < 1) return 1;
-  // The nearest whole size, so that it can be drawn at its own size within half a pixel.
-  return std::min(largest, static_cast<int>(std::lround(v)));
-}
+float sane(float v) { return std::isfinite(v) && v >= 1 ? std::min(v, 1e6f) : 1.0f; }
 
-constexpr std::size_t kMostTextures = 400;
+constexpr std::size_t kLeastBytes = 32u << 20;
+constexpr std::size_t kScreensOfBytes = 8;  // a scene's pictures cover the screen a few times over
 
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, Log& log)
-    : renderer_(renderer), folder_(std::move(folder)), log_(log), largest_(4096), textures_(kMostTextures) {
+    : renderer_(renderer), folder_(std::move(folder)), log_(log), largest_(4096), textures_(kLeastBytes) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
     largest_ = std::min({largest_, info.max_texture_width, info.max_texture_height});
+  setScreen(1280, 720);
+}
+
+void PictureCache::setScreen(int width, int height) {
+  screenW_ = std::max(width, 1);
+  screenH_ = std::max(height, 1);
+  std::size_t screenBytes = static_cast<std::size_t>(screenW_) * static_cast<std::size_t>(screenH_) * 4;
+  textures_.setMostBytes(std::max(kLeastBytes, kScreensOfBytes * screenBytes));
 }
 
 PictureCache::~PictureCache() = default;
@@ -77,7 +82,14 @@ SDL_Texture* PictureCache::make(const std::string& name, Source& src, int width,
 }
 
 SDL_Texture* PictureCache::get(const std::string& name, float width, float height) {
-  int w = pixelsFor(width, largest_), h = pixelsFor(height, largest_);
+  float fw = sane(width), fh = sane(height);
+  // Drawn far beyond the screen, a picture is rasterised at most twice the screen's size
+  // and stretched: what lies outside is never seen, and full size could take gigabytes.
+  // (Twice, so that a background overhanging a 4:3 screen keeps its sharpness.)
+  float fit = std::min({1.0f, static_cast<float>(std::min(2 * screenW_, largest_)) / fw,
+                        static_cast<float>(std::min(2 * screenH_, largest_)) / fh});
+  // The nearest whole size, so that it can be drawn at its own size within half a pixel.
+  int w = std::max(1, static_cast<int>(std::lround(fw * fit))), h = std::max(1, static_cast<int>(std::lround(fh * fit)));
   TextureCache<Texture>::Key key{name, step(w), step(h)};
   if (const Texture* kept = textures_.find(key)) return kept->texture;
   Source& src = source(name);

@@ -1,7 +1,8 @@
 // Keeps the draw list's pictures as textures.
-// Each SVG is read once, rasterised at the size it is drawn, rasterised again only when
-// drawn much larger or smaller, and let go when unused for a while. A picture that
-// cannot be had is logged once.
+// Each SVG is read once, rasterised at the size it is drawn (never far beyond the screen's),
+// rasterised again only when drawn much larger or smaller, and let go when unused for a
+// while or when the cache outgrows its bound in bytes. A picture that cannot be had is
+// logged once.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -29,8 +30,12 @@ class PictureCache {
   SDL_Texture* get(const std::string& name, float width, float height);
   // Called once a frame is shown: lets go of textures that have not been used lately.
   void endFrame();
+  // The screen drawn on, in pixels: it bounds the sizes rasterised and the bytes kept.
+  void setScreen(int width, int height);
 
   std::size_t textureCount() const { return textures_.size(); }
+  std::size_t bytes() const { return textures_.bytes(); }
+  std::size_t mostBytes() const { return textures_.mostBytes(); }
   int rasterisations() const { return rasterisations_; }
 
  private:
@@ -49,6 +54,7 @@ class PictureCache {
   std::filesystem::path folder_;
   Log& log_;
   int largest_;
+  int screenW_ = 1280, screenH_ = 720;
   std::map<std::string, Source> sources_;
   TextureCache<Texture> textures_;
   int rasterisations_ = 0;

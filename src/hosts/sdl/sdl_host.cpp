@@ -1,6 +1,6 @@
 #include "hosts/sdl/sdl_host.h"
 
-#include <SDL2/SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "hosts/common/assets_folder.h"
 #include "hosts/sdl/desktop_address.h"
 #include "hosts/sdl/font_file.h"
+#include "hosts/sdl/png_file.h"
 #include "platform/app.h"
 #include "platform/settings_keys.h"
 
@@ -56,7 +57,11 @@ SdlHost::SdlHost(SdlHostOptions options)
   refreshSize();
 
   pictures_ = std::make_unique<PictureCache>(renderer_->sdl(), assets_ / "pictures", log_);
-  texts_ = std::make_unique<TextCache>(renderer_->sdl(), FontFile::find(setting(setting::kFontFile), assets_, log_), log_);
+  auto fonts = FontFile::candidates(setting(setting::kFontFile), assets_,
+                                    options_.fontFolders ? *options_.fontFolders : FontFile::systemFolders(), log_);
+  texts_ = std::make_unique<TextCache>(renderer_->sdl(), fonts, log_);
+  pictures_->setScreen(box_.width(), box_.height());
+  texts_->setScreen(box_.width(), box_.height());
   mixer_ = std::make_unique<Mixer>(ClipFiles(assets_, setting(setting::kVoicesDir), log_), options_.mute, log_);
   http_ = std::make_unique<HttpWorker>();
 }
@@ -71,16 +76,42 @@ SdlHost::~SdlHost() {
   window_.reset();
 }
 
+namespace {
+
+// Why a folder cannot hold the settings, in words a parent can act on.
+std::string whyNot(const std::error_code& ec) {
+  if (ec == std::errc::read_only_file_system) return "it is on a read-only file system";
+  return ec.message();
+}
+
+}  // namespace
+
 fs::path SdlHost::dataFolder(const std::string& option) {
   std::error_code ec;
   if (!option.empty()) {
-    fs::create_directories(option, ec);
-    if (fs::is_directory(option, ec)) return option;
-    log_.error("SdlHost: --data-dir " + option + " cannot be made (" + ec.message() + "); using the user's data folder");
+    std::error_code made;
+    fs::create_directories(option, made);
+    if (fs::is_directory(option, ec)) {
+      // There, but the settings could not be kept in it: say so now, not at the first save.
+      if (::access(option.c_str(), W_OK) != 0) {
+        std::error_code why(errno, std::generic_category());
+        log_.error("SdlHost: --data-dir " + option + " cannot be written (" + whyNot(why) +
+                   "); settings will not be kept");
+      }
+      return option;
+    }
+    // The reason the folder could not be made, not that it is not there afterwards.
+    log_.error("SdlHost: --data-dir " + option + " cannot be made (" + whyNot(made ? made : ec) +
+               "); using the user's data folder");
   }
   if (char* pref = SDL_GetPrefPath("Silabeo", "silabeo")) {
     fs::path p(pref);
     SDL_free(pref);
+    if (::access(p.c_str(), W_OK) != 0) {
+      std::error_code why(errno, std::generic_category());
+      log_.error("SdlHost: the user's data folder " + p.string() + " cannot be written (" + whyNot(why) +
+                 "); settings will not be kept");
+    }
     return p;
   }
   log_.error(std::string("SdlHost: the user's data folder cannot be found (") + SDL_GetError() +
@@ -99,6 +130,8 @@ void SdlHost::refreshSize() {
   ScreenSize out = renderer_->outputSize();
   if (out.width == box_.outputWidth() && out.height == box_.outputHeight()) return;
   box_ = Letterbox(out.width, out.height);
+  if (pictures_) pictures_->setScreen(box_.width(), box_.height());
+  if (texts_) texts_->setScreen(box_.width(), box_.height());
   redraw_ = true;
 }
 
@@ -187,8 +220,9 @@ bool SdlHost::saveScreenshot(const std::string& file) {
     log_.error(std::string("SdlHost: the frame cannot be read for a screenshot (") + SDL_GetError() + ")");
     return false;
   }
-  if (IMG_SavePNG(frame.get(), file.c_str()) != 0) {
-    log_.error("SdlHost: the screenshot cannot be written to " + file + " (" + IMG_GetError() + ")");
+  std::string why;
+  if (!PngFile::write(*frame, file, why)) {
+    log_.error("SdlHost: the screenshot cannot be written to " + file + " (" + why + ")");
     return false;
   }
   log_.info("SdlHost: screenshot: " + file);

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "hosts/common/house_ads.h"
 #include "hosts/sdl/http_worker.h"
@@ -35,6 +37,8 @@ struct SdlHostOptions {
   bool fullscreen = false;
   int width = 1280, height = 720;
   bool offscreen = false;  // no window: draw into width x height pixels (screenshots)
+  // The folders searched for Andika after the assets' fonts/; none: the system's.
+  std::optional<std::vector<std::filesystem::path>> fontFolders;
   // Opens an address the game was allowed to open; empty means the system's browser.
   std::function<bool(const std::string& url)> openInBrowser;
 };
