@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
+#include <vector>
 
 #include "hosts/headless/headless_host.h"
 #include "platform/app.h"
@@ -86,6 +88,32 @@ TEST(Random, UnscriptedRangesAreUniformOverTheHalfOpenRange) {
     EXPECT_GE(lo, 0.0f);
     EXPECT_LE(hi, 1.0f);
   }
+}
+
+// Seeded runs, transcripts and bug reports carry over between hosts only if a seed gives
+// the same draws with every standard library (libstdc++ on the desktop, libc++ in the browser).
+// These numbers were taken from both; the standard's own distributions give others on each.
+TEST(Random, ASeedDrawsTheSameNumbersOnEveryStandardLibrary) {
+  std::mt19937 standard;  // the engine itself is pinned by the standard: its 10000th number
+  standard.discard(9999);
+  ASSERT_EQ(standard(), 4123659995u);
+
+  Random r(1);
+  std::vector<int> small;
+  for (int i = 0; i < 8; ++i) small.push_back(r.range(0, 10));
+  EXPECT_EQ(small, (std::vector<int>{4, 9, 7, 9, 0, 1, 3, 9}));
+  float a = r.value01();
+  float b = r.value01();
+  EXPECT_EQ(a, 0.146755874f);
+  EXPECT_EQ(b, 0.236088932f);
+  int wide = r.range(-5, 1000000);
+  int widest = r.range(-2147483647, 2147483647);
+  std::uint32_t raw = r.below(4294967295u);
+  EXPECT_EQ(wide, 92334);
+  EXPECT_EQ(widest, -444182399);
+  EXPECT_EQ(raw, 799981515u);
+  EXPECT_EQ(r.below(0), 0u);
+  EXPECT_EQ(r.below(1), 0u);
 }
 
 TEST(Random, AnEmptyRangeGivesItsLowEnd) {

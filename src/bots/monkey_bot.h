@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "bots/bot.h"
+#include "platform/random.h"
 
 namespace silabeo {
 
@@ -29,10 +29,11 @@ class MonkeyBot : public Bot {
     int frames = 0, left = 0;
   };
   Vec2 somewhere(Driver& driver);
-  float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
-  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  // The engine's own mapping of random numbers, so a seed plays the same game on every host.
+  float uniform(float lo, float hi) { return lo + (hi - lo) * rng_.value01(); }
+  int between(int lo, int hi) { return rng_.range(lo, hi + 1); }
 
-  std::mt19937 rng_;
+  Random rng_;
   Finger fingers_[kFingers];
   static constexpr int kFirstId = 10;
 };

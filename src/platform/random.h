@@ -27,6 +27,10 @@ class Random {
   // How many numbers were drawn in this run.
   std::uint64_t draws() const { return draws_; }
 
+  // A uniform integer in [0, n) straight from the generator (0 when n < 2), by our own
+  // mapping, so a seed gives the same numbers on every standard library. Not scripted.
+  std::uint32_t below(std::uint32_t n);
+
  private:
   float next01();
   std::mt19937 engine_;
