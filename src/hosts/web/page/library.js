@@ -1,0 +1,42 @@
+// The web host's calls into the page (see page_calls.h), handed to the page object that
+// silabeo.js gives the module as Module.page. Kept to forwarding: the page does the work.
+mergeInto(LibraryManager.library, {
+  silabeo_page_storage_get__deps: ['malloc'],
+  silabeo_page_frame_begin: function (ow, oh, bx, by, bw, bh, r, g, b) {
+    Module.page.frameBegin(ow, oh, bx, by, bw, bh, r, g, b);
+  },
+  silabeo_page_sprite: function (picture, x, y, w, h, r, g, b, a) {
+    Module.page.sprite(UTF8ToString(picture), x, y, w, h, r, g, b, a);
+  },
+  silabeo_page_text: function (text, x, y, w, h, px, r, g, b, a) {
+    Module.page.text(UTF8ToString(text), x, y, w, h, px, r, g, b, a);
+  },
+  silabeo_page_frame_end: function () { Module.page.frameEnd(); },
+  silabeo_page_pictures_pending: function () { return Module.page.picturesPending(); },
+  silabeo_page_clip_length: function (clip) { return Module.page.clipLength(UTF8ToString(clip)); },
+  silabeo_page_voice_start: function (id, clip, delay) { Module.page.voiceStart(id, UTF8ToString(clip), delay); },
+  silabeo_page_voice_stop: function (id) { Module.page.voiceStop(id); },
+  silabeo_page_storage_get: function (key) {
+    var text = Module.page.storage.get(UTF8ToString(key));
+    if (text === null) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+  },
+  silabeo_page_storage_put: function (key, text, why, whySize) {
+    var failure = Module.page.storage.put(UTF8ToString(key), UTF8ToString(text));
+    if (failure === '') return 1;
+    stringToUTF8(failure, why, whySize);
+    return 0;
+  },
+  silabeo_page_storage_set_aside: function (key, keep, kept, keptSize) {
+    var r = Module.page.storage.setAside(UTF8ToString(key), keep);
+    stringToUTF8(r.ok ? r.key : r.why, kept, keptSize);
+    return r.ok ? 1 : 0;
+  },
+  silabeo_page_open: function (url) { Module.page.open(UTF8ToString(url)); },
+  silabeo_page_get: function (request, url) { Module.page.get(request, UTF8ToString(url)); },
+  silabeo_page_log: function (error, text) { Module.page.log(error, UTF8ToString(text)); },
+  silabeo_page_note: function (line) { Module.page.note(UTF8ToString(line)); },
+});

@@ -1,0 +1,199 @@
+// The canvas: draws the web host's draw lists at the device's pixel ratio, with pictures
+// from the SVG files rasterised once per size (as the desktop's picture cache does) and
+// text in Andika. Also the first screen, drawn before the game starts.
+
+const KEEP_FRAMES = 600;   // a picture size unused this long is let go
+const MOST_RASTERS = 300;
+
+export class Screen {
+  constructor(canvas, { onPictureReady, log }) {
+    this.canvas = canvas;
+    this.ctx = canvas.getContext('2d', { alpha: false });
+    this.onPictureReady = onPictureReady;
+    this.log = log;
+    this.pictures = new Map();  // name -> { image, state: 'loading' | 'ready' | 'failed' }
+    this.rasters = new Map();   // "name|w|h|tint" -> { canvas, used }
+    this.frame = 0;
+    this.pending = 0;
+    this.capHeights = new Map();  // font pixels -> cap height, to centre capitals as the desktop does
+  }
+
+  // Device pixels of the canvas for its CSS size; true when they changed.
+  fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(this.canvas.clientWidth * ratio));
+    const h = Math.max(1, Math.round(this.canvas.clientHeight * ratio));
+    if (w === this.canvas.width && h === this.canvas.height) return false;
+    this.canvas.width = w;
+    this.canvas.height = h;
+    this.rasters.clear();
+    return true;
+  }
+
+  // Starts fetching every picture, so scenes never show half drawn.
+  preload(names) {
+    for (const name of names) this.picture(name);
+  }
+
+  picturesPending() { return this.pending; }
+
+  picture(name) {
+    let p = this.pictures.get(name);
+    if (p) return p;
+    const image = new Image();
+    p = { image, state: 'loading' };
+    this.pictures.set(name, p);
+    this.pending++;
+    image.onload = () => {
+      p.state = 'ready';
+      this.pending--;
+      this.onPictureReady();
+    };
+    image.onerror = () => {
+      p.state = 'failed';
+      this.pending--;
+      this.log(1, `Screen: the picture ${name} cannot be loaded`);
+      this.onPictureReady();
+    };
+    image.src = `pictures/${encodeURIComponent(name)}.svg`;
+    return p;
+  }
+
+  frameBegin(ow, oh, bx, by, bw, bh, r, g, b) {
+    const ctx = this.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    const bars = bx > 0 || by > 0 || bw < ow || bh < oh;
+    if (bars) {
+      ctx.fillStyle = rgb(r * 0.72, g * 0.72, b * 0.72);
+      ctx.fillRect(0, 0, ow, oh);
+    }
+    ctx.fillStyle = rgb(r, g, b);
+    ctx.fillRect(bx, by, bw, bh);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(bx, by, bw, bh);
+    ctx.clip();
+    ctx.translate(bx, by);
+  }
+
+  frameEnd() {
+    this.ctx.restore();
+    this.frame++;
+    if (this.frame % 60 === 0 || this.rasters.size > MOST_RASTERS) this.evict();
+  }
+
+  sprite(name, x, y, w, h, r, g, b, a) {
+    if (a <= 0) return;
+    const p = this.picture(name);
+    if (p.state === 'loading') return;  // drawn again once it arrives
+    const ctx = this.ctx;
+    ctx.globalAlpha = a;
+    if (p.state === 'failed') {
+      // Loud on purpose, as on the desktop: a missing picture must be noticed.
+      ctx.fillStyle = 'rgba(255, 64, 178, 0.85)';
+      ctx.fillRect(x, y, w, h);
+    } else {
+      const pw = Math.max(1, Math.round(w)), ph = Math.max(1, Math.round(h));
+      const raster = this.raster(name, p.image, pw, ph, r, g, b);
+      // Within half a pixel of its own size it is drawn at that size: a copy with no scaling.
+      if (Math.abs(pw - w) <= 0.5 && Math.abs(ph - h) <= 0.5) ctx.drawImage(raster, Math.round(x), Math.round(y));
+      else ctx.drawImage(raster, x, y, w, h);
+    }
+    ctx.globalAlpha = 1;
+  }
+
+  raster(name, image, w, h, r, g, b) {
+    const plain = r >= 0.999 && g >= 0.999 && b >= 0.999;
+    const tint = plain ? '' : rgb(r, g, b);
+    const key = `${name}|${w}|${h}|${tint}`;
+    let entry = this.rasters.get(key);
+    if (!entry) {
+      const c = document.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      const x = c.getContext('2d');
+      x.drawImage(image, 0, 0, w, h);
+      if (!plain) {
+        // The desktop multiplies the picture's colours by the tint and keeps its shape.
+        x.globalCompositeOperation = 'multiply';
+        x.fillStyle = tint;
+        x.fillRect(0, 0, w, h);
+        x.globalCompositeOperation = 'destination-in';
+        x.drawImage(image, 0, 0, w, h);
+      }
+      entry = { canvas: c, used: this.frame };
+      this.rasters.set(key, entry);
+    }
+    entry.used = this.frame;
+    return entry.canvas;
+  }
+
+  evict() {
+    for (const [key, e] of this.rasters) if (e.used + KEEP_FRAMES < this.frame) this.rasters.delete(key);
+    if (this.rasters.size <= MOST_RASTERS) return;
+    const byAge = [...this.rasters.entries()].sort((p, q) => p[1].used - q[1].used);
+    for (const [key] of byAge.slice(0, this.rasters.size - MOST_RASTERS)) this.rasters.delete(key);
+  }
+
+  text(text, x, y, w, h, px, r, g, b, a) {
+    if (a <= 0 || !(px > 0)) return;
+    const ctx = this.ctx;
+    const size = Math.min(Math.max(Math.round(px), 4), 400);
+    ctx.font = `${size}px Andika, sans-serif`;
+    ctx.fillStyle = rgb(r, g, b);
+    ctx.globalAlpha = a;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'alphabetic';
+    // Lines break only where the text has a newline; the block is centred in the box and
+    // the capitals' middle sits at the box's middle.
+    const lines = text.split('\n');
+    const lineHeight = size * 1.25;
+    const cap = this.capHeight(size);
+    const first = y + h / 2 - (lines.length - 1) * lineHeight / 2 + cap / 2;
+    lines.forEach((line, i) => ctx.fillText(line, x + w / 2, first + i * lineHeight));
+    ctx.globalAlpha = 1;
+  }
+
+  capHeight(size) {
+    let c = this.capHeights.get(size);
+    if (c === undefined) {
+      const m = this.ctx.measureText('H');
+      c = m.actualBoundingBoxAscent || size * 0.7;
+      this.capHeights.set(size, c);
+    }
+    return c;
+  }
+
+  // The first screen: the sky and one big start button; a tap on it starts the game
+  // (and, as browsers require, the sound).
+  drawTapToPlay() {
+    const ctx = this.ctx, W = this.canvas.width, H = this.canvas.height;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = rgb(0.93, 0.96, 1.0);
+    ctx.fillRect(0, 0, W, H);
+    const side = Math.round(Math.min(W, H) * 0.36);
+    const p = this.picture('boton_comenzar');
+    if (p.state === 'ready') {
+      ctx.drawImage(this.raster('boton_comenzar', p.image, side, side, 1, 1, 1), Math.round((W - side) / 2),
+                    Math.round((H - side) / 2));
+    } else {
+      // Until the picture arrives: a plain round play button.
+      ctx.fillStyle = '#3aa655';
+      ctx.beginPath();
+      ctx.arc(W / 2, H / 2, side / 2, 0, Math.PI * 2);
+      ctx.fill();
+      ctx.fillStyle = '#fff';
+      ctx.beginPath();
+      ctx.moveTo(W / 2 - side * 0.14, H / 2 - side * 0.2);
+      ctx.lineTo(W / 2 + side * 0.22, H / 2);
+      ctx.lineTo(W / 2 - side * 0.14, H / 2 + side * 0.2);
+      ctx.fill();
+    }
+  }
+}
+
+function rgb(r, g, b) {
+  const c = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
+  return `rgb(${c(r)}, ${c(g)}, ${c(b)})`;
+}

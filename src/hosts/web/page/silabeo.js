@@ -1,0 +1,202 @@
+// The page: loads the game's WebAssembly module and is its host's other half (canvas,
+// sound, storage, requests), feeds it the pointers, and plays one frame per animation frame
+// while the page is shown. With ?test in the address it also exposes, for the browser
+// tests, the transcript lines and the object dump of the headless host (window.silabeoTest).
+import createSilabeo from './silabeo_web.js';
+import { Screen } from './screen.js';
+import { Sound } from './sound.js';
+import { Storage } from './storage.js';
+import * as net from './net.js';
+
+const params = new URLSearchParams(window.location.search);
+const testing = params.has('test');
+const canvas = document.getElementById('game');
+const notes = [];  // transcript lines, tests only
+
+// The game's own error lines are part of its life (no network, a missing clip); they are
+// shown as warnings so that a real fault of the page stands out as an error.
+function show(error, text) {
+  if (error) console.warn(text); else console.info(text);
+}
+// The page's own lines; the engine's reach the transcript through the host.
+function log(error, text) {
+  show(error, text);
+  if (testing) notes.push(`page ${error ? 'error' : 'info'} ${text}`);
+}
+
+let game = null;   // the module, once loaded
+let started = false;
+
+const storage = new Storage({ log });
+const screen = new Screen(canvas, { log, onPictureReady: () => redraw() });
+let sound = null;
+
+function redraw() {
+  if (!started) { screen.drawTapToPlay(); return; }
+  game._silabeo_redraw();
+}
+
+// What the module calls (page_calls.h).
+const page = {
+  frameBegin: (...a) => screen.frameBegin(...a),
+  sprite: (...a) => screen.sprite(...a),
+  text: (...a) => screen.text(...a),
+  frameEnd: () => {
+    screen.frameEnd();
+    if (testing && window.silabeoTest.firstFrameAt === null) window.silabeoTest.firstFrameAt = performance.now();
+  },
+  picturesPending: () => screen.picturesPending(),
+  clipLength: (name) => sound.length(name),
+  voiceStart: (id, clip, delay) => sound.start(id, clip, delay),
+  voiceStop: (id) => sound.stop(id),
+  storage,
+  open: (url) => net.open(url, log),
+  get: (request, url) => net.get(url).then((r) => answer(request, r)),
+  log: (error, text) => show(error, text),
+  note: (line) => { if (testing) notes.push(line); },
+};
+
+function answer(request, r) {
+  // The body goes over in memory the module frees.
+  const size = game.lengthBytesUTF8(r.body) + 1;
+  const body = game._malloc(size);
+  game.stringToUTF8(r.body, body, size);
+  game.ccall('silabeo_http_done', null, ['number', 'number', 'number', 'string', 'number'],
+    [request, r.ok ? 1 : 0, r.status, r.error, body]);
+}
+
+function fit() {
+  if (screen.fit() && game) game._silabeo_resize(canvas.width, canvas.height);
+}
+
+function seed() {
+  const given = Number.parseInt(params.get('seed') ?? '', 10);
+  if (Number.isInteger(given) && given >= 0) return given >>> 0;
+  const one = new Uint32Array(1);
+  crypto.getRandomValues(one);
+  return one[0];
+}
+
+function start() {
+  if (started || !game) return;
+  started = true;
+  game._silabeo_resize(canvas.width, canvas.height);
+  game._silabeo_start(seed(), testing ? 1 : 0);
+  if (testing) window.silabeoTest.started = true;
+  wirePointers();
+  play();
+}
+
+// ---- the loop: one frame per animation frame, none while the page is hidden ----
+let running = false, last = null;
+function tick(now) {
+  if (!running) return;
+  const dt = last === null ? 0 : (now - last) / 1000;
+  last = now;
+  fit();
+  game._silabeo_frame(dt);
+  requestAnimationFrame(tick);
+}
+function play() {
+  if (running || !started || document.hidden) return;
+  running = true;
+  last = null;  // the time away is not played: the game goes on where it stopped
+  requestAnimationFrame(tick);
+}
+function stop() {
+  running = false;
+  if (started) game._silabeo_pointers_cancel();
+}
+document.addEventListener('visibilitychange', () => {
+  if (document.hidden) { stop(); if (sound) sound.pause(); } else { if (sound) sound.resume(); play(); }
+});
+window.addEventListener('pagehide', () => { stop(); if (sound) sound.pause(); });
+window.addEventListener('pageshow', () => { if (sound) sound.resume(); play(); });
+
+// ---- pointers: touch, pen and mouse, several at once ----
+const down = new Set();
+function pointer(kind, e) {
+  const r = canvas.getBoundingClientRect();
+  const ratio = canvas.width / Math.max(r.width, 1);
+  game._silabeo_pointer(kind, e.pointerId, (e.clientX - r.left) * ratio, (e.clientY - r.top) * ratio);
+}
+function wirePointers() {
+  canvas.addEventListener('pointerdown', (e) => {
+    e.preventDefault();
+    if (sound) sound.unlock();
+    try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable: followed anyway */ }
+    down.add(e.pointerId);
+    pointer(0, e);
+  });
+  canvas.addEventListener('pointermove', (e) => { if (down.has(e.pointerId)) pointer(1, e); });
+  canvas.addEventListener('pointerup', (e) => {
+    if (!down.delete(e.pointerId)) return;
+    pointer(2, e);
+  });
+  const cancel = (e) => { if (down.delete(e.pointerId)) pointer(3, e); };
+  canvas.addEventListener('pointercancel', cancel);
+  canvas.addEventListener('lostpointercapture', cancel);
+}
+
+// No scrolling, zooming, selecting or long-press menus over the game.
+for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart']) {
+  document.addEventListener(type, (e) => e.preventDefault());
+}
+document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
+
+// ---- the first screen: one tap starts the game and its sound ----
+function firstTap(e) {
+  e.preventDefault();
+  if (!game) return;
+  sound.unlock();
+  if (e.type === 'pointerup') {
+    canvas.removeEventListener('pointerdown', firstTap);
+    canvas.removeEventListener('pointerup', firstTap);
+    start();
+  }
+}
+
+async function boot() {
+  if (testing) {
+    window.silabeoTest = {
+      lines: notes, started: false, firstFrameAt: null,
+      dump: () => (game ? game.UTF8ToString(game._silabeo_dump()).split('\n').filter((l) => l) : []),
+      ratio: () => canvas.width / Math.max(canvas.getBoundingClientRect().width, 1),
+      // Frame times in ms, each frame drawn whether or not it changed; flushed: the canvas
+      // is made to finish its drawing inside the measured time.
+      measure: (frames, flushed) => {
+        const out = [];
+        for (let i = 0; i < frames; i++) {
+          const t0 = performance.now();
+          game._silabeo_redraw();
+          game._silabeo_frame(1 / 60);
+          if (flushed) canvas.getContext('2d').getImageData(0, 0, 1, 1);
+          out.push(performance.now() - t0);
+        }
+        return out;
+      },
+    };
+  }
+  if ('serviceWorker' in navigator && window.location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch((e) => log(1, `the offline copy cannot be set up (${e.message})`));
+  }
+  fit();
+  screen.drawTapToPlay();
+  canvas.addEventListener('pointerdown', firstTap);
+  canvas.addEventListener('pointerup', firstTap);
+  window.addEventListener('resize', () => { fit(); if (!started) screen.drawTapToPlay(); });
+
+  const site = await (await fetch('site.json')).json();
+  sound = new Sound({ clips: site.clips, log });
+  screen.preload(site.pictures);
+  const font = new FontFace('Andika', `url(${site.font})`);
+  const fontReady = font.load().then((f) => document.fonts.add(f))
+    .catch((e) => log(1, `the font cannot be loaded (${e.message}); text is drawn in another`));
+  game = await createSilabeo({ page });
+  await fontReady;
+  if (testing) window.silabeoTest.ready = true;
+}
+
+boot().catch((e) => {
+  console.error('Silabeo cannot start:', e);
+});

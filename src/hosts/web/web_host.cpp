@@ -1,0 +1,121 @@
+#include "hosts/web/web_host.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "hosts/sdl/desktop_address.h"
+#include "hosts/web/page_calls.h"
+#include "platform/app.h"
+
+namespace silabeo {
+
+WebHost::WebHost() : settings_(log_) {
+  log_.setSink([this](const LogLine& line) { logLine(line); });
+}
+
+void WebHost::attach(App& app) {
+  app_ = &app;
+  houseAds_.attach(app);
+}
+
+void WebHost::note(const std::string& kind, const std::string& detail) {
+  if (!transcript_) return;
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "t=%.3f ", app_ != nullptr ? app_->preciseTime() : 0.0);
+  std::string line = stamp + kind;
+  if (!detail.empty()) line += " " + detail;
+  silabeo_page_note(line.c_str());
+}
+
+void WebHost::resize(int outWidth, int outHeight) {
+  if (outWidth == box_.outputWidth() && outHeight == box_.outputHeight()) return;
+  box_ = Letterbox(outWidth, outHeight);
+  redraw_ = true;
+}
+
+void WebHost::present(const DrawList& list, bool changed) {
+  if (!changed && !redraw_) return;
+  redraw_ = false;
+  Color sky = list.clear.clamped();
+  silabeo_page_frame_begin(box_.outputWidth(), box_.outputHeight(), box_.x(), box_.y(), box_.width(), box_.height(),
+                           sky.r, sky.g, sky.b);
+  // The list was laid out for its own screen size; normally that is the box's.
+  float sx = list.width > 0 ? static_cast<float>(box_.width()) / static_cast<float>(list.width) : 1.0f;
+  float sy = list.height > 0 ? static_cast<float>(box_.height()) / static_cast<float>(list.height) : 1.0f;
+  for (const DrawItem& item : list.items) {
+    const Rect& r = item.rect;
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h)) continue;
+    Color c = item.color.clamped();
+    if (item.kind == DrawKind::Sprite) {
+      if (r.w <= 0 || r.h <= 0) continue;
+      silabeo_page_sprite(item.picture.c_str(), r.x * sx, r.y * sy, r.w * sx, r.h * sy, c.r, c.g, c.b, c.a);
+    } else if (!item.text.empty() && std::isfinite(item.fontPixels)) {
+      silabeo_page_text(item.text.c_str(), r.x * sx, r.y * sy, r.w * sx, r.h * sy, item.fontPixels * sy, c.r, c.g, c.b,
+                        c.a);
+    }
+  }
+  silabeo_page_frame_end();
+}
+
+float WebHost::clipLength(const std::string& clip) { return silabeo_page_clip_length(clip.c_str()); }
+
+void WebHost::startVoice(const VoiceStart& voice) {
+  note(voice.source.empty() ? "sound" : "source-start", voice.source.empty() ? voice.clip : voice.source + " " + voice.clip);
+  silabeo_page_voice_start(voice.id, voice.clip.c_str(), voice.delay);
+}
+
+void WebHost::stopVoice(VoiceId id) { silabeo_page_voice_stop(id); }
+
+// The pictures are fetched while the first screen waits for a tap; a scene shows once
+// every one has arrived (or failed), never half drawn.
+bool WebHost::sceneAssetsReady(const std::string&) { return silabeo_page_pictures_pending() == 0; }
+
+void WebHost::sceneLoaded(const std::string& scene) { note("scene", scene); }
+
+void WebHost::saveSettings(const SettingsData& data) { settings_.save(data); }
+
+void WebHost::openUrl(const std::string& url) {
+  note("url", url);
+  // The same addresses as on the desktop: store pages become their web pages, and
+  // anything but http, https and market is refused.
+  DesktopAddress a = DesktopAddress::of(url);
+  if (!a.allowed) {
+    log_.error("WebHost: not opening \"" + url + "\": " + a.reason);
+    return;
+  }
+  silabeo_page_open(a.url.c_str());
+}
+
+// A browser game cannot close its own tab: the game goes back to the menu instead.
+void WebHost::quit() {
+  note("quit", "");
+  quit_ = true;
+}
+
+void WebHost::httpGet(const std::string& url, std::function<void(const HttpResult&)> done) {
+  note("http", url);
+  unsigned request = nextRequest_++;
+  requests_[request] = std::move(done);
+  silabeo_page_get(request, url.c_str());
+}
+
+void WebHost::httpDone(unsigned request, HttpResult result) { answers_.push_back({request, std::move(result)}); }
+
+void WebHost::beginFrame() {
+  std::vector<Answer> due;
+  due.swap(answers_);
+  for (Answer& a : due) {
+    auto it = requests_.find(a.request);
+    if (it == requests_.end()) continue;  // answered twice: the first answer counts
+    auto done = std::move(it->second);
+    requests_.erase(it);
+    if (done) done(a.result);
+  }
+}
+
+void WebHost::logLine(const LogLine& line) {
+  note(line.level == LogLevel::Error ? "error" : "info", line.text);
+  silabeo_page_log(line.level == LogLevel::Error ? 1 : 0, line.text.c_str());
+}
+
+}  // namespace silabeo

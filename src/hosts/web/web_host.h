@@ -1,0 +1,82 @@
+// The browser host: the page's canvas, Web Audio, browser storage, new tabs and fetch.
+// Thin: the drawing, sound and requests are done by the page's JavaScript (page_calls.h);
+// this side keeps the letterbox, the fingers, the pending requests and the house ads.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hosts/sdl/letterbox.h"
+#include "hosts/web/web_pointers.h"
+#include "hosts/web/web_settings.h"
+#include "platform/host.h"
+#include "platform/house_ads.h"
+
+namespace silabeo {
+
+class App;
+
+class WebHost final : public Host {
+ public:
+  WebHost();
+
+  // ---- set up by the page before the run starts ----
+  void attach(App& app);
+  // Transcript lines for tests, stamped with the run's time.
+  void setTranscript(bool on) { transcript_ = on; }
+
+  // ---- from the page ----
+  // The canvas in device pixels (after a resize or a change of pixel ratio).
+  void resize(int outWidth, int outHeight);
+  void redraw() { redraw_ = true; }
+  WebPointers& pointers() { return pointers_; }
+  const Letterbox& box() const { return box_; }
+  void httpDone(unsigned request, HttpResult result);
+  // Before each frame: answers that came in are handed to the game, between frames.
+  void beginFrame();
+  bool takeQuit() {
+    bool q = quit_;
+    quit_ = false;
+    return q;
+  }
+
+  // ---- Host ----
+  ScreenSize screenSize() const override { return box_.logical(); }
+  void present(const DrawList& list, bool changed) override;
+  float clipLength(const std::string& clip) override;
+  void startVoice(const VoiceStart& voice) override;
+  void stopVoice(VoiceId id) override;
+  bool sceneAssetsReady(const std::string& scene) override;
+  void sceneLoaded(const std::string& scene) override;
+  SettingsData loadSettings() override { return settings_.load(); }
+  void saveSettings(const SettingsData& data) override;
+  void openUrl(const std::string& url) override;
+  void quit() override;
+  void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
+  AdService& ads() override { return houseAds_; }
+  void logLine(const LogLine& line) override;
+
+ private:
+  void note(const std::string& kind, const std::string& detail);
+
+  App* app_ = nullptr;
+  Log log_;  // the host's own lines, before and beside the run's
+  WebSettings settings_;
+  Letterbox box_;
+  WebPointers pointers_;
+  HouseAds houseAds_;
+  bool redraw_ = true;
+  bool quit_ = false;
+  bool transcript_ = false;
+  unsigned nextRequest_ = 1;
+  std::map<unsigned, std::function<void(const HttpResult&)>> requests_;
+  struct Answer {
+    unsigned request;
+    HttpResult result;
+  };
+  std::vector<Answer> answers_;
+};
+
+}  // namespace silabeo
