@@ -1,11 +1,12 @@
 // The web build in a real browser (Debian's chromium, with touch), served from 127.0.0.1 as
 // any static web host would serve it, at 16:9 and 4:3. Each step leaves a screenshot in
-// build-web/test-shots/ for a person to look at.
+// build-web/test-shots/ for a person to look at. Waits are for the game's state, never for
+// a fixed time.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { serve, launch, root } from './site.mjs';
+import { serve, launch, root, Fingers, objects, steady, named, untilLine } from './site.mjs';
 
 const shots = path.join(root, 'build-web/test-shots');
 mkdirSync(shots, { recursive: true });
@@ -22,16 +23,18 @@ after(async () => {
 });
 
 // A page with touch; every console error and uncaught exception is kept for the test to check.
-async function open(size, query = '?test&seed=1') {
-  const context = await browser.newContext({ viewport: size, hasTouch: true, isMobile: false });
+async function open(size, { url = site.url, context = null, query = '?test&seed=1' } = {}) {
+  context ??= await browser.newContext({ viewport: size, hasTouch: true });
   const page = await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
-  await page.goto(site.url + query);
-  await page.waitForFunction(() => window.silabeoTest?.ready, null, { timeout: 15000 });
-  return { context, page, errors };
+  await page.goto(url + query);
+  await ready(page);
+  return { context, page, errors, fingers: await Fingers.on(page) };
 }
+
+const ready = (page) => page.waitForFunction(() => window.silabeoTest?.ready, null, { timeout: 15000 });
 
 // How many different colours a grid of the canvas's pixels shows: 1 for a blank canvas.
 function colours(page) {
@@ -47,30 +50,174 @@ function colours(page) {
   });
 }
 
-function tapMiddle(page, size) {
-  return page.touchscreen.tap(size.width / 2, size.height / 2);
+// From the first screen to the menu with its buttons at rest.
+async function toMenu(page, fingers, size) {
+  await fingers.tap({ x: size.width / 2, y: size.height / 2 });
+  await untilLine(page, / scene menu$/);
+  return steady(page, named('locas'));
 }
 
-async function untilScene(page, scene) {
-  await page.waitForFunction((s) => window.silabeoTest.lines.some((l) => l.endsWith(` scene ${s}`)), scene,
-    { timeout: 15000 });
-}
+const shot = (page, name, size) => page.screenshot({ path: path.join(shots, `${name}-${size.width}x${size.height}.png`) });
+const storedSettings = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('silabeo.settings') ?? '{}'));
 
 for (const size of sizes) {
   const tag = `${size.width}x${size.height}`;
 
   test(`${tag}: the first screen, then a tap shows the menu`, async () => {
-    const { context, page, errors } = await open(size);
-    await page.screenshot({ path: path.join(shots, `first-screen-${tag}.png`) });
+    const { context, page, errors, fingers } = await open(size);
+    await shot(page, 'first-screen', size);
     assert.ok(await colours(page) >= 3, 'the first screen is drawn');
-    await tapMiddle(page, size);
-    await untilScene(page, 'menu');
-    // The menu's buttons are there and tappable.
-    await page.waitForFunction(() => window.silabeoTest.dump().some((l) => l.startsWith('dump locas ')));
-    await page.waitForTimeout(2500);  // the buttons have come in
-    await page.screenshot({ path: path.join(shots, `menu-${tag}.png`) });
+    await toMenu(page, fingers, size);
+    await shot(page, 'menu', size);
     assert.ok(await colours(page) > 50, 'the menu is drawn');
     assert.deepEqual(errors, []);
     await context.close();
   });
+
+  test(`${tag}: a finger opens game 3 and drags cards onto the word; the game judges each drop`, async () => {
+    const { context, page, errors, fingers } = await open(size);
+    await fingers.tap((await toMenu(page, fingers, size)).at);
+    await untilLine(page, / scene juego3$/);
+    await fingers.tap((await steady(page, named('comenzar'))).at);
+    const wrong = await steady(page, named('no', 'Numeros'));
+    const word = (await objects(page)).find(named('ok', 'Untagged'));
+    await shot(page, 'juego3-turn', size);
+    await fingers.drag(wrong.at, word.at);
+    await untilLine(page, /info sumo intento$/);
+    await shot(page, 'juego3-wrong-drop', size);
+    await fingers.drag((await steady(page, named('ok', 'Numeros'))).at, word.at);
+    await untilLine(page, /info chocando$/);
+    await shot(page, 'juego3-right-drop', size);
+    const lines = await page.evaluate(() => window.silabeoTest.lines);
+    assert.ok(lines.some((l) => / source-start /.test(l)), 'the word is spoken once it is complete');
+    const sound = await page.evaluate(() => window.silabeoTest.sound());
+    assert.ok(sound.started >= 3 && sound.failed === 0, `clips decode and play: ${JSON.stringify(sound)}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
 }
+
+test('the rating counter in the browser storage grows across reloads', async () => {
+  const size = sizes[0];
+  const { context, page, errors, fingers } = await open(size);
+  await toMenu(page, fingers, size);
+  const first = (await storedSettings(page)).cantidad;
+  assert.ok(Number.isInteger(first) && first >= 1, `the menu counts its openings: ${first}`);
+  for (const want of [first + 1, first + 2]) {
+    await page.reload();
+    await ready(page);
+    await toMenu(page, await Fingers.on(page), size);
+    assert.equal((await storedSettings(page)).cantidad, want);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a broken stored value is set aside and the game starts with no settings', async () => {
+  const size = sizes[0];
+  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  await context.addInitScript(() => {
+    if (!sessionStorage.getItem('planted')) {
+      localStorage.setItem('silabeo.settings', '{"cantidad": 4,');
+      sessionStorage.setItem('planted', '1');
+    }
+  });
+  const { page, errors, fingers } = await open(size, { context });
+  await toMenu(page, fingers, size);
+  const lines = await page.evaluate(() => window.silabeoTest.lines);
+  assert.ok(lines.some((l) => /error the settings in the browser's storage .* kept as silabeo\.settings\.bad-/.test(l)),
+    lines.join('\n'));
+  const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('silabeo.settings.bad-'))
+    .map((k) => localStorage.getItem(k)));
+  assert.deepEqual(kept, ['{"cantidad": 4,']);
+  assert.equal((await storedSettings(page)).cantidad, 1, 'counting starts again');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the game clock stands still while the page is hidden and goes on without a jump', async () => {
+  const size = sizes[0];
+  const { context, page, errors, fingers } = await open(size);
+  await toMenu(page, fingers, size);
+  const hide = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const frames = (n) => page.evaluate((k) => new Promise((r) => {
+    const t0 = performance.now();
+    const step = () => (--k > 0 ? requestAnimationFrame(step) : r(performance.now() - t0));
+    requestAnimationFrame(step);
+  }), n);
+  await hide(true);
+  const hiddenAt = await page.evaluate(() => window.silabeoTest.time());
+  const away = await frames(40);
+  assert.equal(await page.evaluate(() => window.silabeoTest.time()), hiddenAt, 'no frame is played while hidden');
+  await hide(false);
+  await frames(3);
+  const gained = (await page.evaluate(() => window.silabeoTest.time())) - hiddenAt;
+  assert.ok(gained > 0 && gained < 0.2, `back from ${Math.round(away)} ms away, the game moved on by ${gained} s`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a grown-up holding the privacy button opens its page in a new tab', async () => {
+  const size = sizes[0];
+  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  // Other sites answer with a plain page: the test needs no network.
+  await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, (r) => r.fulfill({ contentType: 'text/html', body: 'elsewhere' }));
+  const { page, errors, fingers } = await open(size, { context });
+  await toMenu(page, fingers, size);
+  const button = await steady(page, named('politicas'));
+  const start = await page.evaluate(() => window.silabeoTest.time());
+  const tab = context.waitForEvent('page');
+  await fingers.down(button.at);
+  // The grown-ups' gate: a hold of three seconds of the game's time.
+  await page.waitForFunction((t) => window.silabeoTest.time() > t + 3.3, start, { timeout: 10000 });
+  await fingers.up();
+  const opened = await tab;
+  const lines = await page.evaluate(() => window.silabeoTest.lines);
+  const asked = lines.find((l) => / url https?:/.test(l));
+  assert.ok(asked, lines.join('\n'));
+  await opened.waitForLoadState();
+  assert.equal(opened.url(), asked.replace(/^.* url /, ''));
+  await opened.close();
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('requests: answers, refusals and no network are told apart', async () => {
+  const { context, page } = await open(sizes[0]);
+  const got = await page.evaluate(async (base) => {
+    const net = await import('./net.js');
+    return [await net.get(`${base}site.json`), await net.get(`${base}no-such-file`),
+      await net.get('http://127.0.0.1:9/')];
+  }, site.url);
+  assert.equal(got[0].ok, true);
+  assert.equal(got[0].status, 200);
+  assert.ok(got[0].body.includes('"pictures"'));
+  assert.deepEqual([got[1].ok, got[1].status], [false, 404]);
+  assert.equal(got[2].ok, false);
+  assert.match(got[2].error, /no connection/);
+  await context.close();
+});
+
+test('after the first visit the game reaches the menu with the network off', async () => {
+  const size = sizes[0];
+  const own = await serve();  // its own server, switched off below
+  const { context, page, errors, fingers } = await open(size, { url: own.url });
+  // The offline copy is complete once its worker is active and looks after the page.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
+  await toMenu(page, fingers, size);
+  await own.close();
+  await context.setOffline(true);
+  await page.reload();
+  await ready(page);
+  const again = await Fingers.on(page);
+  await toMenu(page, again, size);
+  await shot(page, 'offline-menu', size);
+  assert.ok(await colours(page) > 50, 'the menu is drawn from the offline copy');
+  assert.deepEqual(errors.filter((e) => !/net::ERR_INTERNET_DISCONNECTED/.test(e)), []);
+  await context.close();
+});

@@ -48,3 +48,67 @@ export function launch() {
     args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
   });
 }
+
+// Fingers through the browser's own touch events (as a tablet sends them), at CSS pixels.
+export class Fingers {
+  constructor(page, cdp) { this.page = page; this.cdp = cdp; }
+  static async on(page) { return new Fingers(page, await page.context().newCDPSession(page)); }
+  frame() { return this.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r()))); }
+  async down(p, id = 1) {
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y, id }] });
+  }
+  async move(p, id = 1) {
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: p.x, y: p.y, id }] });
+  }
+  async up() { await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }); }
+  async tap(p) { await this.down(p); await this.frame(); await this.up(); await this.frame(); }
+  // Down on `from`, a glide of one step per frame, up on `to`.
+  async drag(from, to, steps = 12) {
+    await this.down(from);
+    await this.frame();
+    for (let i = 1; i <= steps; i++) {
+      await this.move({ x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps });
+      await this.frame();
+    }
+    await this.up();
+    await this.frame();
+  }
+}
+
+// The page's object dump as records: { name, tag, visible, collider, label, at: {x, y} in CSS px }.
+export async function objects(page) {
+  return page.evaluate(() => {
+    const ratio = window.silabeoTest.ratio();
+    return window.silabeoTest.dump().map((line) => {
+      const m = line.match(/^dump (.*) tag=(\S*) visible=(\d) collider=(\d) label="(.*)" pos=\S+ at=(\S+)$/);
+      if (!m) return null;
+      const at = m[6] === '-' ? null : m[6].split(',').map(Number);
+      return { name: m[1], tag: m[2], visible: m[3] === '1', collider: m[4] === '1', label: m[5],
+        at: at && { x: at[0] / ratio, y: at[1] / ratio } };
+    }).filter(Boolean);
+  });
+}
+
+// The first object that `pick` chooses once it can be touched: visible, collider on, on the
+// screen, and at rest (where it was an animation frame before: buttons glide in).
+export async function steady(page, pick, { timeout = 15000 } = {}) {
+  const fingers = new Fingers(page, null);
+  const end = Date.now() + timeout;
+  let before = null;
+  const size = page.viewportSize();
+  while (Date.now() < end) {
+    const o = (await objects(page)).find((x) => pick(x) && x.visible && x.collider && x.at &&
+      x.at.x >= 0 && x.at.y >= 0 && x.at.x < size.width && x.at.y < size.height);
+    if (o && before && Math.abs(o.at.x - before.at.x) < 0.5 && Math.abs(o.at.y - before.at.y) < 0.5) return o;
+    before = o ?? null;
+    await fingers.frame();
+  }
+  throw new Error('no steady object for the test to touch in time');
+}
+
+export const named = (name, tag) => (o) => o.name === name && (tag === undefined || o.tag === tag);
+
+export function untilLine(page, pattern, timeout = 15000) {
+  return page.waitForFunction((p) => window.silabeoTest.lines.some((l) => new RegExp(p).test(l)), pattern.source,
+    { timeout });
+}

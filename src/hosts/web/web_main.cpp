@@ -74,6 +74,12 @@ EMSCRIPTEN_KEEPALIVE void silabeo_frame(float dt) {
 
 EMSCRIPTEN_KEEPALIVE void silabeo_redraw() { run().host.redraw(); }
 
+// The run's clock in seconds (tests: it stands still while the page is hidden).
+EMSCRIPTEN_KEEPALIVE double silabeo_time() {
+  Run& r = run();
+  return r.app ? r.app->preciseTime() : 0.0;
+}
+
 EMSCRIPTEN_KEEPALIVE void silabeo_pointer(int kind, int pointer, float x, float y) {
   Run& r = run();
   if (!r.app || kind < 0 || kind > 3 || !std::isfinite(x) || !std::isfinite(y)) return;

@@ -162,6 +162,8 @@ async function boot() {
       lines: notes, started: false, firstFrameAt: null,
       dump: () => (game ? game.UTF8ToString(game._silabeo_dump()).split('\n').filter((l) => l) : []),
       ratio: () => canvas.width / Math.max(canvas.getBoundingClientRect().width, 1),
+      time: () => (started ? game._silabeo_time() : 0),
+      sound: () => sound.stats,
       // Frame times in ms, each frame drawn whether or not it changed; flushed: the canvas
       // is made to finish its drawing inside the measured time.
       measure: (frames, flushed) => {

@@ -10,6 +10,7 @@ export class Sound {
     this.buffers = new Map();  // name -> Promise<AudioBuffer | null>
     this.voices = new Map();   // id -> { source, stopped }
     this.told = new Set();
+    this.stats = { started: 0, decoded: 0, failed: 0 };  // for the tests
     const probe = document.createElement('audio');
     const ogg = probe.canPlayType('audio/ogg; codecs="vorbis"');
     this.formats = ogg === 'probably' || ogg === 'maybe' ? ['ogg', 'm4a'] : ['m4a', 'ogg'];
@@ -61,11 +62,14 @@ export class Sound {
         const answer = await fetch(`${clip.file}.${format}`);
         if (!answer.ok) throw new Error(`HTTP ${answer.status}`);
         const bytes = await answer.arrayBuffer();
-        return await new Promise((resolve, reject) => this.context.decodeAudioData(bytes, resolve, reject));
+        const decoded = await new Promise((resolve, reject) => this.context.decodeAudioData(bytes, resolve, reject));
+        this.stats.decoded++;
+        return decoded;
       } catch (e) {
         this.log(0, `Sound: ${clip.file}.${format} did not decode (${e && e.message ? e.message : e})`);
       }
     }
+    this.stats.failed++;
     this.log(1, `Sound: the clip ${name} cannot be played`);
     return null;
   }
@@ -90,6 +94,7 @@ export class Sound {
       const late = Math.max(0, now - due);
       if (late >= buffer.duration) return;
       source.start(Math.max(now, due), late);
+      this.stats.started++;
       source.onended = () => { if (this.voices.get(id) === voice) this.voices.delete(id); };
       voice.source = source;
     });
