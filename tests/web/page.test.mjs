@@ -54,6 +54,7 @@ function colours(page) {
 async function toMenu(page, fingers, size) {
   await fingers.tap({ x: size.width / 2, y: size.height / 2 });
   await untilLine(page, / scene menu$/);
+  await steady(page, named('pasoApaso'));  // the last to come in
   return steady(page, named('locas'));
 }
 

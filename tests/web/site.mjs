@@ -90,16 +90,19 @@ export async function objects(page) {
 }
 
 // The first object that `pick` chooses once it can be touched: visible, collider on, on the
-// screen, and at rest (where it was an animation frame before: buttons glide in).
+// screen, and at rest (at the same place for ten animation frames: buttons glide in, moved
+// by the game's fixed steps, which not every frame has).
 export async function steady(page, pick, { timeout = 15000 } = {}) {
   const fingers = new Fingers(page, null);
   const end = Date.now() + timeout;
-  let before = null;
+  let before = null, still = 0;
   const size = page.viewportSize();
   while (Date.now() < end) {
     const o = (await objects(page)).find((x) => pick(x) && x.visible && x.collider && x.at &&
       x.at.x >= 0 && x.at.y >= 0 && x.at.x < size.width && x.at.y < size.height);
-    if (o && before && Math.abs(o.at.x - before.at.x) < 0.5 && Math.abs(o.at.y - before.at.y) < 0.5) return o;
+    const same = o && before && Math.abs(o.at.x - before.at.x) < 0.5 && Math.abs(o.at.y - before.at.y) < 0.5;
+    still = same ? still + 1 : 0;
+    if (still >= 10) return o;
     before = o ?? null;
     await fingers.frame();
   }

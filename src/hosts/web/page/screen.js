@@ -15,6 +15,8 @@ export class Screen {
     this.rasters = new Map();   // "name|w|h|tint" -> { canvas, used }
     this.frame = 0;
     this.pending = 0;
+    this.items = 0;      // sprites and texts of the frame being drawn
+    this.lastItems = 0;  // of the last frame drawn, for the tests and the benchmark
     this.capHeights = new Map();  // font pixels -> cap height, to centre capitals as the desktop does
   }
 
@@ -61,6 +63,7 @@ export class Screen {
 
   frameBegin(ow, oh, bx, by, bw, bh, r, g, b) {
     const ctx = this.ctx;
+    this.items = 0;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     const bars = bx > 0 || by > 0 || bw < ow || bh < oh;
@@ -79,11 +82,13 @@ export class Screen {
 
   frameEnd() {
     this.ctx.restore();
+    this.lastItems = this.items;
     this.frame++;
     if (this.frame % 60 === 0 || this.rasters.size > MOST_RASTERS) this.evict();
   }
 
   sprite(name, x, y, w, h, r, g, b, a) {
+    this.items++;
     if (a <= 0) return;
     const p = this.picture(name);
     if (p.state === 'loading') return;  // drawn again once it arrives
@@ -137,6 +142,7 @@ export class Screen {
   }
 
   text(text, x, y, w, h, px, r, g, b, a) {
+    this.items++;
     if (a <= 0 || !(px > 0)) return;
     const ctx = this.ctx;
     const size = Math.min(Math.max(Math.round(px), 4), 400);
@@ -166,7 +172,7 @@ export class Screen {
   }
 
   // The first screen: the sky and one big start button; a tap on it starts the game
-  // (and, as browsers require, the sound).
+  // (and, as browsers require, the sound). True once drawn with the button's picture.
   drawTapToPlay() {
     const ctx = this.ctx, W = this.canvas.width, H = this.canvas.height;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -177,7 +183,9 @@ export class Screen {
     if (p.state === 'ready') {
       ctx.drawImage(this.raster('boton_comenzar', p.image, side, side, 1, 1, 1), Math.round((W - side) / 2),
                     Math.round((H - side) / 2));
-    } else {
+      return true;
+    }
+    {
       // Until the picture arrives: a plain round play button.
       ctx.fillStyle = '#3aa655';
       ctx.beginPath();
@@ -190,6 +198,7 @@ export class Screen {
       ctx.lineTo(W / 2 - side * 0.14, H / 2 + side * 0.2);
       ctx.fill();
     }
+    return false;
   }
 }
 

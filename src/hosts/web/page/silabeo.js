@@ -32,7 +32,11 @@ const screen = new Screen(canvas, { log, onPictureReady: () => redraw() });
 let sound = null;
 
 function redraw() {
-  if (!started) { screen.drawTapToPlay(); return; }
+  if (!started) {
+    if (screen.drawTapToPlay() && testing && window.silabeoTest.firstScreenAt === null)
+      window.silabeoTest.firstScreenAt = performance.now();
+    return;
+  }
   game._silabeo_redraw();
 }
 
@@ -43,7 +47,7 @@ const page = {
   text: (...a) => screen.text(...a),
   frameEnd: () => {
     screen.frameEnd();
-    if (testing && window.silabeoTest.firstFrameAt === null) window.silabeoTest.firstFrameAt = performance.now();
+    if (testing && window.silabeoTest.gameFrameAt === null) window.silabeoTest.gameFrameAt = performance.now();
   },
   picturesPending: () => screen.picturesPending(),
   clipLength: (name) => sound.length(name),
@@ -159,15 +163,19 @@ function firstTap(e) {
 async function boot() {
   if (testing) {
     window.silabeoTest = {
-      lines: notes, started: false, firstFrameAt: null,
+      // Milliseconds from navigation: the first screen drawn with its picture, the module
+      // ready for the tap, the game's first frame after it.
+      lines: notes, started: false, firstScreenAt: null, readyAt: null, gameFrameAt: null,
       dump: () => (game ? game.UTF8ToString(game._silabeo_dump()).split('\n').filter((l) => l) : []),
       ratio: () => canvas.width / Math.max(canvas.getBoundingClientRect().width, 1),
       time: () => (started ? game._silabeo_time() : 0),
       sound: () => sound.stats,
+      drawnItems: () => screen.lastItems,
       // Frame times in ms, each frame drawn whether or not it changed; flushed: the canvas
       // is made to finish its drawing inside the measured time.
       measure: (frames, flushed) => {
         const out = [];
+        screen.lastItems = 0;
         for (let i = 0; i < frames; i++) {
           const t0 = performance.now();
           game._silabeo_redraw();
@@ -183,20 +191,26 @@ async function boot() {
     navigator.serviceWorker.register('sw.js').catch((e) => log(1, `the offline copy cannot be set up (${e.message})`));
   }
   fit();
-  screen.drawTapToPlay();
+  redraw();
   canvas.addEventListener('pointerdown', firstTap);
   canvas.addEventListener('pointerup', firstTap);
-  window.addEventListener('resize', () => { fit(); if (!started) screen.drawTapToPlay(); });
+  window.addEventListener('resize', () => { fit(); if (!started) redraw(); });
 
+  // The module, the site's list and the font first; the pictures after them, while the
+  // first screen waits for its tap (the menu shows once they are all in).
+  const loading = createSilabeo({ page });
   const site = await (await fetch('site.json')).json();
   sound = new Sound({ clips: site.clips, log });
-  screen.preload(site.pictures);
   const font = new FontFace('Andika', `url(${site.font})`);
   const fontReady = font.load().then((f) => document.fonts.add(f))
     .catch((e) => log(1, `the font cannot be loaded (${e.message}); text is drawn in another`));
-  game = await createSilabeo({ page });
+  game = await loading;
   await fontReady;
-  if (testing) window.silabeoTest.ready = true;
+  screen.preload(site.pictures);
+  if (testing) {
+    window.silabeoTest.readyAt = performance.now();
+    window.silabeoTest.ready = true;
+  }
 }
 
 boot().catch((e) => {

@@ -1,0 +1,89 @@
+// The web build's budgets, measured in headless chromium on this machine (a benchmark, not a
+// test: it prints figures and passes no judgement unless asked with --check).
+//   module: silabeo_web.wasm + silabeo_web.js, before compression (and gzipped)
+//   site:   every file of build-web/site
+//   first frame: ms from navigation to the first screen drawn, on a warm cache (second visit)
+//   frame time: median ms of the engine's frame plus drawing it, every frame drawn, at 1280x720
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { serve, launch, siteDir, Fingers, steady, named, untilLine } from '../../tests/web/site.mjs';
+
+const check = process.argv.includes('--check');
+const frames = 600;
+const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+const quantile = (xs, q) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(s.length * q))]; };
+
+function walk(dir) {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? walk(path.join(dir, e.name)) : [path.join(dir, e.name)]);
+}
+
+const module = ['silabeo_web.wasm', 'silabeo_web.js'].map((f) => readFileSync(path.join(siteDir, f)));
+const moduleBytes = module.reduce((n, b) => n + b.length, 0);
+const moduleGzip = module.reduce((n, b) => n + gzipSync(b, { level: 9 }).length, 0);
+const files = walk(siteDir);
+const siteBytes = files.reduce((n, f) => n + statSync(f).size, 0);
+const pageJs = files.filter((f) => f.endsWith('.js')).reduce((n, f) => n + statSync(f).size, 0);
+
+const site = await serve();
+const browser = await launch();
+const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
+const page = await context.newPage();
+const ready = () => page.waitForFunction(() => window.silabeoTest?.ready && window.silabeoTest.firstScreenAt !== null);
+await page.goto(`${site.url}?test&seed=1`);
+await ready();
+await page.evaluate(() => navigator.serviceWorker.ready);
+await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+const visits = [];
+for (let i = 0; i < 5; i++) {
+  await page.reload();
+  await ready();
+  visits.push(await page.evaluate(() => ({ first: window.silabeoTest.firstScreenAt, ready: window.silabeoTest.readyAt })));
+}
+const fingers = await Fingers.on(page);
+const tapAt = await page.evaluate(() => performance.now());
+await fingers.tap({ x: 640, y: 360 });
+await untilLine(page, / scene menu$/);
+const menuFrame = (await page.evaluate(() => window.silabeoTest.gameFrameAt)) - tapAt;
+await steady(page, named('pasoApaso'));
+
+// Each frame is drawn (the page's own list of what it drew says so), then timed as a whole
+// and, since timers in a page are coarse, as the mean over all the frames too.
+const measure = async (flushed) => {
+  const t0 = await page.evaluate(() => performance.now());
+  const times = await page.evaluate(([n, f]) => window.silabeoTest.measure(n, f), [frames, flushed]);
+  const total = (await page.evaluate(() => performance.now())) - t0;
+  const items = await page.evaluate(() => window.silabeoTest.drawnItems());
+  if (items === 0) throw new Error('the measured frames drew nothing');
+  times.mean = total / frames;
+  times.items = items;
+  return times;
+};
+const menu = await measure(false), menuFlushed = await measure(true);
+await fingers.tap((await steady(page, named('locas'))).at);
+await untilLine(page, / scene juego3$/);
+await fingers.tap((await steady(page, named('comenzar'))).at);
+await steady(page, named('ok', 'Numeros'));
+const game = await measure(false), gameFlushed = await measure(true);
+await browser.close();
+await site.close();
+
+const firstScreen = median(visits.map((v) => v.first));
+const rows = [
+  ['module (.wasm + .js)', kb(moduleBytes), `${kb(moduleGzip)} gzipped`, moduleBytes < 600 * 1024],
+  ['page scripts (all .js)', kb(pageJs), '', true],
+  ['whole site', `${(siteBytes / 1e6).toFixed(2)} MB`, `${files.length} files`, siteBytes < 8e6],
+  ['first screen drawn, warm cache', `${firstScreen.toFixed(0)} ms`,
+    `module ready ${median(visits.map((v) => v.ready)).toFixed(0)} ms; menu's first frame ${menuFrame.toFixed(0)} ms after the tap`,
+    firstScreen < 1000],
+  ...[['menu', menu, menuFlushed], ['game 3', game, gameFlushed]].map(([name, t, f]) => [
+    `frame, ${name} 1280x720`, `${median(f).toFixed(2)} ms`,
+    `${t.items} items; p95 ${quantile(f, 0.95).toFixed(2)}, mean ${f.mean.toFixed(2)} ms drawn to pixels; ` +
+    `without waiting for the pixels median ${median(t).toFixed(2)}, mean ${t.mean.toFixed(2)} ms`,
+    median(f) < 4]),
+];
+for (const [what, figure, more, ok] of rows) console.log(`${ok ? 'within' : 'OVER  '}  ${what.padEnd(32)} ${figure.padEnd(10)} ${more}`);
+if (check && rows.some((r) => !r[3])) process.exit(1);
