@@ -222,3 +222,23 @@ test('after the first visit the game reaches the menu with the network off', asy
   assert.deepEqual(errors.filter((e) => !/net::ERR_INTERNET_DISCONNECTED/.test(e)), []);
   await context.close();
 });
+
+test('the exit screen ends the run: the first screen comes back, and a tap starts the game anew', async () => {
+  const size = sizes[1];
+  const { context, page, errors, fingers } = await open(size);
+  await toMenu(page, fingers, size);
+  const counted = (await storedSettings(page)).cantidad;
+  await fingers.tap((await steady(page, named('salir'))).at);
+  await untilLine(page, / scene salida$/);
+  await shot(page, 'salida', size);
+  await untilLine(page, / quit$/);
+  await page.waitForFunction(() => !window.silabeoTest.started);
+  await shot(page, 'after-salida', size);
+  assert.deepEqual(await page.evaluate(() => window.silabeoTest.dump()), [], 'nothing of the run is left');
+  await fingers.tap({ x: size.width / 2, y: size.height / 2 });
+  await page.waitForFunction(() => window.silabeoTest.lines.filter((l) => / scene menu$/.test(l)).length === 2);
+  await steady(page, named('locas'));
+  assert.equal((await storedSettings(page)).cantidad, counted + 1, 'a new run opens the menu as a new start does');
+  assert.deepEqual(errors, []);
+  await context.close();
+});

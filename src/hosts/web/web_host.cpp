@@ -15,7 +15,16 @@ WebHost::WebHost() : settings_(log_) {
 
 void WebHost::attach(App& app) {
   app_ = &app;
-  houseAds_.attach(app);
+  houseAds_->attach(app);
+}
+
+void WebHost::detach() {
+  app_ = nullptr;
+  requests_.clear();  // their answers would reach a run that is gone
+  answers_.clear();
+  pointers_ = WebPointers();
+  quit_ = false;
+  redraw_ = true;
 }
 
 void WebHost::note(const std::string& kind, const std::string& detail) {

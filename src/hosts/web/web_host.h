@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class WebHost final : public Host {
 
   // ---- set up by the page before the run starts ----
   void attach(App& app);
+  // The run is about to end: nothing of it is kept (a new one may follow on the same host).
+  void detach();
+  // After the run has ended: the next run's ads start afresh.
+  void renewAds() { houseAds_ = std::make_unique<HouseAds>(); }
   // Transcript lines for tests, stamped with the run's time.
   void setTranscript(bool on) { transcript_ = on; }
 
@@ -55,7 +60,7 @@ class WebHost final : public Host {
   void openUrl(const std::string& url) override;
   void quit() override;
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
-  AdService& ads() override { return houseAds_; }
+  AdService& ads() override { return *houseAds_; }
   void logLine(const LogLine& line) override;
 
  private:
@@ -66,7 +71,7 @@ class WebHost final : public Host {
   WebSettings settings_;
   Letterbox box_;
   WebPointers pointers_;
-  HouseAds houseAds_;
+  std::unique_ptr<HouseAds> houseAds_ = std::make_unique<HouseAds>();
   bool redraw_ = true;
   bool quit_ = false;
   bool transcript_ = false;

@@ -48,7 +48,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void silabeo_resize(int width, int height) { run().host.resize(width, height); }
 
-// Builds the run (settings are read now) and asks for the first scene.
+// Builds a run (settings are read now) and asks for the first scene.
 EMSCRIPTEN_KEEPALIVE int silabeo_start(unsigned seed, int transcript) {
   Run& r = run();
   if (r.app) return 0;
@@ -60,16 +60,20 @@ EMSCRIPTEN_KEEPALIVE int silabeo_start(unsigned seed, int transcript) {
   return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE void silabeo_frame(float dt) {
+// 1 when the game asked to close: a page cannot close its tab, so the run ends here, as
+// the app would, and the page shows its first screen again; a tap there starts a new run.
+EMSCRIPTEN_KEEPALIVE int silabeo_frame(float dt) {
   Run& r = run();
-  if (!r.app) return;
+  if (!r.app) return 0;
   if (!std::isfinite(dt) || dt < 0) dt = 0;
   r.host.beginFrame();
   r.app->frame(std::fmin(dt, kLongestFrame));
-  if (r.host.takeQuit()) {
-    r.app->log().info("WebHost: a browser tab stays open; back to the menu");
-    r.app->loadScene(kFirstScene);
-  }
+  if (!r.host.takeQuit()) return 0;
+  r.app->log().info("WebHost: the game closed; the page shows its first screen");
+  r.host.detach();
+  r.app.reset();
+  r.host.renewAds();
+  return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void silabeo_redraw() { run().host.redraw(); }

@@ -2,8 +2,8 @@
 // from the SVG files rasterised once per size (as the desktop's picture cache does) and
 // text in Andika. Also the first screen, drawn before the game starts.
 
-const KEEP_FRAMES = 600;   // a picture size unused this long is let go
-const MOST_RASTERS = 300;
+const KEEP_FRAMES = 600;           // a picture size unused this long is let go
+const MOST_BYTES = 96 * 1024 * 1024;  // pixels kept for all picture sizes together
 
 export class Screen {
   constructor(canvas, { onPictureReady, log }) {
@@ -12,7 +12,8 @@ export class Screen {
     this.onPictureReady = onPictureReady;
     this.log = log;
     this.pictures = new Map();  // name -> { image, state: 'loading' | 'ready' | 'failed' }
-    this.rasters = new Map();   // "name|w|h|tint" -> { canvas, used }
+    this.rasters = new Map();   // "name|w|h|tint" -> { canvas, used, bytes }
+    this.bytes = 0;
     this.frame = 0;
     this.pending = 0;
     this.items = 0;      // sprites and texts of the frame being drawn
@@ -29,6 +30,7 @@ export class Screen {
     this.canvas.width = w;
     this.canvas.height = h;
     this.rasters.clear();
+    this.bytes = 0;
     return true;
   }
 
@@ -84,7 +86,7 @@ export class Screen {
     this.ctx.restore();
     this.lastItems = this.items;
     this.frame++;
-    if (this.frame % 60 === 0 || this.rasters.size > MOST_RASTERS) this.evict();
+    if (this.frame % 60 === 0 || this.bytes > MOST_BYTES) this.evict();
   }
 
   sprite(name, x, y, w, h, r, g, b, a) {
@@ -99,7 +101,9 @@ export class Screen {
       ctx.fillStyle = 'rgba(255, 64, 178, 0.85)';
       ctx.fillRect(x, y, w, h);
     } else {
-      const pw = Math.max(1, Math.round(w)), ph = Math.max(1, Math.round(h));
+      // Never rasterised beyond the screen's size: a picture grown past it is stretched.
+      const pw = Math.min(Math.max(1, Math.round(w)), this.canvas.width);
+      const ph = Math.min(Math.max(1, Math.round(h)), this.canvas.height);
       const raster = this.raster(name, p.image, pw, ph, r, g, b);
       // Within half a pixel of its own size it is drawn at that size: a copy with no scaling.
       if (Math.abs(pw - w) <= 0.5 && Math.abs(ph - h) <= 0.5) ctx.drawImage(raster, Math.round(x), Math.round(y));
@@ -127,18 +131,24 @@ export class Screen {
         x.globalCompositeOperation = 'destination-in';
         x.drawImage(image, 0, 0, w, h);
       }
-      entry = { canvas: c, used: this.frame };
+      entry = { canvas: c, used: this.frame, bytes: w * h * 4 };
       this.rasters.set(key, entry);
+      this.bytes += entry.bytes;
     }
     entry.used = this.frame;
     return entry.canvas;
   }
 
   evict() {
-    for (const [key, e] of this.rasters) if (e.used + KEEP_FRAMES < this.frame) this.rasters.delete(key);
-    if (this.rasters.size <= MOST_RASTERS) return;
+    const drop = (key, e) => { this.rasters.delete(key); this.bytes -= e.bytes; };
+    for (const [key, e] of this.rasters) if (e.used + KEEP_FRAMES < this.frame) drop(key, e);
+    if (this.bytes <= MOST_BYTES) return;
+    // The least recently drawn go first; what this frame drew stays.
     const byAge = [...this.rasters.entries()].sort((p, q) => p[1].used - q[1].used);
-    for (const [key] of byAge.slice(0, this.rasters.size - MOST_RASTERS)) this.rasters.delete(key);
+    for (const [key, e] of byAge) {
+      if (this.bytes <= MOST_BYTES || e.used >= this.frame - 1) break;
+      drop(key, e);
+    }
   }
 
   text(text, x, y, w, h, px, r, g, b, a) {

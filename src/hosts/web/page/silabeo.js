@@ -81,14 +81,29 @@ function seed() {
   return one[0];
 }
 
+let wired = false;
 function start() {
   if (started || !game) return;
   started = true;
   game._silabeo_resize(canvas.width, canvas.height);
   game._silabeo_start(seed(), testing ? 1 : 0);
   if (testing) window.silabeoTest.started = true;
-  wirePointers();
+  if (!wired) wirePointers();
+  wired = true;
   play();
+}
+
+// The game closed (its exit screen): a page cannot close its tab, so it shows its first
+// screen again, as if the app had been closed; a tap there starts the game anew.
+function ended() {
+  running = false;
+  started = false;
+  down.clear();
+  sound.stopAll();
+  if (testing) window.silabeoTest.started = false;
+  redraw();
+  canvas.addEventListener('pointerdown', firstTap);
+  canvas.addEventListener('pointerup', firstTap);
 }
 
 // ---- the loop: one frame per animation frame, none while the page is hidden ----
@@ -98,8 +113,8 @@ function tick(now) {
   const dt = last === null ? 0 : (now - last) / 1000;
   last = now;
   fit();
-  game._silabeo_frame(dt);
-  requestAnimationFrame(tick);
+  if (game._silabeo_frame(dt)) ended();
+  else requestAnimationFrame(tick);
 }
 function play() {
   if (running || !started || document.hidden) return;
@@ -127,17 +142,18 @@ function pointer(kind, e) {
 function wirePointers() {
   canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
+    if (!started) return;
     if (sound) sound.unlock();
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable: followed anyway */ }
     down.add(e.pointerId);
     pointer(0, e);
   });
-  canvas.addEventListener('pointermove', (e) => { if (down.has(e.pointerId)) pointer(1, e); });
+  canvas.addEventListener('pointermove', (e) => { if (started && down.has(e.pointerId)) pointer(1, e); });
   canvas.addEventListener('pointerup', (e) => {
-    if (!down.delete(e.pointerId)) return;
+    if (!down.delete(e.pointerId) || !started) return;
     pointer(2, e);
   });
-  const cancel = (e) => { if (down.delete(e.pointerId)) pointer(3, e); };
+  const cancel = (e) => { if (down.delete(e.pointerId) && started) pointer(3, e); };
   canvas.addEventListener('pointercancel', cancel);
   canvas.addEventListener('lostpointercapture', cancel);
 }

@@ -100,6 +100,10 @@ export class Sound {
     });
   }
 
+  stopAll() {
+    for (const id of [...this.voices.keys()]) this.stop(id);
+  }
+
   stop(id) {
     const voice = this.voices.get(id);
     if (!voice) return;
