@@ -28,6 +28,9 @@ char* silabeo_page_storage_get(const char* key);
 int silabeo_page_storage_put(const char* key, const char* text, char* why, int whySize);
 int silabeo_page_storage_set_aside(const char* key, int keep, char* kept, int keptSize);
 
+// The site's promotions.tsv as text (malloc'd, for the caller to free), or null.
+char* silabeo_page_promotions();
+
 void silabeo_page_open(const char* url);
 // A GET; the page answers with silabeo_http_done(request, ...).
 void silabeo_page_get(unsigned request, const char* url);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "hosts/sdl/desktop_address.h"
 #include "hosts/web/page_calls.h"
@@ -11,6 +12,16 @@ namespace silabeo {
 
 WebHost::WebHost() : settings_(log_) {
   log_.setSink([this](const LogLine& line) { logLine(line); });
+  // The publisher's promotions are content of the site, as of the desktop's assets.
+  std::string text;
+  if (char* given = silabeo_page_promotions()) {
+    text = given;
+    std::free(given);
+  } else {
+    log_.error("WebHost: the site has no promotions.tsv; the house ads show nothing");
+  }
+  promotions_ = Promotions::parse(text, "promotions.tsv", log_);
+  renewAds();
 }
 
 void WebHost::attach(App& app) {

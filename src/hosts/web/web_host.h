@@ -13,7 +13,8 @@
 #include "hosts/web/web_pointers.h"
 #include "hosts/web/web_settings.h"
 #include "platform/host.h"
-#include "platform/house_ads.h"
+#include "hosts/common/house_ads.h"
+#include "hosts/common/promotions.h"
 
 namespace silabeo {
 
@@ -28,7 +29,7 @@ class WebHost final : public Host {
   // The run is about to end: nothing of it is kept (a new one may follow on the same host).
   void detach();
   // After the run has ended: the next run's ads start afresh.
-  void renewAds() { houseAds_ = std::make_unique<HouseAds>(); }
+  void renewAds() { houseAds_ = std::make_unique<HouseAds>(promotions_); }
   // Transcript lines for tests, stamped with the run's time.
   void setTranscript(bool on) { transcript_ = on; }
 
@@ -71,7 +72,8 @@ class WebHost final : public Host {
   WebSettings settings_;
   Letterbox box_;
   WebPointers pointers_;
-  std::unique_ptr<HouseAds> houseAds_ = std::make_unique<HouseAds>();
+  std::vector<Promotion> promotions_;  // the site's promotions.tsv, read once
+  std::unique_ptr<HouseAds> houseAds_;
   bool redraw_ = true;
   bool quit_ = false;
   bool transcript_ = false;

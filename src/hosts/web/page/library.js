@@ -2,6 +2,15 @@
 // silabeo.js gives the module as Module.page. Kept to forwarding: the page does the work.
 mergeInto(LibraryManager.library, {
   silabeo_page_storage_get__deps: ['malloc'],
+  silabeo_page_promotions__deps: ['malloc'],
+  silabeo_page_promotions: function () {
+    var text = Module.page.promotions();
+    if (text === null) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+  },
   silabeo_page_frame_begin: function (ow, oh, bx, by, bw, bh, r, g, b) {
     Module.page.frameBegin(ow, oh, bx, by, bw, bh, r, g, b);
   },

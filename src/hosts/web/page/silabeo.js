@@ -25,6 +25,7 @@ function log(error, text) {
 }
 
 let game = null;   // the module, once loaded
+let promotions = null;  // the publisher's promotions.tsv, for the house ads
 let started = false;
 
 const storage = new Storage({ log });
@@ -54,6 +55,7 @@ const page = {
   voiceStart: (id, clip, delay) => sound.start(id, clip, delay),
   voiceStop: (id) => sound.stop(id),
   storage,
+  promotions: () => promotions,
   open: (url) => net.open(url, log),
   get: (request, url) => net.get(url).then((r) => answer(request, r)),
   log: (error, text) => show(error, text),
@@ -212,10 +214,11 @@ async function boot() {
   canvas.addEventListener('pointerup', firstTap);
   window.addEventListener('resize', () => { fit(); if (!started) redraw(); });
 
-  // The module, the site's list and the font first; the pictures after them, while the
+  // The site's list, the module and the font first; the pictures after them, while the
   // first screen waits for its tap (the menu shows once they are all in).
-  const loading = createSilabeo({ page });
   const site = await (await fetch('site.json')).json();
+  promotions = site.promotions ?? null;
+  const loading = createSilabeo({ page });
   sound = new Sound({ clips: site.clips, log });
   const font = new FontFace('Andika', `url(${site.font})`);
   const fontReady = font.load().then((f) => document.fonts.add(f))
