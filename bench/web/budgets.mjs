@@ -49,6 +49,10 @@ await fingers.tap({ x: 640, y: 360 });
 await untilLine(page, / scene menu$/);
 const menuFrame = (await page.evaluate(() => window.silabeoTest.gameFrameAt)) - tapAt;
 await steady(page, named('pasoApaso'));
+// A still screen is not drawn again: frames drawn over 120 animation frames of the menu at rest.
+const drawnBefore = await page.evaluate(() => window.silabeoTest.drawnFrames());
+await page.evaluate(() => new Promise((r) => { let k = 120; const f = () => (--k > 0 ? requestAnimationFrame(f) : r()); requestAnimationFrame(f); }));
+const redrawn = (await page.evaluate(() => window.silabeoTest.drawnFrames())) - drawnBefore;
 
 // Each frame is drawn (the page's own list of what it drew says so), then timed as a whole
 // and, since timers in a page are coarse, as the mean over all the frames too.
@@ -79,6 +83,7 @@ const rows = [
   ['first screen drawn, warm cache', `${firstScreen.toFixed(0)} ms`,
     `module ready ${median(visits.map((v) => v.ready)).toFixed(0)} ms; menu's first frame ${menuFrame.toFixed(0)} ms after the tap`,
     firstScreen < 1000],
+  ['menu at rest: frames drawn', `${redrawn} of 120`, 'the others were skipped (nothing changed)', true],
   ...[['menu', menu, menuFlushed], ['game 3', game, gameFlushed]].map(([name, t, f]) => [
     `frame, ${name} 1280x720`, `${median(f).toFixed(2)} ms`,
     `${t.items} items; p95 ${quantile(f, 0.95).toFixed(2)}, mean ${f.mean.toFixed(2)} ms drawn to pixels; ` +

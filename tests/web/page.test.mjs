@@ -75,8 +75,10 @@ for (const size of sizes) {
     await context.close();
   });
 
-  test(`${tag}: a finger opens game 3 and drags cards onto the word; the game judges each drop`, async () => {
-    const { context, page, errors, fingers } = await open(size);
+  // At 4:3 the clips come from the AAC copies that Safari is given.
+  const format = size.height === 768 ? 'm4a' : 'ogg';
+  test(`${tag}: a finger opens game 3 and drags cards onto the word; the game judges each drop (${format})`, async () => {
+    const { context, page, errors, fingers } = await open(size, { query: `?test&seed=1&formats=${format}` });
     await fingers.tap((await toMenu(page, fingers, size)).at);
     await untilLine(page, / scene juego3$/);
     await fingers.tap((await steady(page, named('comenzar'))).at);
@@ -86,6 +88,8 @@ for (const size of sizes) {
     await fingers.drag(wrong.at, word.at);
     await untilLine(page, /info sumo intento$/);
     await shot(page, 'juego3-wrong-drop', size);
+    // The wrong card glides home first; a finger going down on it on its way would take it again.
+    await steady(page, (o) => named('no', 'Numeros')(o) && Math.hypot(o.at.x - wrong.at.x, o.at.y - wrong.at.y) < 2);
     await fingers.drag((await steady(page, named('ok', 'Numeros'))).at, word.at);
     await untilLine(page, /info chocando$/);
     await shot(page, 'juego3-right-drop', size);
@@ -93,6 +97,7 @@ for (const size of sizes) {
     assert.ok(lines.some((l) => / source-start /.test(l)), 'the word is spoken once it is complete');
     const sound = await page.evaluate(() => window.silabeoTest.sound());
     assert.ok(sound.started >= 3 && sound.failed === 0, `clips decode and play: ${JSON.stringify(sound)}`);
+    assert.deepEqual(sound.formats, [format]);
     assert.deepEqual(errors, []);
     await context.close();
   });

@@ -98,7 +98,7 @@ export async function steady(page, pick, { timeout = 15000 } = {}) {
   let before = null, still = 0;
   const size = page.viewportSize();
   while (Date.now() < end) {
-    const o = (await objects(page)).find((x) => pick(x) && x.visible && x.collider && x.at &&
+    const o = (await objects(page)).find((x) => x.at && x.visible && x.collider && pick(x) &&
       x.at.x >= 0 && x.at.y >= 0 && x.at.x < size.width && x.at.y < size.height);
     const same = o && before && Math.abs(o.at.x - before.at.x) < 0.5 && Math.abs(o.at.y - before.at.y) < 0.5;
     still = same ? still + 1 : 0;

@@ -187,8 +187,9 @@ async function boot() {
       dump: () => (game ? game.UTF8ToString(game._silabeo_dump()).split('\n').filter((l) => l) : []),
       ratio: () => canvas.width / Math.max(canvas.getBoundingClientRect().width, 1),
       time: () => (started ? game._silabeo_time() : 0),
-      sound: () => sound.stats,
+      sound: () => ({ ...sound.stats, formats: sound.formats }),
       drawnItems: () => screen.lastItems,
+      drawnFrames: () => screen.frame,
       // Frame times in ms, each frame drawn whether or not it changed; flushed: the canvas
       // is made to finish its drawing inside the measured time.
       measure: (frames, flushed) => {
@@ -219,7 +220,9 @@ async function boot() {
   const site = await (await fetch('site.json')).json();
   promotions = site.promotions ?? null;
   const loading = createSilabeo({ page });
-  sound = new Sound({ clips: site.clips, log });
+  // Tests may ask for one format (?formats=m4a plays the copies Safari gets).
+  const formats = testing && params.get('formats') ? params.get('formats').split(',') : null;
+  sound = new Sound({ clips: site.clips, log, formats });
   const font = new FontFace('Andika', `url(${site.font})`);
   const fontReady = font.load().then((f) => document.fonts.add(f))
     .catch((e) => log(1, `the font cannot be loaded (${e.message}); text is drawn in another`));

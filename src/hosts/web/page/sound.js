@@ -3,7 +3,8 @@
 // decode fails. Clip lengths come from the build's manifest, as the engine needs them at once.
 
 export class Sound {
-  constructor({ clips, log }) {
+  // formats: the order to try, for tests; by default what this browser says it plays.
+  constructor({ clips, log, formats = null }) {
     this.clips = clips;      // name -> { file: "voices/x", seconds }
     this.log = log;
     this.context = null;     // made on the first tap, as browsers allow
@@ -13,7 +14,7 @@ export class Sound {
     this.stats = { started: 0, decoded: 0, failed: 0 };  // for the tests
     const probe = document.createElement('audio');
     const ogg = probe.canPlayType('audio/ogg; codecs="vorbis"');
-    this.formats = ogg === 'probably' || ogg === 'maybe' ? ['ogg', 'm4a'] : ['m4a', 'ogg'];
+    this.formats = formats ?? (ogg === 'probably' || ogg === 'maybe' ? ['ogg', 'm4a'] : ['m4a', 'ogg']);
   }
 
   length(name) {
