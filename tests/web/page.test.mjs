@@ -103,6 +103,32 @@ for (const size of sizes) {
   });
 }
 
+test('a finger the system takes away (pointercancel) drops nothing: the card goes home unjudged', async () => {
+  const size = sizes[0];
+  const { context, page, errors, fingers } = await open(size);
+  await fingers.tap((await toMenu(page, fingers, size)).at);
+  await untilLine(page, / scene juego3$/);
+  await fingers.tap((await steady(page, named('comenzar'))).at);
+  const card = await steady(page, named('ok', 'Numeros'));
+  const word = (await objects(page)).find(named('ok', 'Untagged'));
+  await fingers.down(card.at);
+  await fingers.frame();
+  // A quarter of the way to the word (touching it is already a drop: the word judges what reaches it).
+  for (let i = 1; i <= 3; i++) {
+    await fingers.move({ x: card.at.x + (word.at.x - card.at.x) * i / 12, y: card.at.y + (word.at.y - card.at.y) * i / 12 });
+    await fingers.frame();
+  }
+  const held = (await objects(page)).find((o) => named('ok', 'Numeros')(o));
+  assert.ok(Math.hypot(held.at.x - card.at.x, held.at.y - card.at.y) > 20, 'the finger carries the card');
+  await fingers.cancel();
+  const home = await steady(page, (o) => named('ok', 'Numeros')(o) && Math.hypot(o.at.x - card.at.x, o.at.y - card.at.y) < 2);
+  assert.ok(home, 'the card is back where it was');
+  const lines = await page.evaluate(() => window.silabeoTest.lines);
+  assert.ok(!lines.some((l) => /info (chocando|sumo intento)$/.test(l)), lines.join('\n'));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the rating counter in the browser storage grows across reloads', async () => {
   const size = sizes[0];
   const { context, page, errors, fingers } = await open(size);

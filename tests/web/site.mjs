@@ -61,6 +61,8 @@ export class Fingers {
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: p.x, y: p.y, id }] });
   }
   async up() { await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }); }
+  // The system takes the finger away (a call comes in, a palm is rejected).
+  async cancel() { await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] }); }
   async tap(p) { await this.down(p); await this.frame(); await this.up(); await this.frame(); }
   // Down on `from`, a glide of one step per frame, up on `to`.
   async drag(from, to, steps = 12) {
