@@ -157,7 +157,7 @@ test('a broken stored value is set aside and the game starts with no settings', 
   const { page, errors, fingers } = await open(size, { context });
   await toMenu(page, fingers, size);
   const lines = await page.evaluate(() => window.silabeoTest.lines);
-  assert.ok(lines.some((l) => /error the settings in the browser's storage .* kept as silabeo\.settings\.bad-/.test(l)),
+  assert.ok(lines.some((l) => /error WebSettings: the settings in the browser's storage .* kept as silabeo\.settings\.bad-/.test(l)),
     lines.join('\n'));
   const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('silabeo.settings.bad-'))
     .map((k) => localStorage.getItem(k)));

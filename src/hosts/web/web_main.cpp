@@ -69,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE int silabeo_frame(float dt) {
   r.host.beginFrame();
   r.app->frame(std::fmin(dt, kLongestFrame));
   if (!r.host.takeQuit()) return 0;
-  r.app->log().info("WebHost: the game closed; the page shows its first screen");
+  r.app->log().info("WebMain: the game closed; the page shows its first screen");
   r.host.detach();
   r.app.reset();
   r.host.renewAds();

@@ -23,7 +23,7 @@ std::optional<std::string> stored(const char* key) {
 void WebSettings::setAside(const std::string& why) {
   json_.clear();
   char kept[128] = {0};
-  std::string where = std::string("the settings in the browser's storage (") + kKey + ") ";
+  std::string where = std::string("WebSettings: the settings in the browser's storage (") + kKey + ") ";
   if (silabeo_page_storage_set_aside(kKey, kKept, kept, sizeof kept) != 0)
     log_.error(where + why + "; kept as " + kept + ", starting with no settings");
   else
@@ -52,7 +52,7 @@ SettingsData WebSettings::load() {
 bool WebSettings::save(const SettingsData& data) {
   char why[256] = {0};
   if (silabeo_page_storage_put(kKey, json_.write(data).c_str(), why, sizeof why) != 0) return true;
-  log_.error(std::string("cannot save the settings: ") + why + "; the stored settings are unchanged");
+  log_.error(std::string("WebSettings: cannot save the settings: ") + why + "; the stored settings are unchanged");
   return false;
 }
 

@@ -207,7 +207,7 @@ async function boot() {
     };
   }
   if ('serviceWorker' in navigator && window.location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch((e) => log(1, `the offline copy cannot be set up (${e.message})`));
+    navigator.serviceWorker.register('sw.js').catch((e) => log(1, `Page: the offline copy cannot be set up (${e.message})`));
   }
   fit();
   redraw();
@@ -225,7 +225,7 @@ async function boot() {
   sound = new Sound({ clips: site.clips, log, formats });
   const font = new FontFace('Andika', `url(${site.font})`);
   const fontReady = font.load().then((f) => document.fonts.add(f))
-    .catch((e) => log(1, `the font cannot be loaded (${e.message}); text is drawn in another`));
+    .catch((e) => log(1, `Page: the font cannot be loaded (${e.message}); text is drawn in another`));
   game = await loading;
   await fontReady;
   screen.preload(site.pictures);
