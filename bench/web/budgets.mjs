@@ -49,10 +49,13 @@ await fingers.tap({ x: 640, y: 360 });
 await untilLine(page, / scene menu$/);
 const menuFrame = (await page.evaluate(() => window.silabeoTest.gameFrameAt)) - tapAt;
 await steady(page, named('pasoApaso'));
-// A still screen is not drawn again: frames drawn over 120 animation frames of the menu at rest.
-const drawnBefore = await page.evaluate(() => window.silabeoTest.drawnFrames());
-await page.evaluate(() => new Promise((r) => { let k = 120; const f = () => (--k > 0 ? requestAnimationFrame(f) : r()); requestAnimationFrame(f); }));
-const redrawn = (await page.evaluate(() => window.silabeoTest.drawnFrames())) - drawnBefore;
+// A frame whose draw list did not change is not drawn: frames drawn over 120 animation frames.
+const drawnOf120 = async () => {
+  const before = await page.evaluate(() => window.silabeoTest.drawnFrames());
+  await page.evaluate(() => new Promise((r) => { let k = 120; const f = () => (--k > 0 ? requestAnimationFrame(f) : r()); requestAnimationFrame(f); }));
+  return (await page.evaluate(() => window.silabeoTest.drawnFrames())) - before;
+};
+const menuDrawn = await drawnOf120();
 
 // Each frame is drawn (the page's own list of what it drew says so), then timed as a whole
 // and, since timers in a page are coarse, as the mean over all the frames too.
@@ -71,6 +74,7 @@ await fingers.tap((await steady(page, named('locas'))).at);
 await untilLine(page, / scene juego3$/);
 await fingers.tap((await steady(page, named('comenzar'))).at);
 await steady(page, named('ok', 'Numeros'));
+const gameDrawn = await drawnOf120();
 const game = await measure(false), gameFlushed = await measure(true);
 await browser.close();
 await site.close();
@@ -83,7 +87,7 @@ const rows = [
   ['first screen drawn, warm cache', `${firstScreen.toFixed(0)} ms`,
     `module ready ${median(visits.map((v) => v.ready)).toFixed(0)} ms; menu's first frame ${menuFrame.toFixed(0)} ms after the tap`,
     firstScreen < 1000],
-  ['menu at rest: frames drawn', `${redrawn} of 120`, 'the others were skipped (nothing changed)', true],
+  ['frames drawn of 120, idle', `${menuDrawn} menu`, `${gameDrawn} game 3 waiting for a card (the others unchanged, not drawn)`, true],
   ...[['menu', menu, menuFlushed], ['game 3', game, gameFlushed]].map(([name, t, f]) => [
     `frame, ${name} 1280x720`, `${median(f).toFixed(2)} ms`,
     `${t.items} items; p95 ${quantile(f, 0.95).toFixed(2)}, mean ${f.mean.toFixed(2)} ms drawn to pixels; ` +

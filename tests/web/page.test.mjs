@@ -103,6 +103,19 @@ for (const size of sizes) {
   });
 }
 
+test('at a pixel ratio of 2 the canvas has the device\'s pixels and fingers land where they touch', async () => {
+  const size = sizes[1];
+  const context = await browser.newContext({ viewport: size, hasTouch: true, deviceScaleFactor: 2 });
+  const { page, errors, fingers } = await open(size, { context });
+  assert.deepEqual(await page.evaluate(() => [game.width, game.height]), [size.width * 2, size.height * 2]);
+  await fingers.tap((await toMenu(page, fingers, size)).at);
+  await untilLine(page, / scene juego3$/);
+  await steady(page, named('comenzar'));
+  await shot(page, 'juego3-ratio2', size);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('a finger the system takes away (pointercancel) drops nothing: the card goes home unjudged', async () => {
   const size = sizes[0];
   const { context, page, errors, fingers } = await open(size);
