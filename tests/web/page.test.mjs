@@ -247,6 +247,29 @@ test('requests: answers, refusals and no network are told apart', async () => {
   await context.close();
 });
 
+test('a picture or clip the site lacks is drawn as a placeholder or stays silent, and the game goes on', async () => {
+  const size = sizes[0];
+  const own = await serve(undefined, {
+    missing: ['/pictures/boton_sonido.svg', '/sounds/bien.ogg', '/sounds/bien.m4a', '/voices/pregunta_locas.ogg',
+      '/voices/pregunta_locas.m4a'],
+  });
+  const { context, page, errors, fingers } = await open(size, { url: own.url });
+  await toMenu(page, fingers, size);
+  await shot(page, 'menu-missing-picture', size);
+  await fingers.tap((await steady(page, named('locas'))).at);
+  await untilLine(page, / scene juego3$/);
+  await fingers.tap((await steady(page, named('comenzar'))).at);
+  await steady(page, named('ok', 'Numeros'));
+  await page.waitForFunction(() => window.silabeoTest.sound().failed > 0);
+  const lines = await page.evaluate(() => window.silabeoTest.lines);
+  assert.ok(lines.some((l) => l === 'page error Screen: the picture boton_sonido cannot be loaded'), lines.join('\n'));
+  assert.ok(lines.some((l) => l === 'page error Sound: the clip pregunta_locas cannot be played'), lines.join('\n'));
+  // The browser reports each missing file as a failed load; nothing else may go wrong.
+  assert.deepEqual(errors.filter((e) => !/404/.test(e)), []);
+  await context.close();
+  await own.close();
+});
+
 test('after the first visit the game reaches the menu with the network off', async () => {
   const size = sizes[0];
   const own = await serve();  // its own server, switched off below

@@ -17,11 +17,13 @@ const TYPES = {
 };
 
 // A static server of the site, as any web host would be; resolves to { url, close, requests }.
-export function serve(dir = siteDir) {
+// Paths in `missing` answer 404, as a site copied without them would.
+export function serve(dir = siteDir, { missing = [] } = {}) {
   const requests = [];
   const server = http.createServer(async (req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     requests.push(url.pathname);
+    if (missing.includes(url.pathname)) { res.writeHead(404).end('not found'); return; }
     let file = path.normalize(path.join(dir, decodeURIComponent(url.pathname)));
     if (!file.startsWith(dir)) { res.writeHead(403).end(); return; }
     try {
