@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/escena.h"
+#include "script/Catalogo.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego1/controlador.h"
 #include "script/juego1/touch.h"
@@ -11,25 +12,6 @@
 namespace silabeo {
 
 namespace {
-
-// The word pictures in catalogue order. A template's name shares its first three letters
-// with the word's syllable clip ("<stem>_silabas"), which is how a right answer finds it.
-struct Imagen {
-  const char* nombre;
-  const char* stem;  // picture, spoken word and syllable clip
-};
-constexpr Imagen kImagenes[] = {
-    {"Pez", "pez"},           {"Cebra", "cebra"},       {"Caracol", "caracol"},
-    {"Elefante", "elefante"}, {"Auto", "auto"},         {"Globo", "globo"},
-    {"Ballena", "ballena"},   {"Caballo", "caballo"},   {"Cocodrilo", "cocodrilo"},
-    {"Conejo", "conejo"},     {"Delfin", "delfin"},     {"Dos", "dos"},
-    {"Flor", "flor"},         {"Jirafa", "jirafa"},     {"Leon", "leon"},
-    {"Mariposa", "mariposa"}, {"Miel", "miel"},         {"Pan", "pan"},
-    {"Sol", "sol"},           {"Telefono", "telefono"}, {"Tigre", "tigre"},
-    {"Tren", "tren"},         {"Koala", "koala"},       {"Xilofono", "xilofono"},
-    {"Foca", "foca"},         {"Perro", "perro"},       {"Oveja", "oveja"},
-    {"Gallina", "gallina"},
-};
 
 // Layout, in world units of a camera 10 units tall. Everything stays within x in
 // [-6.6, 6.6], so a 4:3 screen (13.3 units wide) shows it all.
@@ -61,13 +43,15 @@ GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo
 
 using escena::etiqueta;
 
+// The word pictures in catalogue order. A template's name shares its first three letters
+// with the word's syllable clip ("<stem>_silabas"), which is how a right answer finds it.
 std::vector<Ref<GameObject>> imagenes(App& app) {
   std::vector<Ref<GameObject>> out;
-  for (const Imagen& im : kImagenes) {
-    GameObject& t = app.createTemplate(im.nombre);
+  for (const Palabra& p : Catalogo::cuenta()) {
+    GameObject& t = app.createTemplate(Catalogo::plantillaCuenta(p));
     t.setOrder(kOrdenDibujo);
-    t.addSprite(im.stem, {kImagen, kImagen});
-    t.addAudio().clip = app.audio().clip(im.stem);
+    t.addSprite(p.stem, {kImagen, kImagen});
+    t.addAudio().clip = app.audio().clip(p.stem);
     // The spelling label, centred on the picture; it starts empty.
     GameObject& palabra = etiqueta(app, "palabra", &t, {0, 0, 0}, "", kLetra);
     palabra.setOrder(kOrdenPalabra);
@@ -157,7 +141,7 @@ void buildJuego1Scene(App& app) {
   silaba.setOrder(kOrdenBotones);
 
   std::vector<AudioClip> silabasVoz;
-  for (const Imagen& im : kImagenes) silabasVoz.push_back(app.audio().clip(std::string(im.stem) + "_silabas"));
+  for (const Palabra& p : Catalogo::cuenta()) silabasVoz.push_back(app.audio().clip(std::string(p.stem) + "_silabas"));
   // Each button answers in its own words, so the praise varies from turn to turn.
   const char* otraVez[] = {"otra_vez", "otra_vez2", "otra_vez", "otra_vez2"};
   const char* bien[] = {"bien1", "bien2", "bien3", "bien4"};

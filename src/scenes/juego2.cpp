@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/escena.h"
+#include "script/Catalogo.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego2/controlador2.h"
 #include "script/juego2/touch2.h"
@@ -12,54 +13,8 @@ namespace silabeo {
 
 namespace {
 
-struct Palabra {
-  const char* nombre;  // shown in capitals after a right tap, so spelled as the child reads it
-  const char* dibujo;  // picture stem and spoken clip
-};
-
-struct Grupo {
-  const char* tag;
-  std::vector<Palabra> palabras;
-};
-
-// Game 1's words by syllable count.
-const std::vector<Grupo>& grupos() {
-  static const std::vector<Grupo> g = {
-      {"Monosilaba",
-       {{"Pez", "pez"},
-        {"Dos", "dos"},
-        {"Flor", "flor"},
-        {"Miel", "miel"},
-        {"Pan", "pan"},
-        {"Sol", "sol"},
-        {"Tren", "tren"}}},
-      {"Bisilaba",
-       {{"Cebra", "cebra"},
-        {"Auto", "auto"},
-        {"Globo", "globo"},
-        {"Delfín", "delfin"},
-        {"León", "leon"},
-        {"Tigre", "tigre"},
-        {"Foca", "foca"},
-        {"Perro", "perro"}}},
-      {"Trisilaba",
-       {{"Caracol", "caracol"},
-        {"Ballena", "ballena"},
-        {"Caballo", "caballo"},
-        {"Conejo", "conejo"},
-        {"Jirafa", "jirafa"},
-        {"Koala", "koala"},
-        {"Oveja", "oveja"},
-        {"Gallina", "gallina"}}},
-      {"Polisilaba",
-       {{"Elefante", "elefante"},
-        {"Cocodrilo", "cocodrilo"},
-        {"Mariposa", "mariposa"},
-        {"Teléfono", "telefono"},
-        {"Xilófono", "xilofono"}}},
-  };
-  return g;
-}
+// Game 1's words by syllable count, in catalogue order: the tags of the four groups.
+constexpr const char* kGrupos[] = {"Monosilaba", "Bisilaba", "Trisilaba", "Polisilaba"};
 
 // Layout, in world units of a camera of size 5; everything lies within x of +-6.6 so a
 // 4:3 screen shows it all.
@@ -125,14 +80,15 @@ GameObject& boton(App& a, const char* nombre, const char* dibujo, Vec3 pos, floa
 
 GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
                       const std::vector<Ref<GameObject>>& fx) {
-  GameObject& o = a.create(p.nombre);
+  // Shown in capitals after a right tap, so named as the child reads it.
+  GameObject& o = a.create(p.escrita);
   o.setTag(tag);
   o.setLocalPosition({kLejos, 2.0f * static_cast<float>(n), 0});
   o.setLocalScale({kEscalaPlantilla, kEscalaPlantilla, 1});
   o.setOrder(kDibujoOrden);
-  o.addSprite(p.dibujo, {kDibujo, kDibujo});
+  o.addSprite(p.stem, {kDibujo, kDibujo});
   o.addCollider({kTarjeta, kTarjeta});  // the whole card answers, not just the drawing
-  o.addAudio().clip = a.audio().clip(p.dibujo);
+  o.addAudio().clip = a.audio().clip(p.stem);
   conToque(a, o, fx, n);
 
   // First child: where the word is written once it has been found.
@@ -200,8 +156,9 @@ void buildJuego2Scene(App& app) {
   contr.sonidos = {app.audio().clip("intro_intruso"), app.audio().clip("pregunta_intruso")};
 
   std::size_t n = 0;
-  for (const Grupo& g : grupos())
-    for (const Palabra& p : g.palabras) plantilla(app, g.tag, p, n++, fx);
+  for (int g = 0; g < 4; ++g)
+    for (const Palabra& p : Catalogo::cuenta())
+      if (p.silabas == g + 1) plantilla(app, kGrupos[g], p, n++, fx);
 
   int h = 0;
   for (Vec3 pos : kHuecos) {

@@ -1,11 +1,14 @@
 #include "scenes/juego3.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "arrastrar.h"
+#include "platform/text.h"
 #include "scenes/escena.h"
+#include "script/Catalogo.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego3/contac.h"
 #include "script/juego3/controlador3.h"
@@ -15,28 +18,6 @@
 namespace silabeo {
 
 namespace {
-
-// The word pictures in catalogue order; each name upper-cases to the completed word.
-struct Imagen {
-  const char* nombre;
-  const char* stem;  // picture and spoken word
-};
-constexpr Imagen kImagenes[] = {
-    {"Cebra", "cebra"},     {"Caracol", "caracol"},   {"Elefante", "elefante"}, {"Globo", "globo"},
-    {"Ballena", "ballena"}, {"Caballo", "caballo"},   {"Cocodrilo", "cocodrilo"}, {"Conejo", "conejo"},
-    {"Delfín", "delfin"},   {"Jirafa", "jirafa"},     {"León", "leon"},         {"Mariposa", "mariposa"},
-    {"Teléfono", "telefono"}, {"Tigre", "tigre"},     {"Koala", "koala"},       {"Xilófono", "xilofono"},
-    {"Foca", "foca"},       {"Perro", "perro"},       {"Oveja", "oveja"},       {"Gallina", "gallina"},
-    {"Auto", "auto"},
-};
-
-// Every syllable a card can show: the first and last syllables of the words and the
-// distractors, in lower case as the clips are named.
-constexpr const char* kSilabasDeCartas[] = {
-    "ce", "ca", "e",  "glo", "ba", "co", "del", "ji", "le", "ma",  "te", "ti",  "ko",  "xi",  "fo",  "pe",
-    "o",  "ga", "au", "bra", "col", "bo", "na", "llo", "lo", "jo", "fín", "fa", "ón",  "sa",  "no",  "gre",
-    "la", "rro", "ja", "to", "fin", "on", "za",
-};
 
 // Layout, in world units of a camera 10 units tall. Everything a child needs stays within
 // x in [-6.6, 6.6], so a 4:3 screen (13.3 units wide) shows it all. The controller puts the
@@ -71,19 +52,37 @@ Vec3 enTablero(float sx, float sy) { return {(sx - 500) * kPorUnidad, (350 - sy)
 
 using escena::etiqueta;
 
+// Every syllable a card can show: the distractors and the first and last syllables of the
+// words, in lower case as the clips are named.
+std::vector<std::string> silabasDeCartas() {
+  std::vector<std::string> out;
+  auto suma = [&](const std::string& s) {
+    std::string baja = text::toLower(s);
+    if (std::find(out.begin(), out.end(), baja) == out.end()) out.push_back(baja);
+  };
+  for (const std::string& s : Catalogo::silabasCortas()) suma(s);
+  for (const Palabra* p : Catalogo::locas()) {
+    std::vector<std::string> partes = Catalogo::partes(*p);
+    suma(partes.front());
+    suma(partes.back());
+  }
+  return out;
+}
+
 GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado) {
   GameObject& b = escena::boton(app, nombre, dibujo, donde, lado, kBotones);
   b.addComponent<touch3>();
   return b;
 }
 
+// The word pictures in catalogue order; each name upper-cases to the completed word.
 std::vector<Ref<GameObject>> imagenes(App& app) {
   std::vector<Ref<GameObject>> out;
-  for (const Imagen& im : kImagenes) {
-    GameObject& t = app.createTemplate(im.nombre);
+  for (const Palabra* p : Catalogo::locas()) {
+    GameObject& t = app.createTemplate(p->escrita);
     t.setOrder(kDibujo);
-    t.addSprite(im.stem, {kImagen, kImagen});
-    t.addAudio().clip = app.audio().clip(im.stem);
+    t.addSprite(p->stem, {kImagen, kImagen});
+    t.addAudio().clip = app.audio().clip(p->stem);
     out.emplace_back(&t);
   }
   return out;
@@ -162,7 +161,7 @@ void buildJuego3Scene(App& app) {
   std::vector<Ref<GameObject>> efecto = efectos(app);
 
   std::vector<AudioClip> sonSila;
-  for (const char* s : kSilabasDeCartas) sonSila.push_back(app.audio().clip(s));
+  for (const std::string& s : silabasDeCartas()) sonSila.push_back(app.audio().clip(s));
 
   std::array<Ref<GameObject>, 4> opciones;
   for (int i = 0; i < 4; ++i) {

@@ -9,6 +9,7 @@
 #include "script/juego1/Mresultado.h"
 #include "script/juego4/arrastrar1.h"
 #include "script/juego4/contac4.h"
+#include "script/juego4/PalabrasFamilia.h"
 #include "script/juego4/controlador4.h"
 #include "script/juego4/touch4.h"
 #include "script/juego5/controlador5.h"
@@ -17,55 +18,6 @@
 namespace silabeo {
 
 namespace {
-
-// Every word of the game, by its syllables (accents as written); the first 30 are the
-// presentation's pictures, the R words serve the exercise only.
-struct Palabra {
-  const char* nombre;  // upper case, no accents: the template's and the word object's name
-  const char* stem;    // picture and spoken word
-  std::vector<const char*> silabas;
-};
-const std::vector<Palabra>& palabras() {
-  static const std::vector<Palabra> lista = {
-      {"LAPIZ", "lapiz", {"LÁ", "PIZ"}},
-      {"LECHE", "leche", {"LE", "CHE"}},
-      {"LIBRO", "libro", {"LI", "BRO"}},
-      {"LORO", "loro", {"LO", "RO"}},
-      {"LUNA", "luna", {"LU", "NA"}},
-      {"MARIPOSA", "mariposa", {"MA", "RI", "PO", "SA"}},
-      {"MESA", "mesa", {"ME", "SA"}},
-      {"MICROFONO", "microfono", {"MI", "CRÓ", "FO", "NO"}},
-      {"MONO", "mono", {"MO", "NO"}},
-      {"MUNECA", "muneca", {"MU", "ÑE", "CA"}},
-      {"SAPO", "sapo", {"SA", "PO"}},
-      {"SERRUCHO", "serrucho", {"SE", "RRU", "CHO"}},
-      {"SILLON", "sillon", {"SI", "LLÓN"}},
-      {"SOBRE", "sobre", {"SO", "BRE"}},
-      {"SUMA", "suma", {"SU", "MA"}},
-      {"DADO", "dado", {"DA", "DO"}},
-      {"DEDO", "dedo", {"DE", "DO"}},
-      {"DINOSAURIO", "dinosaurio", {"DI", "NO", "SAU", "RIO"}},
-      {"DOCE", "doce", {"DO", "CE"}},
-      {"DURAZNO", "durazno", {"DU", "RAZ", "NO"}},
-      {"PATO", "pato", {"PA", "TO"}},
-      {"PELOTA", "pelota", {"PE", "LO", "TA"}},
-      {"PINA", "pina", {"PI", "ÑA"}},
-      {"POLLO", "pollo", {"PO", "LLO"}},
-      {"PUNO", "puno", {"PU", "ÑO"}},
-      {"TAZA", "taza", {"TA", "ZA"}},
-      {"TENEDOR", "tenedor", {"TE", "NE", "DOR"}},
-      {"TIJERA", "tijera", {"TI", "JE", "RA"}},
-      {"TOMATE", "tomate", {"TO", "MA", "TE"}},
-      {"TULIPAN", "tulipan", {"TU", "LI", "PÁN"}},
-      {"RATON", "raton", {"RA", "TÓN"}},
-      {"REGALO", "regalo", {"RE", "GA", "LO"}},
-      {"RINOCERONTE", "rinoceronte", {"RI", "NO", "CE", "RON", "TE"}},
-      {"ROSA", "rosa", {"RO", "SA"}},
-      {"ORUGA", "oruga", {"O", "RU", "GA"}},
-  };
-  return lista;
-}
-constexpr std::size_t kConPresentacion = 30;
 
 constexpr const char* kConsonantes[] = {"M", "P", "S", "L", "T", "D", "R"};
 constexpr const char* kVocales[] = {"a", "e", "i", "o", "u"};
@@ -154,7 +106,7 @@ GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo
 }
 
 // The syllables of a word as children in a centred row.
-void silabas(App& app, GameObject& padre, const Palabra& p, float y, float entre, float tam, bool hueco) {
+void silabas(App& app, GameObject& padre, const PalabraFamilia& p, float y, float entre, float tam, bool hueco) {
   float n = static_cast<float>(p.silabas.size());
   for (std::size_t i = 0; i < p.silabas.size(); ++i) {
     float x = (static_cast<float>(i) - (n - 1) / 2) * entre;
@@ -167,7 +119,7 @@ void silabas(App& app, GameObject& padre, const Palabra& p, float y, float entre
   }
 }
 
-GameObject& plantilla(App& app, const Palabra& p) {
+GameObject& plantilla(App& app, const PalabraFamilia& p) {
   GameObject& t = app.createTemplate(p.nombre);
   t.setOrder(2);
   t.setLocalScale({kEscalaGrande, kEscalaGrande, 1});
@@ -190,8 +142,8 @@ void selector(App& app, GameObject& camSelector, GameObject& camMuestra) {
 }  // namespace
 
 void registerJuego4Templates(App& app) {
-  for (std::size_t i = 0; i < kConPresentacion; ++i) {
-    const Palabra& p = palabras()[i];
+  for (std::size_t i = 0; i < PalabrasFamilia::kConPresentacion; ++i) {
+    const PalabraFamilia& p = PalabrasFamilia::todas()[i];
     app.registerTemplate(p.nombre, [&p](App& a) -> GameObject& { return plantilla(a, p); });
   }
 }
@@ -223,7 +175,7 @@ void buildJuego4Scene(App& app) {
   }
 
   // ---- the exercise: the word objects, out of sight ----
-  for (const Palabra& p : palabras()) {
+  for (const PalabraFamilia& p : PalabrasFamilia::todas()) {
     GameObject& w = app.create(p.nombre);
     w.setTag("resto");
     w.setLocalPosition(kAlmacen);

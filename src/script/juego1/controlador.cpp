@@ -1,29 +1,12 @@
 #include "script/juego1/controlador.h"
 
 #include "platform/text.h"
+#include "script/Catalogo.h"
 #include "script/Kit.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego1/touch.h"
 
 namespace silabeo {
-
-namespace {
-
-struct Palabra {
-  const char* guardada;  // one space between syllables; a one-syllable word ends in one
-  int silabas;
-};
-
-// The catalogue: a word's index is its picture's index in elementoMono.
-constexpr Palabra kCatalogo[] = {
-    {"Pez ", 1},      {"Ce bra", 2},      {"Ca ra col", 3},    {"E le fan te", 4}, {"Au to", 2},   {"Glo bo", 2},
-    {"Ba lle na", 3}, {"Ca ba llo", 3},   {"Co co dri lo", 4}, {"Co ne jo", 3},    {"Del fín", 2}, {"Dos ", 1},
-    {"Flor ", 1},     {"Ji ra fa", 3},    {"Le ón", 2},        {"Ma ri po sa", 4}, {"Miel ", 1},   {"Pan ", 1},
-    {"Sol ", 1},      {"Te lé fo no", 4}, {"Ti gre", 2},       {"Tren ", 1},       {"Ko a la", 3}, {"Xi ló fo no", 4},
-    {"Fo ca", 2},     {"Pe rro", 2},      {"O ve ja", 3},      {"Ga lli na", 3},
-};
-
-}  // namespace
 
 float controlador::tiempoAplauso(int silabasPalabra) { return static_cast<float>(silabasPalabra) * 0.58f + 0.2f; }
 
@@ -59,9 +42,11 @@ void controlador::cargaElemnetos() {
   silabas.clear();
   hashtable.clear();
   silabasNum.clear();
-  for (const Palabra& p : kCatalogo) silabas.emplace_back(p.guardada);
-  for (const Palabra& p : kCatalogo) hashtable[p.guardada] = p.silabas;
-  for (int i = 0; i < static_cast<int>(std::size(kCatalogo)); ++i) silabasNum.push_back(i);
+  // A word's index is its picture's index in elementoMono.
+  const std::vector<Palabra>& catalogo = Catalogo::cuenta();
+  for (const Palabra& p : catalogo) silabas.emplace_back(p.guardada);
+  for (const Palabra& p : catalogo) hashtable[p.guardada] = p.silabas;
+  for (int i = 0; i < static_cast<int>(catalogo.size()); ++i) silabasNum.push_back(i);
 }
 
 void controlador::cargaEle() {

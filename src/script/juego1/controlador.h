@@ -1,5 +1,5 @@
 // Game 1's controller: draws the turn's word, plays prompt, word and clapping, spells it.
-// Owns the 28-word catalogue, ten turns per game, the number display and the board at the end.
+// Reads game 1's catalogue, runs ten turns per game, the number display and the board at the end.
 #pragma once
 
 #include <map>

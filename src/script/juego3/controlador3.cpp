@@ -2,35 +2,10 @@
 
 #include "arrastrar.h"
 #include "platform/text.h"
+#include "script/Catalogo.h"
 #include "script/Kit.h"
 
 namespace silabeo {
-
-namespace {
-
-struct Palabra {
-  const char* silabas;
-  int cuenta;
-};
-
-// The words in the order of the picture templates; syllables keep their accents.
-constexpr Palabra kPalabras[] = {
-    {"Ce bra", 2},      {"Ca ra col", 3},   {"E le fan te", 4}, {"Glo bo", 2},       {"Ba lle na", 3},
-    {"Ca ba llo", 3},   {"Co co dri lo", 4}, {"Co ne jo", 3},   {"Del fín", 2},      {"Ji ra fa", 3},
-    {"Le ón", 2},       {"Ma ri po sa", 4}, {"Te lé fo no", 4}, {"Ti gre", 2},       {"Ko a la", 3},
-    {"Xi ló fo no", 4}, {"Fo ca", 2},       {"Pe rro", 2},      {"O ve ja", 3},      {"Ga lli na", 3},
-    {"Au to", 2},
-};
-
-// Distractors: first and last syllables of the words, plus "Za"; "Fin" and "On" carry no
-// accent, so they may stand beside FÍN and ÓN.
-constexpr const char* kSilabasCortas[] = {
-    "Ce", "Ca",  "E",   "Glo", "Ba", "Co", "Del", "Ji",  "Le",  "Ma",  "Te", "Ti", "Ko",
-    "Xi", "Fo",  "Pe",  "O",   "Ga", "Au", "Bra", "Col", "Bo",  "Na",  "Llo", "Lo", "Jo",
-    "Fin", "Fa", "On",  "Za",  "No", "Gre", "La", "Rro", "Ja",  "sa",  "To",
-};
-
-}  // namespace
 
 void controlador3::awake() {
   resul = app().findComponent<Mresultado>("controlador");
@@ -49,11 +24,12 @@ void controlador3::cargaElemnetos() {
 }
 
 void controlador3::armaCatalogo() {
-  silabasCortas.assign(std::begin(kSilabasCortas), std::end(kSilabasCortas));
+  // The words in the order of the picture templates; syllables keep their accents.
+  silabasCortas = Catalogo::silabasCortas();
   silabas.clear();
-  for (const Palabra& p : kPalabras) silabas.emplace_back(p.silabas);
+  for (const Palabra* p : Catalogo::locas()) silabas.emplace_back(p->guardada);
   hashtable.clear();
-  for (const Palabra& p : kPalabras) hashtable[p.silabas] = p.cuenta;
+  for (const Palabra* p : Catalogo::locas()) hashtable[p->guardada] = p->silabas;
   silabasNum.clear();
   for (int i = 0; i < static_cast<int>(silabas.size()); ++i) silabasNum.push_back(i);
 }

@@ -4,20 +4,11 @@
 
 #include "platform/text.h"
 #include "script/Kit.h"
+#include "script/juego4/PalabrasFamilia.h"
 
 namespace silabeo {
 
 namespace {
-
-// One word per syllable, family by family in vowel order; each is also a picture template.
-constexpr const char* kNombres[] = {
-    "LAPIZ", "LECHE", "LIBRO", "LORO", "LUNA",           //
-    "MARIPOSA", "MESA", "MICROFONO", "MONO", "MUNECA",   //
-    "SAPO", "SERRUCHO", "SILLON", "SOBRE", "SUMA",       //
-    "DADO", "DEDO", "DINOSAURIO", "DOCE", "DURAZNO",     //
-    "PATO", "PELOTA", "PINA", "POLLO", "PUNO",           //
-    "TAZA", "TENEDOR", "TIJERA", "TOMATE", "TULIPAN",
-};
 
 constexpr Color kMagenta{1, 0, 1, 1};
 
@@ -25,7 +16,13 @@ std::string conMinuscula(const std::string& s) { return s + " - " + text::toLowe
 
 }  // namespace
 
-void controlador4::awake() { nombres_el.assign(std::begin(kNombres), std::end(kNombres)); }
+void controlador4::awake() {
+  // One word per syllable, family by family in vowel order; each is also a picture template.
+  nombres_el.clear();
+  const std::vector<PalabraFamilia>& todas = PalabrasFamilia::todas();
+  for (std::size_t i = 0; i < PalabrasFamilia::kConPresentacion && i < todas.size(); ++i)
+    nombres_el.emplace_back(todas[i].nombre);
+}
 
 void controlador4::update() {
   duration = 2;
