@@ -6,13 +6,6 @@
 
 namespace silabeo {
 
-void touchMenu::onEnable() {
-  subscribeGestures(GestureKind::Tap, "tappedHandler",
-                    [this](const Gesture& g, const GestureEvent& e) { tappedHandler(g, e); });
-}
-
-void touchMenu::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
-
 void touchMenu::tappedHandler(const Gesture&, const GestureEvent&) {
   GameObject& self = gameObject();
   const std::string& name = self.name();

@@ -2,13 +2,6 @@
 
 namespace silabeo {
 
-void touchSonido::onEnable() {
-  subscribeGestures(GestureKind::Tap, "tappedHandler",
-                    [this](const Gesture& g, const GestureEvent& e) { tappedHandler(g, e); });
-}
-
-void touchSonido::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
-
 void touchSonido::tappedHandler(const Gesture&, const GestureEvent&) {
   AudioSource* source = gameObject().audio();
   if (source == nullptr) {

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "platform/app.h"
+#include "script/ToqueBoton.h"
 
 namespace silabeo {
 
-class touchSonido : public ComponentOf<touchSonido> {
+class touchSonido : public ToqueBoton<touchSonido> {
  public:
-  void onEnable() override;
-  void onDisable() override;
   void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
 };
 

@@ -33,6 +33,44 @@ GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo
   return b;
 }
 
+namespace {
+
+struct Lugar {
+  Vec3 donde;
+  float lado;
+};
+struct Botones {
+  Lugar menu;
+  Lugar comenzar;
+};
+const Botones& botones(Juego juego) {
+  // Game 4's picker keeps home on the right, opposite the presentation's back button, so a
+  // double tap on "back" never takes the child out of the game.
+  static const Botones tabla[] = {
+      {{{-5.7f, 3.9f, 0}, 1.4f}, {{0, -3.3f, 0}, 2.0f}},     // cuenta
+      {{{-5.8f, 4.1f, 0}, 1.2f}, {{5.5f, -3.8f, 0}, 1.8f}},  // intruso
+      {{{-5.9f, 4.2f, 0}, 1.3f}, {{0, -3.65f, 0}, 2.0f}},    // locas: under the board, "play again"
+      {{{5.7f, 4.2f, 0}, 1.3f}, {{5.7f, 4.2f, 0}, 1.5f}},    // pasoApaso: the family picker
+      {{{-5.7f, 4.2f, 0}, 1.3f}, {{5.7f, 4.2f, 0}, 1.5f}},   // the presentation
+      {{{-5.7f, 4.2f, 0}, 1.3f}, {{5.7f, 4.2f, 0}, 1.5f}},   // the exercise
+  };
+  return tabla[static_cast<int>(juego)];
+}
+
+GameObject& enVista(App& app, const std::string& nombre, const std::string& dibujo, Lugar l, float vista, int orden) {
+  return boton(app, nombre, dibujo, {l.donde.x + vista, l.donde.y, l.donde.z}, l.lado, orden);
+}
+
+}  // namespace
+
+GameObject& botonMenu(App& app, Juego juego, int orden, float vista, const std::string& nombre) {
+  return enVista(app, nombre, "boton_menu", botones(juego).menu, vista, orden);
+}
+
+GameObject& botonComenzar(App& app, Juego juego, int orden, float vista) {
+  return enVista(app, "comenzar", "boton_comenzar", botones(juego).comenzar, vista, orden);
+}
+
 GameObject& carta(App& app, const std::string& nombre, Vec3 donde, Vec2 tam, float letra, int orden) {
   GameObject& c = app.create(nombre);
   c.setTag("Numeros");

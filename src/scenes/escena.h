@@ -21,6 +21,12 @@ GameObject& etiqueta(App& app, const std::string& nombre, GameObject* padre, Vec
 // A square picture that takes taps.
 GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado, int orden);
 
+// The games' home ("menu") and start ("comenzar") buttons; where each game puts them and
+// how large they are is set in one table. Game 4's views pass their camera's x.
+enum class Juego { Cuenta, Intruso, Locas, PasoApasoSelector, PasoApasoMuestra, PasoApasoEjercicio };
+GameObject& botonMenu(App& app, Juego juego, int orden, float vista = 0, const std::string& nombre = "menu");
+GameObject& botonComenzar(App& app, Juego juego, int orden, float vista = 0);
+
 // A syllable card the child drags: tagged "Numeros", its label empty, hidden and out of
 // reach until a turn deals it.
 GameObject& carta(App& app, const std::string& nombre, Vec3 donde, Vec2 tam, float letra, int orden);

@@ -162,11 +162,11 @@ void buildJuego1Scene(App& app) {
   }
 
   // Tappable once the introduction has been heard.
-  GameObject& comenzar = boton(app, "comenzar", "boton_comenzar", {0, kFilaBotones, 0}, 2.0f);
+  GameObject& comenzar = escena::botonComenzar(app, escena::Juego::Cuenta, kOrdenBotones);
   comenzar.setColliderOn(false);
   conTouch(comenzar, 0);
 
-  GameObject& menu = boton(app, "menu", "boton_menu", {-5.7f, 3.9f, 0}, 1.4f);
+  GameObject& menu = escena::botonMenu(app, escena::Juego::Cuenta, kOrdenBotones);
   conTouch(menu, 1);
 
   GameObject& resultado = app.create("resultado");

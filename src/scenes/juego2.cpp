@@ -61,21 +61,9 @@ std::vector<Ref<GameObject>> efectos(App& a) {
 void conToque(App& a, GameObject& o, const std::vector<Ref<GameObject>>& fx, std::size_t variante) {
   static const char* const kBien[] = {"bien1", "bien2", "bien3", "bien4", "bien5"};
   static const char* const kOtraVez[] = {"otra_vez", "otra_vez2"};
-  o.addGesture(GestureKind::Tap);
   auto& t = o.addComponent<touch2>();
   t.sonidos = {a.audio().clip(kBien[variante % 5]), a.audio().clip(kOtraVez[variante % 2])};
   t.efecto = fx;
-}
-
-GameObject& boton(App& a, const char* nombre, const char* dibujo, Vec3 pos, float lado,
-                  const std::vector<Ref<GameObject>>& fx) {
-  GameObject& b = a.create(nombre);
-  b.setLocalPosition(pos);
-  b.setOrder(kBoton);
-  b.addSprite(dibujo, {lado, lado});
-  b.addCollider({lado, lado});
-  conToque(a, b, fx, 0);
-  return b;
 }
 
 GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
@@ -89,6 +77,7 @@ GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
   o.addSprite(p.stem, {kDibujo, kDibujo});
   o.addCollider({kTarjeta, kTarjeta});  // the whole card answers, not just the drawing
   o.addAudio().clip = a.audio().clip(p.stem);
+  o.addGesture(GestureKind::Tap);
   conToque(a, o, fx, n);
 
   // First child: where the word is written once it has been found.
@@ -170,10 +159,11 @@ void buildJuego2Scene(App& app) {
     contr.objetos.emplace_back(&hueco);
   }
 
-  GameObject& comenzar = boton(app, "comenzar", "boton_comenzar", {5.5f, -3.8f, 0}, 1.8f, fx);
+  GameObject& comenzar = escena::botonComenzar(app, escena::Juego::Intruso, kBoton);
+  conToque(app, comenzar, fx, 0);
   comenzar.setColliderOn(false);  // the instructions are heard first
   contr.comenzar = &comenzar;
-  boton(app, "menu", "boton_menu", {-5.8f, 4.1f, 0}, 1.2f, fx);
+  conToque(app, escena::botonMenu(app, escena::Juego::Intruso, kBoton), fx, 0);
 
   contr.resultado = &tablero(app);
 }

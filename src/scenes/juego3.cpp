@@ -30,11 +30,6 @@ constexpr Vec2 kCarta{2.0f, 1.6f};  // a card, larger than a small fingertip
 constexpr float kLetraCarta = 0.8f;
 constexpr float kFilaCartas = -3.8f;  // right under the word: a short drag up
 constexpr float kCartasX[] = {-4.2f, -1.4f, 1.4f, 4.2f};
-// The start button sits under the board, where it reads as "play again" when a game ends.
-constexpr Vec3 kComenzar{0, -3.65f, 0};
-constexpr float kBotonComenzar = 2.0f;
-constexpr Vec3 kMenu{-5.9f, 4.2f, 0};
-constexpr float kBotonMenu = 1.3f;
 constexpr Vec3 kTitulo{0, -1.15f, 0};  // the game's name on the bare wall above the start button
 // The board picture is 1000 x 700; its four rows and its header lie at fixed places in it.
 constexpr Vec3 kTablero{0, 0.95f, 0};
@@ -67,12 +62,6 @@ std::vector<std::string> silabasDeCartas() {
     suma(partes.back());
   }
   return out;
-}
-
-GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado) {
-  GameObject& b = escena::boton(app, nombre, dibujo, donde, lado, kBotones);
-  b.addComponent<touch3>();
-  return b;
 }
 
 // The word pictures in catalogue order; each name upper-cases to the completed word.
@@ -173,8 +162,9 @@ void buildJuego3Scene(App& app) {
     opciones[static_cast<std::size_t>(i)] = &carta;
   }
 
-  GameObject& comenzar = boton(app, "comenzar", "boton_comenzar", kComenzar, kBotonComenzar);
-  boton(app, "menu", "boton_menu", kMenu, kBotonMenu);
+  GameObject& comenzar = escena::botonComenzar(app, escena::Juego::Locas, kBotones);
+  comenzar.addComponent<touch3>();
+  escena::botonMenu(app, escena::Juego::Locas, kBotones).addComponent<touch3>();
 
   GameObject& resultado = tablero(app);
 

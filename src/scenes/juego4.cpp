@@ -215,10 +215,10 @@ void buildJuego4Scene(App& app) {
   std::vector<GameObject*> botones;
   // Home sits opposite the presentation's back button, so a double tap on "back" never
   // takes the child out of the game.
-  botones.push_back(&boton(app, "menu", "boton_menu", {kSelector + kDerecha, kArriba, 0}, kBoton));
+  botones.push_back(&escena::botonMenu(app, escena::Juego::PasoApasoSelector, kBotones, kSelector));
   botones.push_back(&boton(app, "volver", "boton_volver", {kMuestra + kIzquierda, kArriba, 0}, kBoton));
-  botones.push_back(&boton(app, "comenzar", "boton_comenzar", {kMuestra + kDerecha, kArriba, 0}, 1.5f));
-  botones.push_back(&boton(app, "menujuegos", "boton_menu", {kEjercicio + kIzquierda, kArriba, 0}, kBoton));
+  botones.push_back(&escena::botonComenzar(app, escena::Juego::PasoApasoMuestra, kBotones, kMuestra));
+  botones.push_back(&escena::botonMenu(app, escena::Juego::PasoApasoEjercicio, kBotones, kEjercicio, "menujuegos"));
   // Lower than the start button on the view before, so a double tap on "start" does not
   // also switch the case.
   GameObject& minus = boton(app, "minus", "boton_minus", {kEjercicio + kDerecha, kCaso, 0}, kBoton);

@@ -31,6 +31,9 @@ class Kit {
   static void habilitaDesCollider(GameObject& bot, bool valor);
 
   static std::string sacarAcentos(const std::string& texto);
+
+  // A turn's clock: counts up by the frame's time while it runs, reads 0 while it does not.
+  static void reloj(float& timer, bool corre, float deltaTime) { timer = corre ? timer + deltaTime : 0.0f; }
 };
 
 }  // namespace silabeo

@@ -5,13 +5,6 @@
 
 namespace silabeo {
 
-void touchCalifica::onEnable() {
-  subscribeGestures(GestureKind::Tap, "tappedHandler",
-                    [this](const Gesture& g, const GestureEvent& e) { tappedHandler(g, e); });
-}
-
-void touchCalifica::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
-
 void touchCalifica::tappedHandler(const Gesture&, const GestureEvent&) {
   GameObject& self = gameObject();
   califica* prompt = app().findComponent<califica>("califica");

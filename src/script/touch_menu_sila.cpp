@@ -26,13 +26,6 @@ void enciende(const std::vector<Ref<GameObject>>& camaras, std::size_t i, bool o
 
 void touch_menu_sila::awake() { contr4 = app().findComponent<controlador4>("controlador"); }
 
-void touch_menu_sila::onEnable() {
-  subscribeGestures(GestureKind::Tap, "tappedHandler",
-                    [this](const Gesture& sender, const GestureEvent& e) { tappedHandler(sender, e); });
-}
-
-void touch_menu_sila::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
-
 void touch_menu_sila::tappedHandler(const Gesture&, const GestureEvent&) {
   auto it = familias().find(text::toUpper(gameObject().name()));
   if (it == familias().end()) return;

@@ -5,19 +5,18 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "script/ToqueBoton.h"
 #include "script/juego4/controlador4.h"
 
 namespace silabeo {
 
-class touch_menu_sila : public ComponentOf<touch_menu_sila> {
+class touch_menu_sila : public ToqueBoton<touch_menu_sila> {
  public:
   // Objects carrying the cameras: 0 is the picker's view, 1 the presentation's.
   std::vector<Ref<GameObject>> camaras;
   Ref<controlador4> contr4;
 
   void awake() override;
-  void onEnable() override;
-  void onDisable() override;
 
   void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
 };

@@ -14,19 +14,7 @@ void touch::awake() {
   resul = portador != nullptr ? portador->getComponent<Mresultado>() : nullptr;
 }
 
-void touch::onEnable() {
-  subscribeGestures(GestureKind::Tap, "tappedHandler",
-                    [this](const Gesture& sender, const GestureEvent& eventArgs) { tappedHandler(sender, eventArgs); });
-}
-
-void touch::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
-
-void touch::update() {
-  if (comenzar)
-    timer += app().deltaTime();
-  else
-    timer = 0;
-}
+void touch::update() { Kit::reloj(timer, comenzar, app().deltaTime()); }
 
 void touch::tappedHandler(const Gesture& sender, const GestureEvent& eventArgs) {
   (void)sender;

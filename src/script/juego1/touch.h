@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "script/ToqueBoton.h"
 #include "platform/class_field.h"
 
 namespace silabeo {
@@ -13,7 +14,7 @@ namespace silabeo {
 class controlador;
 class Mresultado;
 
-class touch : public ComponentOf<touch> {
+class touch : public ToqueBoton<touch> {
  public:
   Ref<controlador> contr;
   // The answer phase: from when the number buttons become tappable until the right answer.
@@ -25,8 +26,6 @@ class touch : public ComponentOf<touch> {
   std::vector<Ref<GameObject>> efecto;
 
   void awake() override;
-  void onEnable() override;
-  void onDisable() override;
   void update() override;
 
   void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);

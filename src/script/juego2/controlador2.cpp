@@ -19,12 +19,7 @@ void controlador2::awake() {
   startSequence("sonidoIntro", {espera, instrucciones, habilita});
 }
 
-void controlador2::update() {
-  if (comen)
-    timer = timer + app().deltaTime();
-  else
-    timer = 0;
-}
+void controlador2::update() { Kit::reloj(timer.get(), comen, app().deltaTime()); }
 
 void controlador2::cargaElementos() {
   tipoPalabraNum.clear();

@@ -9,14 +9,7 @@ void touch2::awake() {
   resul = app().findComponent<Mresultado>("controlador");
 }
 
-void touch2::onEnable() {
-  subscribeGestures(GestureKind::Tap, "tappedHandler",
-                    [this](const Gesture&, const GestureEvent&) { tappedHandler(); });
-}
-
-void touch2::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
-
-void touch2::tappedHandler() {
+void touch2::tappedHandler(const Gesture&, const GestureEvent&) {
   const std::string nombre = gameObject().name();
   if (text::startsWith(nombre, "ok"))
     acierto(nombre);

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "script/ToqueBoton.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego2/controlador2.h"
 
 namespace silabeo {
 
-class touch2 : public ComponentOf<touch2> {
+class touch2 : public ToqueBoton<touch2> {
  public:
   Ref<controlador2> contr;
   Ref<Mresultado> resul;
@@ -18,10 +19,8 @@ class touch2 : public ComponentOf<touch2> {
   std::vector<Ref<GameObject>> efecto;
 
   void awake() override;
-  void onEnable() override;
-  void onDisable() override;
 
-  void tappedHandler();
+  void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
   void menu();
 
  private:

@@ -34,12 +34,7 @@ void controlador3::armaCatalogo() {
   for (int i = 0; i < static_cast<int>(silabas.size()); ++i) silabasNum.push_back(i);
 }
 
-void controlador3::update() {
-  if (comen)
-    timer = timer + app().deltaTime();
-  else
-    timer = 0.0f;
-}
+void controlador3::update() { Kit::reloj(timer.get(), comen, app().deltaTime()); }
 
 void controlador3::cargaEle() {
   if (resultado) resultado->setActive(false);

@@ -9,13 +9,6 @@ void touch3::awake() {
   resul = app().findComponent<Mresultado>("controlador");
 }
 
-void touch3::onEnable() {
-  subscribeGestures(GestureKind::Tap, "tappedHandler",
-                    [this](const Gesture& sender, const GestureEvent& e) { tappedHandler(sender, e); });
-}
-
-void touch3::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
-
 void touch3::tappedHandler(const Gesture&, const GestureEvent&) {
   std::string nombre = text::toLower(gameObject().name());
   if (nombre == "comenzar") {

@@ -3,19 +3,18 @@
 #pragma once
 
 #include "platform/app.h"
+#include "script/ToqueBoton.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego3/controlador3.h"
 
 namespace silabeo {
 
-class touch3 : public ComponentOf<touch3> {
+class touch3 : public ToqueBoton<touch3> {
  public:
   Ref<controlador3> contr;
   Ref<Mresultado> resul;
 
   void awake() override;
-  void onEnable() override;
-  void onDisable() override;
 
   void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
   void menu();

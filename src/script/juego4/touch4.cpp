@@ -9,13 +9,6 @@ void touch4::awake() {
   contr4 = app().findComponent<controlador4>("controlador");
 }
 
-void touch4::onEnable() {
-  subscribeGestures(GestureKind::Tap, "tappedHandler",
-                    [this](const Gesture& sender, const GestureEvent& e) { tappedHandler(sender, e); });
-}
-
-void touch4::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
-
 void touch4::camara(std::size_t i, bool on) {
   if (i >= camaras.size() || !camaras[i]) return;
   camaras[i]->setActive(on);

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "script/ToqueBoton.h"
 #include "script/juego4/controlador4.h"
 #include "script/juego5/controlador5.h"
 
 namespace silabeo {
 
-class touch4 : public ComponentOf<touch4> {
+class touch4 : public ToqueBoton<touch4> {
  public:
   // The case buttons: 0 is shown after a switch to upper case, 1 after one to lower case.
   std::array<Ref<GameObject>, 2> botMaMi;
@@ -22,8 +23,6 @@ class touch4 : public ComponentOf<touch4> {
   Ref<controlador4> contr4;
 
   void awake() override;
-  void onEnable() override;
-  void onDisable() override;
 
   void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
   void MayusMinus(const std::string& t);

@@ -15,12 +15,7 @@ const std::string kYaPuesta = "la";
 
 }  // namespace
 
-void controlador5::update() {
-  if (comen)
-    timer = timer + app().deltaTime();
-  else
-    timer = 0.0f;
-}
+void controlador5::update() { Kit::reloj(timer.get(), comen, app().deltaTime()); }
 
 void controlador5::cargaEle() {
   if (intruccion.valid()) app().audio().playClipAtPoint(intruccion);

@@ -4,13 +4,6 @@
 
 namespace silabeo {
 
-void touch5::onEnable() {
-  subscribeGestures(GestureKind::Tap, "tappedHandler",
-                    [this](const Gesture& sender, const GestureEvent& e) { tappedHandler(sender, e); });
-}
-
-void touch5::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
-
 void touch5::tappedHandler(const Gesture&, const GestureEvent&) {
   std::string nombre = text::toLower(gameObject().name());
   if (nombre == "comenzar")

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "platform/app.h"
+#include "script/ToqueBoton.h"
 
 namespace silabeo {
 
-class touch5 : public ComponentOf<touch5> {
+class touch5 : public ToqueBoton<touch5> {
  public:
-  void onEnable() override;
-  void onDisable() override;
 
   void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
 };

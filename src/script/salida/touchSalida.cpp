@@ -31,13 +31,6 @@ const std::vector<touchSalida::Enlace>& touchSalida::enlaces() {
   return tabla;
 }
 
-void touchSalida::onEnable() {
-  subscribeGestures(GestureKind::Tap, "tappedHandler",
-                    [this](const Gesture& g, const GestureEvent& e) { tappedHandler(g, e); });
-}
-
-void touchSalida::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
-
 void touchSalida::tappedHandler(const Gesture&, const GestureEvent&) {
   GameObject& self = gameObject();
   for (const Enlace& e : enlaces()) {

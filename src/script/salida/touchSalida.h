@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "script/ToqueBoton.h"
 
 namespace silabeo {
 
-class touchSalida : public ComponentOf<touchSalida> {
+class touchSalida : public ToqueBoton<touchSalida> {
  public:
   struct Enlace {
     const char* boton;
@@ -17,8 +18,6 @@ class touchSalida : public ComponentOf<touchSalida> {
   };
   static const std::vector<Enlace>& enlaces();
 
-  void onEnable() override;
-  void onDisable() override;
   void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
 };
 
