@@ -302,3 +302,34 @@ TEST_F(Locas, ACardWhoseLiftWasLostIsLetGoWhenTheSameFingerComesDownAgain) {
 }
 
 }  // namespace
+
+namespace silabeo::juego3_test {
+namespace {
+
+TEST_F(Locas, ACardHeldWhenTheLastTurnEndsStaysOutOfReachOnTheBoard) {
+  open();
+  startGame();
+  for (int turn = 0; turn < 9; ++turn) winTurn();
+  ASSERT_EQ(turnSounds(), 10u);
+  // The tenth word is completed; another card is picked up before the board comes.
+  ASSERT_EQ(drag(right(), *word()), &right());
+  d->advance(1.0f);
+  GameObject& held = *wrong()[0];
+  Vec2 home = pointOf(held);
+  std::string syllable = text::toLower(labelOf(held));
+  ASSERT_EQ(down(home), &held);
+  d->advance(1.1f);
+  ASSERT_NE(d->find("resultado"), nullptr) << "the board shows while the card is held";
+  ASSERT_FALSE(held.visible());
+
+  up(home);
+  d->advance(0.5f);
+  EXPECT_FALSE(held.colliderOn()) << "a card put away stays put away when it is let go";
+  std::size_t spoken = d->host.soundCount(syllable);
+  EXPECT_NE(down(home, 2), &held) << "its empty place takes no touch";
+  up(home, 2);
+  EXPECT_EQ(d->host.soundCount(syllable), spoken) << "no syllable is spoken over the board";
+}
+
+}  // namespace
+}  // namespace silabeo::juego3_test

@@ -1,7 +1,7 @@
 // A syllable card the child drags onto a word: speaks its syllable when pressed, carries
 // no collider while held (so it slides over everything), switches it back on at release
-// (so a drop on the word is noticed) and, 0.3 s after any release, every card of its
-// class goes home. Each game's card class gets its own class-wide return switch.
+// (so a drop on the word is noticed) unless the game hid it meanwhile, and, 0.3 s after
+// any release, every card of its class goes home. Each card class has its own return switch.
 #pragma once
 
 #include <algorithm>
@@ -57,7 +57,8 @@ class PiezaSilaba : public ComponentOf<Clase> {
     GameObject& self = this->gameObject();
     posF = self.localPosition();
     journeyLength = distance(posI, posF);
-    self.setColliderOn(true);
+    // A card the game put away while a finger held it (the board came) stays out of play.
+    if (self.visible()) self.setColliderOn(true);
     // Never cancelled: a press before it fires does not stop it.
     this->invoke("suelto", 0.3f, [this] { suelto(); });
   }
