@@ -38,7 +38,8 @@ TEST_F(PasoAPaso, TheButtonNameChoosesTheFamilyWhateverItsCaseButNothingLonger) 
     EXPECT_EQ(d->get("Main Camera").camera()->on, chosen) << "the presentation is seen";
     EXPECT_EQ(d->get("camaraSelector").camera()->on, !chosen) << "the picker is left";
     d->advance(1.1f);
-    EXPECT_EQ(d->host.sounds.size(), chosen ? 1u : 0u);
+    // Besides the picker's own introduction, only a chosen family speaks.
+    EXPECT_EQ(d->host.sounds.size() - d->host.soundCount("intro_pasoapaso"), chosen ? 1u : 0u);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "script/appear.h"
 #include "shell_fixture.h"
 
 namespace silabeo::shelltest {
@@ -109,10 +110,51 @@ TEST_F(Menu, WithTheGateOnOnlyAThreeSecondHoldOpensStoreAndPolicy) {
 
 TEST_F(Menu, TheLoudspeakerGreetsTheChildOnEveryTap) {
   open();
+  std::size_t greeted = d->host.soundCount("hola");
   d->tap("sonido");
   d->advance(0.3f);
   d->tap("sonido");
-  EXPECT_EQ(d->host.soundCount("hola"), 2u);
+  EXPECT_EQ(d->host.soundCount("hola"), greeted + 2);
+}
+
+TEST_F(Menu, TheAppGreetsTheChildOnceWhenItOpensAndIsQuietWhenTheChildComesBack) {
+  open();
+  ASSERT_EQ(d->host.soundCount("hola"), 1u) << "no tap needed";
+  EXPECT_LT(d->host.sounds.front().time, 1.0f);
+  reloadMenu();
+  returnToMenu();
+  EXPECT_EQ(d->host.soundCount("hola"), 1u);
+  // The next run greets again, unless the question for the grown-up is on the screen.
+  restart();
+  EXPECT_EQ(d->host.soundCount("hola"), 1u);
+  d.reset();
+  open({{"cantidad", 11}});
+  ASSERT_TRUE(d->get("Calificar").activeSelf());
+  EXPECT_EQ(d->host.soundCount("hola"), 0u);
+}
+
+TEST_F(Menu, TheTilesAreInPlaceWithinHalfASecondSoTheFirstTapLandsOnOne) {
+  const char* tiles[] = {"cuenta", "intruso", "locas", "pasoApaso"};
+  for (int fps : {30, 60, 120}) {
+    SCOPED_TRACE(fps);
+    open({}, fps);
+    ASSERT_EQ(d->tap("Menu"), "Menu");
+    d->frame();
+    ASSERT_FALSE(d->app().isLoading());
+    float opened = d->time();
+    auto settled = [&] {
+      for (const char* t : tiles) {
+        GameObject& tile = d->get(t);
+        Vec2 at = tile.layout()->anchoredPosition, home = tile.getComponent<appear>()->startPos;
+        if (std::abs(at.x - home.x) > 2 || std::abs(at.y - home.y) > 2) return false;
+      }
+      return true;
+    };
+    while (!settled() && d->time() < opened + 3) d->frame();
+    float glide = d->time() - opened;
+    RecordProperty("glide_ms_at_" + std::to_string(fps), static_cast<int>(glide * 1000));
+    EXPECT_LE(glide, 0.5f);
+  }
 }
 
 TEST_F(Menu, ManyFingersOnTheMenuStartOneLoadAndSayWhy) {

@@ -29,8 +29,11 @@ VoiceId Audio::start(const AudioClip& clip, float delay, const std::string& sour
     if (reported_.insert("").second) app_.log().error("Audio: a sound was played with no clip");
     return 0;
   }
+  bool line = isLine_ && isLine_(clip.name);
+  if (line && line_ != 0) stop(line_);
   VoiceId id = next_++;
   voices_[id] = Voice{now + delay + clip.length};
+  if (line) line_ = id;
   app_.host().startVoice(VoiceStart{id, clip.name, delay, source});
   return id;
 }

@@ -1,6 +1,7 @@
 // The run's sounds: clips by name, one-shots, audio sources, and stopping them all.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +30,10 @@ class Audio {
   // Every sound of the scene, one-shots included.
   void stopAll();
 
+  // Which clips are spoken lines: a line that starts stops the line still playing (or
+  // still waiting to play), so two never sound at once. No rule: every clip mixes freely.
+  void setLineRule(std::function<bool(const std::string& clip)> isLine) { isLine_ = std::move(isLine); }
+
  private:
   struct Voice {
     double endsAt;
@@ -39,6 +44,8 @@ class Audio {
   std::set<std::string> reported_;
   std::map<VoiceId, Voice> voices_;
   VoiceId next_ = 1;
+  std::function<bool(const std::string&)> isLine_;
+  VoiceId line_ = 0;
 };
 
 }  // namespace silabeo

@@ -71,6 +71,18 @@ GameObject& botonComenzar(App& app, Juego juego, int orden, float vista) {
   return enVista(app, "comenzar", "boton_comenzar", botones(juego).comenzar, vista, orden);
 }
 
+GameObject& titulo(App& app, const std::string& nombre, const std::string& texto, float vista) {
+  GameObject& t = etiqueta(app, nombre, nullptr, {vista, -1.15f, 0}, texto, 1.0f);
+  t.setOrder(2);
+  return t;
+}
+
+void vozAlAbrir(App& app, const std::string& clip) {
+  GameObject& o = app.create("intro");
+  o.addAudio().clip = app.audio().clip(clip);
+  o.audio()->playDelayed(1.0f);
+}
+
 GameObject& carta(App& app, const std::string& nombre, Vec3 donde, Vec2 tam, float letra, int orden) {
   GameObject& c = app.create(nombre);
   c.setTag("Numeros");

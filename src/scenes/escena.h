@@ -27,6 +27,11 @@ enum class Juego { Cuenta, Intruso, Locas, PasoApasoSelector, PasoApasoMuestra, 
 GameObject& botonMenu(App& app, Juego juego, int orden, float vista = 0, const std::string& nombre = "menu");
 GameObject& botonComenzar(App& app, Juego juego, int orden, float vista = 0);
 
+// Every game's title on its start screen, at one place and size.
+GameObject& titulo(App& app, const std::string& nombre, const std::string& texto, float vista = 0);
+// A line the scene says by itself as it opens, one second in, as the games' introductions.
+void vozAlAbrir(App& app, const std::string& clip);
+
 // A syllable card the child drags: tagged "Numeros", its label empty, hidden and out of
 // reach until a turn deals it.
 GameObject& carta(App& app, const std::string& nombre, Vec3 donde, Vec2 tam, float letra, int orden);

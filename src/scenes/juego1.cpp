@@ -5,6 +5,8 @@
 
 #include "scenes/escena.h"
 #include "script/Catalogo.h"
+#include "script/TituloJuego.h"
+#include "script/Voz.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego1/controlador.h"
 #include "script/juego1/touch.h"
@@ -105,6 +107,7 @@ void tablero(App& app, GameObject& raiz) {
 }  // namespace
 
 void buildJuego1Scene(App& app) {
+  Voz::instala(app);
   escena::camara(app, "fondo_juego1").camera()->background = {0.99f, 0.95f, 0.88f, 1};
 
   std::vector<Ref<GameObject>> palabras = imagenes(app);
@@ -184,6 +187,10 @@ void buildJuego1Scene(App& app) {
   c.comenzar = &comenzar;
   c.sonidos = {app.audio().clip("intro_cuenta"), app.audio().clip("pregunta_cuenta")};
   c.resultado = &resultado;
+
+  TituloJuego& t = escena::titulo(app, "titulo", "CUENTA SÍLABAS").addComponent<TituloJuego>();
+  t.comenzar = &comenzar;
+  t.tablero = &resultado;
 }
 
 }  // namespace silabeo

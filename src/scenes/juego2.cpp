@@ -5,6 +5,8 @@
 
 #include "scenes/escena.h"
 #include "script/Catalogo.h"
+#include "script/TituloJuego.h"
+#include "script/Voz.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego2/controlador2.h"
 #include "script/juego2/touch2.h"
@@ -135,6 +137,7 @@ GameObject& tablero(App& a) {
 }  // namespace
 
 void buildJuego2Scene(App& app) {
+  Voz::instala(app);
   escena::camara(app, "fondo_juego2", {17.8f, 10});
 
   std::vector<Ref<GameObject>> fx = efectos(app);
@@ -156,6 +159,7 @@ void buildJuego2Scene(App& app) {
     hueco.setOrder(kHueco);
     float lado = kTarjeta * (kEscalaPlantilla - 0.5f);
     hueco.addSprite("tarjeta", {lado, lado}).color = {1, 1, 1, 0.6f};
+    hueco.setVisible(false);  // empty cards before the first turn would look like something to tap
     contr.objetos.emplace_back(&hueco);
   }
 
@@ -166,6 +170,10 @@ void buildJuego2Scene(App& app) {
   conToque(app, escena::botonMenu(app, escena::Juego::Intruso, kBoton), fx, 0);
 
   contr.resultado = &tablero(app);
+
+  TituloJuego& t = escena::titulo(app, "titulo", "EL INTRUSO").addComponent<TituloJuego>();
+  t.comenzar = &comenzar;
+  t.tablero = contr.resultado;
 }
 
 }  // namespace silabeo

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "scenes/escena.h"
 #include "script/Catalogo.h"
+#include "script/Voz.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego3/contac.h"
 #include "script/juego3/controlador3.h"
@@ -30,7 +31,6 @@ constexpr Vec2 kCarta{2.0f, 1.6f};  // a card, larger than a small fingertip
 constexpr float kLetraCarta = 0.8f;
 constexpr float kFilaCartas = -3.8f;  // right under the word: a short drag up
 constexpr float kCartasX[] = {-4.2f, -1.4f, 1.4f, 4.2f};
-constexpr Vec3 kTitulo{0, -1.15f, 0};  // the game's name on the bare wall above the start button
 // The board picture is 1000 x 700; its four rows and its header lie at fixed places in it.
 constexpr Vec3 kTablero{0, 0.95f, 0};
 constexpr Vec2 kTableroTam{9.6f, 6.72f};
@@ -142,10 +142,11 @@ GameObject& tablero(App& app) {
 }  // namespace
 
 void buildJuego3Scene(App& app) {
+  Voz::instala(app);
   GameObject& cam = escena::camara(app, "fondo_juego3");
+  escena::vozAlAbrir(app, "intro_locas");
 
-  GameObject& numero = etiqueta(app, "numero", nullptr, kTitulo, "SÍLABAS LOCAS", 1.0f);
-  numero.setOrder(kPalabra);
+  GameObject& numero = escena::titulo(app, "numero", "SÍLABAS LOCAS");
 
   std::vector<Ref<GameObject>> efecto = efectos(app);
 

@@ -13,6 +13,7 @@
 #include "script/juego4/controlador4.h"
 #include "script/juego4/touch4.h"
 #include "script/juego5/controlador5.h"
+#include "script/Voz.h"
 #include "script/touch_menu_sila.h"
 
 namespace silabeo {
@@ -30,7 +31,8 @@ constexpr float kMuestra = 0;     // the presentation: its pictures appear at th
 constexpr float kEjercicio = 20;  // the exercise: its word lands at (19.92, 1.8)
 constexpr Vec2 kFondo{20, 10};
 
-// Picker: two rows of big round letter buttons.
+// Picker: the title above two rows of big round letter buttons.
+constexpr float kTituloSelector = 3.3f;
 constexpr float kLetraBoton = 2.2f;
 constexpr float kFila1 = 1.3f, kFila2 = -1.9f;
 constexpr float kFila1X[] = {-4.5f, -1.5f, 1.5f, 4.5f};
@@ -131,6 +133,7 @@ GameObject& plantilla(App& app, const PalabraFamilia& p) {
 
 void selector(App& app, GameObject& camSelector, GameObject& camMuestra) {
   fondo(app, "fondoSelector", kSelector);
+  escena::titulo(app, "titulo", "PASO A PASO", kSelector).setLocalPosition({kSelector, kTituloSelector, 0});
   for (std::size_t i = 0; i < 7; ++i) {
     Vec3 donde = i < 4 ? Vec3{kSelector + kFila1X[i], kFila1, 0} : Vec3{kSelector + kFila2X[i - 4], kFila2, 0};
     GameObject& b = boton(app, kConsonantes[i], "boton_redondo", donde, kLetraBoton);
@@ -149,6 +152,8 @@ void registerJuego4Templates(App& app) {
 }
 
 void buildJuego4Scene(App& app) {
+  Voz::instala(app);
+  escena::vozAlAbrir(app, "intro_pasoapaso");
   GameObject& camMuestra = camara(app, "Main Camera", kMuestra, 0, false);
   camMuestra.setTag("MainCamera");
   GameObject& camSelector = camara(app, "camaraSelector", kSelector, 1, true);

@@ -5,6 +5,8 @@
 #include "scenes/paneles.h"
 #include "script/AdsManager.h"
 #include "script/LoadingScreen.h"
+#include "script/Saludo.h"
+#include "script/Voz.h"
 #include "script/appear.h"
 #include "script/califica.h"
 #include "script/touchCalifica.h"
@@ -30,7 +32,8 @@ void botones(App& app) {
   const Juego juegos[] = {
       {"cuenta", "menu_cuenta"}, {"intruso", "menu_intruso"}, {"locas", "menu_locas"}, {"pasoApaso", "menu_pasoapaso"}};
   float x = -450;
-  float retraso = 0.1f;
+  // The four tiles are in place within half a second: a child's first tap lands on one.
+  float retraso = 0;
   for (const Juego& j : juegos) {
     GameObject& b = boton(app, j.nombre, j.dibujo, kCentro, {x, -40}, {260, 260}, kBoton);
     b.addComponent<touchMenu>();
@@ -38,9 +41,9 @@ void botones(App& app) {
     appear& a = b.addComponent<appear>();
     a.distance = {0, -700};
     a.delay = retraso;
-    a.smoothTime = 0.25f;
+    a.smoothTime = 0.07f;
     x += 300;
-    retraso += 0.12f;
+    retraso += 0.03f;
   }
 
   GameObject& hint = aviso(app, kAbajoDerecha, {-640, 100});  // beside the buttons it explains
@@ -84,6 +87,7 @@ GameObject& panelCalificar(App& app, GameObject* hint) {
 }  // namespace
 
 void buildMenuScene(App& app) {
+  Voz::instala(app);
   escena::camara(app, "fondo_menu");
 
   // First of all, so that a menu loaded again finds the live overlay before anything else.
@@ -98,6 +102,9 @@ void buildMenuScene(App& app) {
   hintCalificar.setName("avisoCalificar");
   GameObject& pregunta = panelCalificar(app, &hintCalificar);
   app.create("califica").addComponent<califica>().calificar = Ref<GameObject>(&pregunta);
+  Saludo& saludo = app.create("saludo").addComponent<Saludo>();
+  saludo.hola = app.audio().clip("hola");
+  saludo.pregunta = Ref<GameObject>(&pregunta);
 
   AdsManager& ads = app.create("AdsManager").addComponent<AdsManager>();
   ads._adUnitIdBanner = app.settings().getString(setting::kAdsUnitBanner, setting::kAdsUnitBannerDefault);

@@ -4,6 +4,7 @@
 
 #include "scenes/escena.h"
 #include "scenes/paneles.h"
+#include "script/Voz.h"
 #include "script/salida/salida.h"
 #include "script/salida/touchSalida.h"
 
@@ -30,6 +31,7 @@ const std::map<std::string, std::string>& iconos() {
 }  // namespace
 
 void buildSalidaScene(App& app) {
+  Voz::instala(app);
   escena::camara(app, "fondo_salida");
 
   GameObject& adios = app.create("adios");

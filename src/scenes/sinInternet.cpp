@@ -2,6 +2,7 @@
 
 #include "scenes/escena.h"
 #include "scenes/paneles.h"
+#include "script/Voz.h"
 #include "touchMenu.h"
 #include "touchSonido.h"
 
@@ -10,6 +11,7 @@ namespace silabeo {
 using namespace paneles;
 
 void buildSinInternetScene(App& app) {
+  Voz::instala(app);
   escena::camara(app, "fondo_menu");
   panel(app, "sin_internet", "sin_internet", kCentro, {0, 40}, {420, 410}, 10);
 

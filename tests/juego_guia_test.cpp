@@ -1,0 +1,106 @@
+// What guides a child who cannot read through the games: the lines each screen says as it
+// opens, a spoken line that gives way to the next one, and the games' titles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "hosts/headless/driver.h"
+#include "scenes/juego1.h"
+#include "scenes/juego2.h"
+#include "scenes/juego3.h"
+#include "scenes/juego4.h"
+#include "script/Voz.h"
+
+namespace silabeo {
+namespace {
+
+struct Juego {
+  const char* scene;
+  std::function<void(App&)> build;
+};
+const Juego kJuegos[] = {{"juego1", buildJuego1Scene},
+                         {"juego2", buildJuego2Scene},
+                         {"juego3", buildJuego3Scene},
+                         {"juego4", buildJuego4Scene}};
+
+std::unique_ptr<Driver> abre(const Juego& j, float introLength = 6.0f) {
+  auto d = std::make_unique<Driver>([&j](App& app) {
+    app.registerScene(j.scene, j.build);
+    registerJuego4Templates(app);
+    app.registerScene("menu", [](App&) {});
+  });
+  for (const char* clip : {"intro_cuenta", "intro_intruso", "intro_locas", "intro_pasoapaso"})
+    d->host.clipLengths[clip] = introLength;
+  d->start(j.scene);
+  return d;
+}
+
+// When a clip was to start sounding (its start plus its delay), or -1.
+float sueña(const Driver& d, const std::string& clip) {
+  for (const auto& s : d.host.sounds)
+    if (s.clip == clip) return s.time + s.delay;
+  return -1;
+}
+
+TEST(Guia, EveryGameSaysItsIntroductionOneSecondAfterItOpens) {
+  const char* intros[] = {"intro_cuenta", "intro_intruso", "intro_locas", "intro_pasoapaso"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(kJuegos[i].scene);
+    auto d = abre(kJuegos[i]);
+    d->advance(1.2f);
+    EXPECT_NEAR(sueña(*d, intros[i]), 1.0f, 0.02f);
+    EXPECT_EQ(d->host.soundCount(intros[i]), 1u);
+  }
+}
+
+TEST(Guia, EachStartScreenShowsItsTitleUntilTheGameStarts) {
+  const char* titulos[] = {"CUENTA SÍLABAS", "EL INTRUSO", "SÍLABAS LOCAS", "PASO A PASO"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(kJuegos[i].scene);
+    auto d = abre(kJuegos[i], 1.0f);
+    d->advance(7.0f);  // the start buttons of games 1 and 2 wake at 6.5 s
+    GameObject* titulo = nullptr;
+    for (GameObject* o : d->app().objects())
+      if (o->label() && o->label()->text == titulos[i] && o->activeInHierarchy()) titulo = o;
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_TRUE(titulo->visible());
+    if (i == 3) continue;  // game 4's picker is its start screen
+    ASSERT_EQ(d->tap("comenzar"), "comenzar");
+    d->advance(0.1f);
+    EXPECT_FALSE(titulo->visible()) << "the turn has the screen";
+  }
+}
+
+TEST(Guia, ANewSpokenLineStopsTheOneStillPlayingButSyllablesDoNot) {
+  auto d = abre(kJuegos[2], 6.0f);  // game 3
+  d->advance(2.0f);
+  VoiceId intro = 0;
+  for (const auto& s : d->host.sounds)
+    if (s.clip == "intro_locas") intro = s.id;
+  ASSERT_NE(intro, 0u);
+  // A card's syllable is no line: pressing one (once a turn deals them) leaves the question.
+  ASSERT_EQ(d->tap("comenzar"), "comenzar");
+  auto stopped = [&](VoiceId id) {
+    return std::find(d->host.stopped.begin(), d->host.stopped.end(), id) != d->host.stopped.end();
+  };
+  EXPECT_TRUE(stopped(intro)) << "the question does not talk over the introduction";
+  VoiceId pregunta = d->host.sounds.back().id;
+  ASSERT_EQ(d->host.sounds.back().clip, "pregunta_locas");
+  ASSERT_EQ(d->press("no"), "no");
+  d->release();
+  EXPECT_FALSE(stopped(pregunta));
+}
+
+TEST(Guia, TheLinesAreTheInstructionsPraiseAndGreetingsNotWordsSyllablesOrChimes) {
+  for (const char* linea : {"intro_cuenta", "pregunta_locas", "instruccion_pasoapaso", "bien1", "bien5", "otra_vez",
+                            "otra_vez2", "fin_juego", "hola", "adios", "calificar", "sin_internet"})
+    EXPECT_TRUE(Voz::esLinea(linea)) << linea;
+  for (const char* otro : {"bien", "aplauso", "campana", "mal", "pez", "cebra_silabas", "ma", "letra_m"})
+    EXPECT_FALSE(Voz::esLinea(otro)) << otro;
+}
+
+}  // namespace
+}  // namespace silabeo
