@@ -94,6 +94,29 @@ TEST(Guia, ANewSpokenLineStopsTheOneStillPlayingButSyllablesDoNot) {
   EXPECT_FALSE(stopped(pregunta));
 }
 
+TEST(Guia, TheStartButtonsOfGamesOneAndTwoAreDimmedUntilTheyWakeAtSixAndAHalfSecondsThenPop) {
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(kJuegos[i].scene);
+    auto d = abre(kJuegos[i], 5.0f);
+    GameObject& start = d->get("comenzar");
+    d->advance(6.4f);
+    EXPECT_FALSE(start.colliderOn());
+    EXPECT_TRUE(start.visible());
+    EXPECT_LT(start.sprite()->color.a, 0.5f) << "it does not look ready";
+    float base = start.localScale().x, largest = base;
+    while (!start.colliderOn()) d->frame();
+    EXPECT_NEAR(d->time(), 6.5f, 0.05f);
+    float woke = d->time();
+    while (d->time() < woke + 0.5f) {
+      d->frame();
+      largest = std::max(largest, start.localScale().x);
+      EXPECT_EQ(start.sprite()->color.a, 1.0f);
+    }
+    EXPECT_GT(largest, base * 1.15f) << "it pops when it wakes";
+    EXPECT_FLOAT_EQ(start.localScale().x, base) << "and settles back";
+  }
+}
+
 TEST(Guia, TheLinesAreTheInstructionsPraiseAndGreetingsNotWordsSyllablesOrChimes) {
   for (const char* linea : {"intro_cuenta", "pregunta_locas", "instruccion_pasoapaso", "bien1", "bien5", "otra_vez",
                             "otra_vez2", "fin_juego", "hola", "adios", "calificar", "sin_internet"})

@@ -1,5 +1,7 @@
 #include "scenes/escena.h"
 
+#include "script/BotonDespierta.h"
+
 namespace silabeo::escena {
 
 GameObject& camara(App& app, const std::string& fondo, Vec2 tamFondo) {
@@ -68,7 +70,9 @@ GameObject& botonMenu(App& app, Juego juego, int orden, float vista, const std::
 }
 
 GameObject& botonComenzar(App& app, Juego juego, int orden, float vista) {
-  return enVista(app, "comenzar", "boton_comenzar", botones(juego).comenzar, vista, orden);
+  GameObject& b = enVista(app, "comenzar", "boton_comenzar", botones(juego).comenzar, vista, orden);
+  b.addComponent<BotonDespierta>();
+  return b;
 }
 
 GameObject& titulo(App& app, const std::string& nombre, const std::string& texto, float vista) {

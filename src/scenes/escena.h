@@ -22,7 +22,8 @@ GameObject& etiqueta(App& app, const std::string& nombre, GameObject* padre, Vec
 GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado, int orden);
 
 // The games' home ("menu") and start ("comenzar") buttons; where each game puts them and
-// how large they are is set in one table. Game 4's views pass their camera's x.
+// how large they are is set in one table. Game 4's views pass their camera's x. The start
+// button is dimmed while it cannot be tapped and pops when it wakes.
 enum class Juego { Cuenta, Intruso, Locas, PasoApasoSelector, PasoApasoMuestra, PasoApasoEjercicio };
 GameObject& botonMenu(App& app, Juego juego, int orden, float vista = 0, const std::string& nombre = "menu");
 GameObject& botonComenzar(App& app, Juego juego, int orden, float vista = 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/escena.h"
+#include "script/BotonDespierta.h"
 #include "script/Catalogo.h"
 #include "script/TituloJuego.h"
 #include "script/Voz.h"
@@ -162,6 +163,7 @@ void buildJuego1Scene(App& app) {
     op.setVisible(false);
     op.setColliderOn(false);
     conTouch(op, i);
+    op.addComponent<BotonDespierta>();  // dimmed while the word is asked and clapped
   }
 
   // Tappable once the introduction has been heard.
