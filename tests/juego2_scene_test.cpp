@@ -72,7 +72,7 @@ TEST_F(Intruso, EveryScreenFitsAndCanBeTappedAtBothShapes) {
     open(Driver::Options{4, 60, screen});
     auto expectAllOnScreen = [&](const char* moment) {
       for (const DrawItem& it : d->app().drawList().items) {
-        if (it.picture == "fondo_juego2" || it.picture == "particula" || it.picture == "estrella") continue;
+        if (it.picture == "fondo_juego2" || it.picture == "premio" || it.picture == "confeti") continue;
         const Rect& r = it.rect;
         EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.width && r.y + r.h <= screen.height)
             << moment << ": " << (it.picture.empty() ? it.text : it.picture) << " leaves the screen";

@@ -1,6 +1,8 @@
 #include "scenes/escena.h"
 
 #include "script/BotonDespierta.h"
+#include "script/Festejo.h"
+#include "script/ReaccionMal.h"
 
 namespace silabeo::escena {
 
@@ -121,6 +123,42 @@ std::vector<Ref<GameObject>> efectos(App& app, const std::vector<Efecto>& lista,
     out.emplace_back(&t);
   }
   return out;
+}
+
+std::vector<Ref<GameObject>> premios(App& app, const char* const (&nombres)[3], int orden) {
+  return efectos(app,
+                 {{.nombre = nombres[0], .dibujos = {"premio"}, .cuantos = 22, .velocidad = 4.0f, .tamano = 0.6f,
+                   .colores = kColoresPremio},
+                  {.nombre = nombres[1], .dibujos = {"confeti"}, .cuantos = 36, .velocidad = 4.5f, .tamano = 0.5f,
+                   .colores = kColoresPremio},
+                  {.nombre = nombres[2], .dibujos = kDibujosPremio, .cuantos = 30, .velocidad = 4.0f, .tamano = 0.55f,
+                   .colores = kColoresPremio}},
+                 orden);
+}
+
+void conCruz(App& app, GameObject& o, float lado, int orden, bool sacude) {
+  GameObject& c = app.create("cruz", &o);
+  c.setOrder(orden);
+  c.addSprite("cruz", {lado, lado});
+  c.setVisible(false);
+  o.addComponent<ReaccionMal>().sacude = sacude;
+}
+
+void festejo(App& app, GameObject& tablero, Vec3 donde, int orden) {
+  GameObject& f = app.create("festejo", &tablero);
+  f.setLocalPosition(donde);
+  f.setOrder(orden);
+  ParticleEffect& p = f.addParticles();
+  p.pictures = kDibujosPremio;
+  p.colors = kColoresPremio;
+  p.count = 60;
+  p.speed = 6.0f;
+  p.size = 0.5f;
+  p.lifetime = 2.2f;
+  p.gravity = -5.0f;
+  Festejo& fx = tablero.addComponent<Festejo>();
+  fx.fanfarria = app.audio().clip("fin_juego");
+  fx.aplauso = app.audio().clip("aplauso");
 }
 
 void tablero(App& app, GameObject& raiz, const Tablero& t, const Leyenda& leyenda) {

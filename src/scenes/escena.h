@@ -50,6 +50,20 @@ struct Efecto {
 };
 // One template per effect, in the given order.
 std::vector<Ref<GameObject>> efectos(App& app, const std::vector<Efecto>& lista, int orden);
+// A reward's look on every background: dark-rimmed stars and confetti in strong colours.
+inline const std::vector<std::string> kDibujosPremio{"premio", "confeti"};
+inline const std::vector<Color> kColoresPremio{
+    {1, 0.78f, 0.1f, 1}, {0.95f, 0.3f, 0.35f, 1}, {0.2f, 0.55f, 1, 1}, {0.3f, 0.8f, 0.35f, 1}, {0.8f, 0.4f, 1, 1}};
+
+// The three reward bursts a right answer picks from (stars, confetti, both), named as given.
+std::vector<Ref<GameObject>> premios(App& app, const char* const (&nombres)[3], int orden);
+
+// A wrong answer's cross (a hidden child "cruz", lado wide) and the reaction that shows it;
+// sacude: the object shakes too.
+void conCruz(App& app, GameObject& o, float lado, int orden, bool sacude);
+// The celebration of a results board: its closing line, applause and a confetti burst at
+// `donde` (board units).
+void festejo(App& app, GameObject& tablero, Vec3 donde, int orden);
 
 // How one game's results board is laid out, in the board's local units.
 struct Tablero {

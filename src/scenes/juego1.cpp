@@ -64,19 +64,8 @@ std::vector<Ref<GameObject>> imagenes(App& app) {
 }
 
 std::vector<Ref<GameObject>> efectos(App& app) {
-  return escena::efectos(
-      app,
-      {{.nombre = "estrellas", .dibujos = {"estrella"}, .cuantos = 18, .velocidad = 3.5f, .tamano = 0.35f,
-        .colores = {{1, 1, 1, 1}}},
-       {.nombre = "confeti",
-        .dibujos = {"particula"},
-        .cuantos = 32,
-        .velocidad = 4.0f,
-        .tamano = 0.35f,
-        .colores = {{1, 0.8f, 0.2f, 1}, {0.3f, 0.7f, 1, 1}, {1, 0.4f, 0.6f, 1}, {0.5f, 0.9f, 0.4f, 1}}},
-       {.nombre = "burbujas", .dibujos = {"particula", "estrella"}, .cuantos = 24, .velocidad = 2.5f,
-        .tamano = 0.35f, .colores = {{0.6f, 0.85f, 1, 1}, {1, 0.9f, 0.4f, 1}}}},
-      kOrdenEfectos);
+  static const char* const kNombres[3] = {"estrellas", "confeti", "burbujas"};
+  return escena::premios(app, kNombres, kOrdenEfectos);
 }
 
 void tablero(App& app, GameObject& raiz) {
@@ -164,6 +153,7 @@ void buildJuego1Scene(App& app) {
     op.setColliderOn(false);
     conTouch(op, i);
     op.addComponent<BotonDespierta>();  // dimmed while the word is asked and clapped
+    escena::conCruz(app, op, 1.3f, kOrdenBotones + 1, true);
   }
 
   // Tappable once the introduction has been heard.
@@ -176,6 +166,7 @@ void buildJuego1Scene(App& app) {
 
   GameObject& resultado = app.create("resultado");
   tablero(app, resultado);
+  escena::festejo(app, resultado, {0, 2.2f, 0}, kOrdenEfectos);
   resultado.setActive(false);
 
   GameObject& portador = app.create("controlador");

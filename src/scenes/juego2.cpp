@@ -39,24 +39,8 @@ enum Orden {
 };
 
 std::vector<Ref<GameObject>> efectos(App& a) {
-  return escena::efectos(a,
-                         {{.nombre = "estrellas",
-                           .dibujos = {"estrella"},
-                           .cuantos = 26,
-                           .velocidad = 3.5f,
-                           .tamano = 0.5f,
-                           .colores = {{1, 0.85f, 0.3f, 1}, {1, 0.95f, 0.6f, 1}}},
-                          {.nombre = "brillos",
-                           .dibujos = {"particula"},
-                           .cuantos = 40,
-                           .velocidad = 3.0f,
-                           .tamano = 0.3f},
-                          {.nombre = "confeti",
-                           .dibujos = {"particula", "estrella"},
-                           .cuantos = 32,
-                           .velocidad = 4.0f,
-                           .tamano = 0.35f}},
-                         kEfecto);
+  static const char* const kNombres[3] = {"estrellas", "brillos", "confeti"};
+  return escena::premios(a, kNombres, kEfecto);
 }
 
 // Each picture praises and encourages in its own words, so a game does not repeat one line.
@@ -93,6 +77,7 @@ GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
   GameObject& tarjeta = a.create("tarjeta", &o);
   tarjeta.setOrder(kTarjetaOrden);
   tarjeta.addSprite("tarjeta", {kTarjeta, kTarjeta});
+  escena::conCruz(a, o, kTarjeta * 0.6f, kRotulo + 1, false);  // it stays on its slot
   return o;
 }
 
@@ -111,6 +96,7 @@ GameObject& tablero(App& a) {
   board.setLocalPosition({0, 0.75f, 0});
   board.setOrder(kTablero);
   board.addSprite("tablero", {10, 7});
+  escena::festejo(a, board, {0, 2.8f, 0}, kTableroTexto + 1);
 
   const escena::Tablero t{.cabecera = &board,
                           .nombresTitulos = {"palabras", "intentos", "tiempo"},

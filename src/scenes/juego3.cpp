@@ -95,19 +95,8 @@ GameObject& marcaHueco(App& app) {
 }
 
 std::vector<Ref<GameObject>> efectos(App& app) {
-  return escena::efectos(
-      app,
-      {{.nombre = "Estrellas", .dibujos = {"estrella"}, .cuantos = 16, .tamano = 0.5f, .colores = {{1, 1, 1, 1}}},
-       {.nombre = "Confeti", .cuantos = 36, .tamano = 0.22f},
-       // Bubbles float up.
-       {.nombre = "Burbujas",
-        .cuantos = 20,
-        .velocidad = 2.0f,
-        .tamano = 0.35f,
-        .gravedad = 1.5f,
-        .vida = 1.6f,
-        .colores = {{0.55f, 0.8f, 1, 0.9f}, {0.75f, 0.9f, 1, 0.9f}, {1, 1, 1, 0.9f}}}},
-      kEfectos);
+  static const char* const kNombres[3] = {"Estrellas", "Confeti", "Burbujas"};
+  return escena::premios(app, kNombres, kEfectos);
 }
 
 GameObject& tablero(App& app) {
@@ -115,6 +104,7 @@ GameObject& tablero(App& app) {
   board.setLocalPosition(kTablero);
   board.setOrder(kTableroOrden);
   board.addSprite("tablero", kTableroTam);
+  escena::festejo(app, board, {0, 2.8f, 0}, kFilas + 1);
   GameObject& cabecera = app.create("cabecera", &board);
   const float x[] = {enTablero(kColumnasX[1], 0).x, enTablero(kColumnasX[2], 0).x, enTablero(kColumnasX[3], 0).x};
   const escena::Tablero t{.cabecera = &cabecera,
@@ -160,6 +150,7 @@ void buildJuego3Scene(App& app) {
     carta.addComponent<arrastrar>().sonSila = sonSila;
     carta.addComponent<contac>().efecto = efecto;
     carta.addComponent<limitarPantalla>().Camara = &cam;
+    escena::conCruz(app, carta, 1.2f, kCartas + 1, false);
     opciones[static_cast<std::size_t>(i)] = &carta;
   }
 

@@ -192,7 +192,8 @@ void buildJuego4Scene(App& app) {
   fondo(app, "fondoEjercicio", kEjercicio);
 
   GameObject& chispas = *escena::efectos(
-      app, {{.nombre = "Estrellas", .dibujos = {"estrella", "particula"}, .cuantos = 24, .tamano = 0.45f}},
+      app, {{.nombre = "Estrellas", .dibujos = escena::kDibujosPremio, .cuantos = 28, .velocidad = 4.0f,
+             .tamano = 0.55f, .colores = escena::kColoresPremio}},
       kEfectos)[0];
 
   std::vector<AudioClip> sonSila;
@@ -213,6 +214,7 @@ void buildJuego4Scene(App& app) {
                                       {kEjercicio + kCartasX[i], kFilaCartas, 0}, kCarta, kLetraCarta, kCartas);
     carta.addComponent<arrastrar1>().sonSila = sonSila;
     carta.addComponent<contac4>().efecto = &chispas;
+    escena::conCruz(app, carta, 1.2f, kCartas + 1, false);
     opciones[i] = &carta;
   }
 

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "script/Kit.h"
+#include "script/ReaccionMal.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego1/controlador.h"
 
@@ -55,6 +56,7 @@ void touch::responde(int numero) {
     return;
   }
   if (resul) resul->carga(v, 0, 1, timer);
+  ReaccionMal::en(gameObject());
   if (!sonidos.empty()) suena(sonidos[0]);
   invoke("aplaudir", largo(0), [this] { aplaudir(); });
 }

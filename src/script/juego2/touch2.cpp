@@ -1,6 +1,7 @@
 #include "script/juego2/touch2.h"
 
 #include "platform/text.h"
+#include "script/ReaccionMal.h"
 
 namespace silabeo {
 
@@ -71,6 +72,7 @@ void touch2::acierto(const std::string& nombre) {
 
 void touch2::error(const std::string& nombre) {
   if (sonidos.size() > 1) app().audio().playClipAtPoint(sonidos[1]);
+  ReaccionMal::en(gameObject());
   if (resul) resul->carga(cuenta(nombre), 0, 1, controlador2::timer);
   app().log().info("mal");
 }

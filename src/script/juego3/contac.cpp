@@ -1,6 +1,7 @@
 #include "script/juego3/contac.h"
 
 #include "platform/text.h"
+#include "script/ReaccionMal.h"
 
 namespace silabeo {
 
@@ -19,6 +20,7 @@ void contac::onTriggerEnter(GameObject& other) {
     app().log().info("mal no hago nada");
   } else if (other.tag() == "Untagged" && a == "no" && b == "ok") {
     app().log().info("sumo intento");
+    ReaccionMal::en(self);
     if (resul) resul->carga(controlador3::valor, 0, 1, 0.0f);
   }
 }

@@ -1,6 +1,7 @@
 #include "script/juego4/contac4.h"
 
 #include "platform/text.h"
+#include "script/ReaccionMal.h"
 
 namespace silabeo {
 
@@ -21,6 +22,7 @@ void contac4::onTriggerEnter(GameObject& other) {
   } else if (other.tag() == "Untagged" && a == "no" && b == "ok") {
     // Game 4 shows no board: a wrong card is noted in the log only, and goes home.
     app().log().info("sumo intento");
+    ReaccionMal::en(self);
   }
 }
 
