@@ -114,7 +114,7 @@ TEST_F(Partida, TheObjectCountComesBackToItsLevelEveryTurnAndAfterTheGame) {
     waitForNextTurn();
   }
   EXPECT_EQ(std::set<std::size_t>(atButtons.begin(), atButtons.end()).size(), 1u);
-  EXPECT_EQ(atButtons.front(), idle + 2) << "the picture and its label";
+  EXPECT_EQ(atButtons.front(), idle + 3) << "the picture, its label and the label's plate";
   d->advance(10);
   EXPECT_EQ(d->app().objectCount(), idle) << "the board was there all along, inactive";
   EXPECT_EQ(d->app().scheduler().pending(), 0u);

@@ -38,6 +38,53 @@ TEST_F(Reaccion, AWrongNumberShowsACrossAtOnceShakesItsButtonAndBothSettle) {
   EXPECT_EQ(d->tap(boton.name()), boton.name()) << "it still answers";
 }
 
+TEST_F(Reaccion, TheCaptionSaysSilabaForOneSyllableAndSilabasOtherwise) {
+  struct Case {
+    juego1_test::Word word;
+    const char* number;
+    const char* caption;
+  };
+  const Case cases[] = {{juego1_test::kPez, "1", "sílaba"}, {juego1_test::kCebra, "2", "sílabas"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word.name);
+    open();
+    startGame(&c.word);
+    waitForButtons();
+    answerRight();
+    when([&] { return label("numero") == c.number; });
+    EXPECT_EQ(label("silaba"), c.caption);
+    EXPECT_TRUE(obj("silaba").visible());
+  }
+}
+
+TEST_F(Reaccion, LongWordsAreSpelledOnAPlateThatFitsInsideTheCardAtBothShapes) {
+  for (ScreenSize screen : {ScreenSize{1280, 720}, ScreenSize{1024, 768}}) {
+    for (const juego1_test::Word& w :
+         {juego1_test::kMariposa, juego1_test::kTelefono, juego1_test::Word{8, "Cocodrilo", 4},
+          juego1_test::Word{23, "Xilofono", 4}}) {
+      SCOPED_TRACE(std::string(w.name) + " at " + std::to_string(screen.width));
+      drawn = true;
+      open(juego1_test::options(1, 60, screen));
+      startGame(&w);
+      waitForButtons();
+      answerRight();
+      when([&] { return !spelled().empty() && text::length(spelled()) == text::length(w.name); }, 20);
+      d->frame();
+      Rect card{}, plate{}, word{};
+      for (const DrawItem& it : d->app().drawList().items) {
+        if (it.picture == "tarjeta") card = it.rect;
+        if (it.picture == "placa") plate = it.rect;
+        if (it.kind == DrawKind::Text && it.text == spelled()) word = it.rect;
+      }
+      ASSERT_GT(plate.w, 0) << "the word sits on its plate";
+      EXPECT_GE(plate.x, card.x);
+      EXPECT_LE(plate.x + plate.w, card.x + card.w);
+      EXPECT_GE(word.x, plate.x - 0.5f);
+      EXPECT_LE(word.x + word.w, plate.x + plate.w + 0.5f);
+    }
+  }
+}
+
 class ReaccionLocas : public juego3_test::Locas {};
 
 TEST_F(ReaccionLocas, AWrongCardIsCrossedWhenItsDropIsJudgedAndTheBoardIsCelebrated) {

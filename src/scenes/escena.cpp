@@ -2,6 +2,7 @@
 
 #include "script/BotonDespierta.h"
 #include "script/Festejo.h"
+#include "script/PlacaPalabra.h"
 #include "script/ReaccionMal.h"
 
 namespace silabeo::escena {
@@ -123,6 +124,18 @@ std::vector<Ref<GameObject>> efectos(App& app, const std::vector<Efecto>& lista,
     out.emplace_back(&t);
   }
   return out;
+}
+
+void conPlaca(App& app, GameObject& etiqueta, float ancho, std::size_t largo, int orden) {
+  GameObject& placa = app.create("placa", &etiqueta);
+  placa.setOrder(orden);
+  placa.addSprite("placa", {ancho, 1});
+  placa.setVisible(false);
+  PlacaPalabra& p = etiqueta.addComponent<PlacaPalabra>();
+  p.letra = etiqueta.label() != nullptr ? etiqueta.label()->fontSize : 1.0f;
+  p.ancho = ancho;
+  p.alto = p.letra * 1.4f;
+  p.largo = largo;
 }
 
 std::vector<Ref<GameObject>> premios(App& app, const char* const (&nombres)[3], int orden) {

@@ -55,6 +55,10 @@ inline const std::vector<std::string> kDibujosPremio{"premio", "confeti"};
 inline const std::vector<Color> kColoresPremio{
     {1, 0.78f, 0.1f, 1}, {0.95f, 0.3f, 0.35f, 1}, {0.2f, 0.55f, 1, 1}, {0.3f, 0.8f, 0.35f, 1}, {0.8f, 0.4f, 1, 1}};
 
+// A light plate behind a word label (drawn at `orden`), the word scaled to fit `ancho`;
+// `largo`: letters of the longest word the label will show, 0 to fit whatever it shows.
+void conPlaca(App& app, GameObject& etiqueta, float ancho, std::size_t largo, int orden);
+
 // The three reward bursts a right answer picks from (stars, confetti, both), named as given.
 std::vector<Ref<GameObject>> premios(App& app, const char* const (&nombres)[3], int orden);
 

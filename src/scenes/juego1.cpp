@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "scenes/escena.h"
 #include "script/BotonDespierta.h"
 #include "script/Catalogo.h"
@@ -19,7 +20,8 @@ namespace {
 // Layout, in world units of a camera 10 units tall. Everything stays within x in
 // [-6.6, 6.6], so a 4:3 screen (13.3 units wide) shows it all.
 constexpr float kImagen = 3.8f;       // the word's picture
-constexpr float kLetra = 1.1f;        // the spelled word, in capitals
+constexpr float kLetra = 1.1f;        // the spelled word, in capitals, when it fits its card
+constexpr float kTarjetaAncho = 5.0f;  // the soft card behind the picture
 constexpr float kBotonNumero = 1.8f;  // number buttons, 3 units apart
 constexpr float kFilaBotones = -3.3f;
 constexpr float kBotonesX[] = {-4.5f, -1.5f, 1.5f, 4.5f};
@@ -33,6 +35,7 @@ enum Orden {
   kOrdenTarjeta = 0,
   kOrdenDibujo = 1,
   kOrdenMano = 2,
+  kOrdenPlaca = 3,
   kOrdenPalabra = 4,
   kOrdenBotones = 5,
   kOrdenTablero = 20,
@@ -58,6 +61,7 @@ std::vector<Ref<GameObject>> imagenes(App& app) {
     // The spelling label, centred on the picture; it starts empty.
     GameObject& palabra = etiqueta(app, "palabra", &t, {0, 0, 0}, "", kLetra);
     palabra.setOrder(kOrdenPalabra);
+    escena::conPlaca(app, palabra, kTarjetaAncho - 0.2f, text::length(p.escrita), kOrdenPlaca);
     out.emplace_back(&t);
   }
   return out;
@@ -109,7 +113,7 @@ void buildJuego1Scene(App& app) {
   tarjeta.setVisible(false);
   tarjeta.setLocalPosition(controlador::kPosicionImagen);
   tarjeta.setOrder(kOrdenTarjeta);
-  tarjeta.addSprite("tarjeta", {5.0f, 4.23f});
+  tarjeta.addSprite("tarjeta", {kTarjetaAncho, 4.23f});
 
   GameObject& mano = app.create("mano");
   mano.setTag("resto");

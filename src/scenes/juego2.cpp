@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "scenes/escena.h"
 #include "script/Catalogo.h"
 #include "script/TituloJuego.h"
@@ -31,7 +32,8 @@ enum Orden {
   kHueco = 0,
   kTarjetaOrden = 1,
   kDibujoOrden = 2,
-  kRotulo = 3,
+  kPlaca = 3,
+  kRotulo = 4,
   kBoton = 5,
   kEfecto = 6,
   kTablero = 8,
@@ -73,6 +75,7 @@ GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
   Label& l = rotulo.addLabel("");
   l.fontSize = 0.2f;
   l.color = kTinta;
+  escena::conPlaca(a, rotulo, kTarjeta - 0.05f, text::length(p.escrita), kPlaca);
 
   GameObject& tarjeta = a.create("tarjeta", &o);
   tarjeta.setOrder(kTarjetaOrden);

@@ -91,6 +91,8 @@ GameObject& marcaHueco(App& app) {
   l.fontSize = kLetraPalabra;
   l.color = kTinta;
   palabra.addCollider({3, 2}, true);
+  // The widest gap frame is 7 units: a word never outgrows it.
+  escena::conPlaca(app, palabra, 6.8f, 0, kDibujo);
   return m;
 }
 

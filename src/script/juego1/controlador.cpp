@@ -30,7 +30,11 @@ void controlador::update() {
     return;
   }
   if (animador != nullptr) animador->setTrigger("parar");
-  if (silaba) silaba->setVisible(true);
+  if (silaba) {
+    // "1 sílaba", "2 sílabas": a reading game writes its caption right.
+    if (Label* pie = silaba->label()) pie->text = inicio == 1 ? "sílaba" : "sílabas";
+    silaba->setVisible(true);
+  }
   if (numero) {
     if (Label* etiqueta = numero->label())
       etiqueta->text = inicio == 0 ? std::string("?") : std::to_string(inicio.get());

@@ -150,6 +150,9 @@ void controlador4::minimisoElemento(GameObject* posObj) {
   Vec3 s = imagen->localScale();
   imagen->setLocalScale({s.x - 0.9f, s.y - 0.9f, s.z});
   imagen->setOrder(1);
+  // On the board the syllables would be too small to read; the picture says the word.
+  for (GameObject* hijo : imagen->children())
+    if (hijo->label() != nullptr) hijo->setVisible(false);
 }
 
 void controlador4::stopAnimacion() {

@@ -1,0 +1,38 @@
+#include "script/PlacaPalabra.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace silabeo {
+
+namespace {
+constexpr float kMargen = 0.5f;  // plate around the text, in label sizes
+}
+
+float PlacaPalabra::cabe(float letra, float w, std::size_t n) {
+  // A label's box is 0.6 of its size per letter plus one size (see the draw list).
+  float porLetra = 0.6f * static_cast<float>(n) + 1;
+  return std::min(letra, w / porLetra);
+}
+
+void PlacaPalabra::awake() { ajusta(); }
+
+void PlacaPalabra::update() { ajusta(); }
+
+void PlacaPalabra::ajusta() {
+  GameObject& self = gameObject();
+  Label* l = self.label();
+  GameObject* placa = nullptr;
+  for (GameObject* hijo : self.children())
+    if (hijo->name() == "placa") placa = hijo;
+  if (l == nullptr || placa == nullptr || placa->sprite() == nullptr) return;
+  std::size_t n = std::max(largo, text::length(l->text));
+  float tam = cabe(letra, ancho - kMargen * letra, n);
+  l->fontSize = tam;
+  float w = std::min(ancho, (0.6f * static_cast<float>(text::length(l->text)) + 1) * tam + kMargen * tam);
+  placa->sprite()->size = {w, alto * tam / letra};
+  placa->setVisible(!l->text.empty());
+}
+
+}  // namespace silabeo
