@@ -155,10 +155,15 @@ TEST_F(PasoAPaso, ACardHeldAcrossTheChangeOfTurnIsJudgedOnlyWhereItIsDropped) {
 TEST_F(PasoAPaso, TurnsLeaveNothingBehind) {
   open();
   practise("M");
-  // Everything but the word on show, whose syllables vary in number.
+  // Everything but the word on show, whose syllables (each with its gap frame) vary in number.
   auto rest = [this] {
     GameObject* w = word();
-    return d->app().objectCount() - (w ? 1 + static_cast<std::size_t>(w->childCount()) : 0);
+    std::size_t palabra = 0;
+    if (w != nullptr) {
+      palabra = 1;
+      for (GameObject* s : w->children()) palabra += 1 + static_cast<std::size_t>(s->childCount());
+    }
+    return d->app().objectCount() - palabra;
   };
   std::size_t atStart = rest();
   for (int turn = 0; turn < 12; ++turn) {

@@ -67,10 +67,12 @@ TEST_F(PasoAPaso, AViewUnderneathCannotBeReachedThroughTheOneOnTop) {
   choose("M");
   start();
   // And the exercise, on top of the presentation, hides its start button: a double tap
-  // starts once and leaves the case as it was.
+  // reaches none of its buttons, starts once and leaves the case as it was.
   p = d->app().screenPointOf(d->get("comenzar"));
   ASSERT_TRUE(p.has_value());
-  EXPECT_EQ(d->tapAt(p->x, static_cast<float>(d->app().screen().height) - p->y), "fondoEjercicio");
+  auto second = d->tapAt(p->x, static_cast<float>(d->app().screen().height) - p->y);
+  ASSERT_TRUE(second.has_value());
+  for (const char* boton : {"comenzar", "minus", "mayus", "menujuegos"}) EXPECT_NE(*second, boton);
   d->advance(0.5f);
   EXPECT_EQ(d->host.soundCount("instruccion_pasoapaso"), 1u) << "no second start";
   EXPECT_EQ(controlador5::estadoSilaba.get(), "Mi");

@@ -44,23 +44,10 @@ struct Lugar {
   Vec3 donde;
   float lado;
 };
-struct Botones {
-  Lugar menu;
-  Lugar comenzar;
-};
-const Botones& botones(Juego juego) {
-  // Game 4's picker keeps home on the right, opposite the presentation's back button, so a
-  // double tap on "back" never takes the child out of the game.
-  static const Botones tabla[] = {
-      {{{-5.7f, 3.9f, 0}, 1.4f}, {{0, -3.3f, 0}, 2.0f}},     // cuenta
-      {{{-5.8f, 4.1f, 0}, 1.2f}, {{5.5f, -3.8f, 0}, 1.8f}},  // intruso
-      {{{-5.9f, 4.2f, 0}, 1.3f}, {{0, -3.65f, 0}, 2.0f}},    // locas: under the board, "play again"
-      {{{5.7f, 4.2f, 0}, 1.3f}, {{5.7f, 4.2f, 0}, 1.5f}},    // pasoApaso: the family picker
-      {{{-5.7f, 4.2f, 0}, 1.3f}, {{5.7f, 4.2f, 0}, 1.5f}},   // the presentation
-      {{{-5.7f, 4.2f, 0}, 1.3f}, {{5.7f, 4.2f, 0}, 1.5f}},   // the exercise
-  };
-  return tabla[static_cast<int>(juego)];
-}
+// One place for each in every game, relative to the view's camera: home at the top left,
+// start at the bottom right, both clear of the backgrounds' decorations and inside 4:3.
+constexpr Lugar kMenu{{-5.9f, 4.2f, 0}, 1.3f};
+constexpr Lugar kComenzar{{5.5f, -3.75f, 0}, 1.8f};  // room to pop within 4:3
 
 GameObject& enVista(App& app, const std::string& nombre, const std::string& dibujo, Lugar l, float vista, int orden) {
   return boton(app, nombre, dibujo, {l.donde.x + vista, l.donde.y, l.donde.z}, l.lado, orden);
@@ -68,12 +55,12 @@ GameObject& enVista(App& app, const std::string& nombre, const std::string& dibu
 
 }  // namespace
 
-GameObject& botonMenu(App& app, Juego juego, int orden, float vista, const std::string& nombre) {
-  return enVista(app, nombre, "boton_menu", botones(juego).menu, vista, orden);
+GameObject& botonMenu(App& app, int orden, float vista, const std::string& nombre) {
+  return enVista(app, nombre, "boton_menu", kMenu, vista, orden);
 }
 
-GameObject& botonComenzar(App& app, Juego juego, int orden, float vista) {
-  GameObject& b = enVista(app, "comenzar", "boton_comenzar", botones(juego).comenzar, vista, orden);
+GameObject& botonComenzar(App& app, int orden, float vista) {
+  GameObject& b = enVista(app, "comenzar", "boton_comenzar", kComenzar, vista, orden);
   b.addComponent<BotonDespierta>();
   return b;
 }
@@ -174,22 +161,42 @@ void festejo(App& app, GameObject& tablero, Vec3 donde, int orden) {
   fx.aplauso = app.audio().clip("aplauso");
 }
 
-void tablero(App& app, GameObject& raiz, const Tablero& t, const Leyenda& leyenda) {
+GameObject& tablero(App& app, const NombresTablero& n, int orden) {
+  // The board picture is 1000 x 700; its header band, its beads and its four rows lie at
+  // fixed places in it.
+  constexpr Vec2 kTam{9.6f, 6.72f};
+  constexpr float kPorUnidad = kTam.x / 1000.0f;
+  auto en = [&](float x, float y) { return Vec3{(x - 500) * kPorUnidad, (350 - y) * kPorUnidad, 0}; };
+  constexpr float kCabeceraY = 118;
+  constexpr float kFilasY[] = {246, 356, 466, 576};
+  constexpr float kLeyendaX = 380;  // right of the row's beads
+  constexpr float kColumnasX[] = {560, 690, 820};
+
+  GameObject& board = app.create("resultado");
+  board.setLocalPosition({0, 0.95f, 0});
+  board.setOrder(orden);
+  board.addSprite("tablero", kTam);
+  GameObject* cabecera = n.cabecera ? &app.create("cabecera", &board) : &board;
   const Color blanco{1, 1, 1, 1};
+  const char* titulos[] = {"Palabras", "Intentos", "Tiempo"};
   for (int c = 0; c < 3; ++c)
-    etiqueta(app, t.nombresTitulos[c], t.cabecera, {t.columnasX[c], t.titulosY, 0}, t.titulos[c], t.titulosTam, blanco)
-        .setOrder(t.orden);
+    etiqueta(app, n.titulos[c], cabecera, {en(kColumnasX[c], kCabeceraY).x, en(0, kCabeceraY).y, 0}, titulos[c],
+             0.26f, blanco)
+        .setOrder(orden + 1);
   const char* tags[] = {"Mono", "Bisi", "Tris", "Poli"};
+  const char* leyendas[] = {"1 sílaba", "2 sílabas", "3 sílabas", "4 sílabas"};
   const char* celdas[] = {"palabras", "intentos", "segundos"};
   for (int i = 0; i < 4; ++i) {
-    GameObject& fila = app.create(std::string(t.fila) + tags[i], &raiz);
+    GameObject& fila = app.create(std::string(n.fila) + tags[i], &board);
     fila.setTag(tags[i]);
-    fila.setLocalPosition({0, t.filasY[i], 0});
-    leyenda(fila, i);
+    fila.setLocalPosition({0, en(0, kFilasY[i]).y, 0});
+    etiqueta(app, n.leyenda, &fila, {en(kLeyendaX, 0).x, 0, 0}, leyendas[i], 0.3f).setOrder(orden + 1);
     for (int c = 0; c < 3; ++c)
-      etiqueta(app, celdas[c], &fila, {t.columnasX[c], 0, 0}, c == 2 ? t.segundos : "0", t.celdasTam, t.tinta)
-          .setOrder(t.orden);
+      etiqueta(app, celdas[c], &fila, {en(kColumnasX[c], 0).x, 0, 0}, c == 2 ? "0 Seg" : "0", 0.46f)
+          .setOrder(orden + 1);
   }
+  board.setActive(false);
+  return board;
 }
 
 }  // namespace silabeo::escena

@@ -21,12 +21,11 @@ GameObject& etiqueta(App& app, const std::string& nombre, GameObject* padre, Vec
 // A square picture that takes taps.
 GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado, int orden);
 
-// The games' home ("menu") and start ("comenzar") buttons; where each game puts them and
-// how large they are is set in one table. Game 4's views pass their camera's x. The start
-// button is dimmed while it cannot be tapped and pops when it wakes.
-enum class Juego { Cuenta, Intruso, Locas, PasoApasoSelector, PasoApasoMuestra, PasoApasoEjercicio };
-GameObject& botonMenu(App& app, Juego juego, int orden, float vista = 0, const std::string& nombre = "menu");
-GameObject& botonComenzar(App& app, Juego juego, int orden, float vista = 0);
+// The games' home ("menu") and start ("comenzar") buttons, at the same place and size in
+// every game; game 4's views pass their camera's x. The start button is dimmed while it
+// cannot be tapped and pops when it wakes.
+GameObject& botonMenu(App& app, int orden, float vista = 0, const std::string& nombre = "menu");
+GameObject& botonComenzar(App& app, int orden, float vista = 0);
 
 // Every game's title on its start screen, at one place and size.
 GameObject& titulo(App& app, const std::string& nombre, const std::string& texto, float vista = 0);
@@ -69,24 +68,16 @@ void conCruz(App& app, GameObject& o, float lado, int orden, bool sacude);
 // `donde` (board units).
 void festejo(App& app, GameObject& tablero, Vec3 donde, int orden);
 
-// How one game's results board is laid out, in the board's local units.
-struct Tablero {
-  GameObject* cabecera;           // where the column headings hang
-  const char* nombresTitulos[3];  // words, attempts, time
-  const char* titulos[3];
-  float titulosY;
-  float titulosTam;
-  const char* fila;  // row names: this followed by the row's tag
-  float filasY[4];
-  float columnasX[3];  // words, attempts, seconds
-  float celdasTam;
-  Color tinta;
-  const char* segundos;  // what the seconds cell first shows
-  int orden;             // of every heading and cell
+// The names one game gives the objects of its results board.
+struct NombresTablero {
+  const char* titulos[3];  // the headings' objects: words, attempts, time
+  const char* fila;        // row names: this followed by the row's tag
+  const char* leyenda;     // each row's caption object
+  bool cabecera;           // the headings hang from a child "cabecera" (else from the board)
 };
-// Makes a row's caption, its first child; i counts syllables from 0.
-using Leyenda = std::function<void(GameObject& fila, int i)>;
-// The headings, then the rows tagged Mono, Bisi, Tris and Poli: each its caption then three cells.
-void tablero(App& app, GameObject& raiz, const Tablero& t, const Leyenda& leyenda);
+// Every game's results board, alike: the board picture at one place and size, the headings
+// "Palabras", "Intentos", "Tiempo", then the rows tagged Mono, Bisi, Tris and Poli, each its
+// caption ("1 sílaba" …) then three cells. Starts inactive: it is shown when a game ends.
+GameObject& tablero(App& app, const NombresTablero& n, int orden);
 
 }  // namespace silabeo::escena

@@ -28,7 +28,6 @@ constexpr float kBotonesX[] = {-4.5f, -1.5f, 1.5f, 4.5f};
 constexpr Vec3 kMano{-4.6f, 1.9f, 0};
 constexpr Vec3 kNumero{4.3f, 2.75f, 0};
 constexpr Vec3 kCaption{4.3f, 1.72f, 0};
-constexpr Vec3 kTablero{0, 0.9f, 0};
 
 // Drawing order, back to front.
 enum Orden {
@@ -39,7 +38,6 @@ enum Orden {
   kOrdenPalabra = 4,
   kOrdenBotones = 5,
   kOrdenTablero = 20,
-  kOrdenFilas = 21,
   kOrdenEfectos = 30
 };
 
@@ -70,32 +68,6 @@ std::vector<Ref<GameObject>> imagenes(App& app) {
 std::vector<Ref<GameObject>> efectos(App& app) {
   static const char* const kNombres[3] = {"estrellas", "confeti", "burbujas"};
   return escena::premios(app, kNombres, kOrdenEfectos);
-}
-
-void tablero(App& app, GameObject& raiz) {
-  raiz.setLocalPosition(kTablero);
-  raiz.setOrder(kOrdenTablero);
-  raiz.addSprite("tablero", {8.4f, 5.88f});
-  // Columns and rows where the board picture draws them (its box is 1000 x 700).
-  const escena::Tablero t{.cabecera = &raiz,
-                          .nombresTitulos = {"titulo palabras", "titulo intentos", "titulo tiempo"},
-                          .titulos = {"Palabras", "Intentos", "Tiempo"},
-                          .titulosY = 1.97f,
-                          .titulosTam = 0.3f,
-                          .fila = "fila ",
-                          .filasY = {0.874f, -0.050f, -0.974f, -1.898f},
-                          .columnasX = {-0.55f, 0.95f, 2.3f},
-                          .celdasTam = 0.6f,
-                          .tinta = escena::kTinta,
-                          .segundos = "0 Seg",
-                          .orden = kOrdenFilas};
-  escena::tablero(app, raiz, t, [&](GameObject& fila, int i) {
-    // The caption: the same round number the child taps for this many syllables.
-    GameObject& titulo = app.create("silabas", &fila);
-    titulo.setLocalPosition({-1.95f, 0, 0});
-    titulo.setOrder(kOrdenFilas);
-    titulo.addSprite("num" + std::to_string(i + 1), {0.7f, 0.7f});
-  });
 }
 
 }  // namespace
@@ -161,17 +133,16 @@ void buildJuego1Scene(App& app) {
   }
 
   // Tappable once the introduction has been heard.
-  GameObject& comenzar = escena::botonComenzar(app, escena::Juego::Cuenta, kOrdenBotones);
+  GameObject& comenzar = escena::botonComenzar(app, kOrdenBotones);
   comenzar.setColliderOn(false);
   conTouch(comenzar, 0);
 
-  GameObject& menu = escena::botonMenu(app, escena::Juego::Cuenta, kOrdenBotones);
+  GameObject& menu = escena::botonMenu(app, kOrdenBotones);
   conTouch(menu, 1);
 
-  GameObject& resultado = app.create("resultado");
-  tablero(app, resultado);
-  escena::festejo(app, resultado, {0, 2.2f, 0}, kOrdenEfectos);
-  resultado.setActive(false);
+  GameObject& resultado = escena::tablero(
+      app, {{"titulo palabras", "titulo intentos", "titulo tiempo"}, "fila ", "silabas", false}, kOrdenTablero);
+  escena::festejo(app, resultado, {0, 2.8f, 0}, kOrdenEfectos);
 
   GameObject& portador = app.create("controlador");
   portador.addComponent<Mresultado>();

@@ -84,45 +84,6 @@ GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
   return o;
 }
 
-GameObject& texto(App& a, const char* nombre, GameObject& padre, Vec3 pos, const std::string& t, float tam,
-                  Color color) {
-  GameObject& o = escena::etiqueta(a, nombre, &padre, pos, t, tam, color);
-  o.setOrder(kTableroTexto);
-  return o;
-}
-
-// The board picture is 1000 x 700 units drawn 10 x 7 world units: a point of it in local units.
-Vec3 enTablero(float vx, float vy) { return {(vx - 500) * 0.01f, (350 - vy) * 0.01f, 0}; }
-
-GameObject& tablero(App& a) {
-  GameObject& board = a.create("resultado");
-  board.setLocalPosition({0, 0.75f, 0});
-  board.setOrder(kTablero);
-  board.addSprite("tablero", {10, 7});
-  escena::festejo(a, board, {0, 2.8f, 0}, kTableroTexto + 1);
-
-  const escena::Tablero t{.cabecera = &board,
-                          .nombresTitulos = {"palabras", "intentos", "tiempo"},
-                          .titulos = {"palabras", "intentos", "tiempo"},
-                          .titulosY = enTablero(0, 118).y,
-                          .titulosTam = 0.3f,
-                          .fila = "fila",
-                          .filasY = {enTablero(0, 246).y, enTablero(0, 356).y, enTablero(0, 466).y,
-                                     enTablero(0, 576).y},
-                          .columnasX = {enTablero(520, 0).x, enTablero(665, 0).x, enTablero(790, 0).x},
-                          .celdasTam = 0.46f,
-                          .tinta = kTinta,
-                          .segundos = "0",
-                          .orden = kTableroTexto};
-  const char* rotulos[] = {"1 sílaba", "2 sílabas", "3 sílabas", "4 sílabas"};
-  escena::tablero(a, board, t, [&](GameObject& row, int i) {
-    texto(a, "rotulo", row, {enTablero(370, 0).x, 0, 0}, rotulos[i], 0.34f, kTinta);
-  });
-  // Shown only when a game ends.
-  board.setActive(false);
-  return board;
-}
-
 }  // namespace
 
 void buildJuego2Scene(App& app) {
@@ -152,13 +113,15 @@ void buildJuego2Scene(App& app) {
     contr.objetos.emplace_back(&hueco);
   }
 
-  GameObject& comenzar = escena::botonComenzar(app, escena::Juego::Intruso, kBoton);
+  GameObject& comenzar = escena::botonComenzar(app, kBoton);
   conToque(app, comenzar, fx, 0);
   comenzar.setColliderOn(false);  // the instructions are heard first
   contr.comenzar = &comenzar;
-  conToque(app, escena::botonMenu(app, escena::Juego::Intruso, kBoton), fx, 0);
+  conToque(app, escena::botonMenu(app, kBoton), fx, 0);
 
-  contr.resultado = &tablero(app);
+  GameObject& board = escena::tablero(app, {{"palabras", "intentos", "tiempo"}, "fila", "rotulo", false}, kTablero);
+  escena::festejo(app, board, {0, 2.8f, 0}, kTableroTexto + 1);
+  contr.resultado = &board;
 
   TituloJuego& t = escena::titulo(app, "titulo", "EL INTRUSO").addComponent<TituloJuego>();
   t.comenzar = &comenzar;

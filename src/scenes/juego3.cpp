@@ -31,19 +31,10 @@ constexpr Vec2 kCarta{2.0f, 1.6f};  // a card, larger than a small fingertip
 constexpr float kLetraCarta = 0.8f;
 constexpr float kFilaCartas = -3.8f;  // right under the word: a short drag up
 constexpr float kCartasX[] = {-4.2f, -1.4f, 1.4f, 4.2f};
-// The board picture is 1000 x 700; its four rows and its header lie at fixed places in it.
-constexpr Vec3 kTablero{0, 0.95f, 0};
-constexpr Vec2 kTableroTam{9.6f, 6.72f};
-constexpr float kPorUnidad = 9.6f / 1000.0f;
-constexpr float kFilasY[] = {246, 356, 466, 576};
-constexpr float kCabeceraY = 115;
-constexpr float kColumnasX[] = {330, 470, 630, 775};  // caption, words, attempts, seconds
 using escena::kTinta;
 
 enum Orden { kMarcoOrden = 0, kDibujo = 1, kPalabra = 2, kCartas = 5, kBotones = 6, kEfectos = 8,
              kTableroOrden = 20, kFilas = 21 };
-
-Vec3 enTablero(float sx, float sy) { return {(sx - 500) * kPorUnidad, (350 - sy) * kPorUnidad, 0}; }
 
 using escena::etiqueta;
 
@@ -90,45 +81,13 @@ GameObject& marcaHueco(App& app) {
   Label& l = palabra.addLabel("");
   l.fontSize = kLetraPalabra;
   l.color = kTinta;
-  palabra.addCollider({3, 2}, true);
-  // The widest gap frame is 7 units: a word never outgrows it.
-  escena::conPlaca(app, palabra, 6.8f, 0, kDibujo);
+  palabra.addCollider({3, 2}, true);  // its light dashed frame is the word's plate
   return m;
 }
 
 std::vector<Ref<GameObject>> efectos(App& app) {
   static const char* const kNombres[3] = {"Estrellas", "Confeti", "Burbujas"};
   return escena::premios(app, kNombres, kEfectos);
-}
-
-GameObject& tablero(App& app) {
-  GameObject& board = app.create("resultado");
-  board.setLocalPosition(kTablero);
-  board.setOrder(kTableroOrden);
-  board.addSprite("tablero", kTableroTam);
-  escena::festejo(app, board, {0, 2.8f, 0}, kFilas + 1);
-  GameObject& cabecera = app.create("cabecera", &board);
-  const float x[] = {enTablero(kColumnasX[1], 0).x, enTablero(kColumnasX[2], 0).x, enTablero(kColumnasX[3], 0).x};
-  const escena::Tablero t{.cabecera = &cabecera,
-                          .nombresTitulos = {"PALABRAS", "INTENTOS", "TIEMPO"},
-                          .titulos = {"PALABRAS", "INTENTOS", "TIEMPO"},
-                          .titulosY = enTablero(0, kCabeceraY).y,
-                          .titulosTam = 0.26f,
-                          .fila = "fila",
-                          .filasY = {enTablero(0, kFilasY[0]).y, enTablero(0, kFilasY[1]).y, enTablero(0, kFilasY[2]).y,
-                                     enTablero(0, kFilasY[3]).y},
-                          .columnasX = {x[0], x[1], x[2]},
-                          .celdasTam = 0.45f,
-                          .tinta = kTinta,
-                          .segundos = "0",
-                          .orden = kFilas};
-  const char* titulosFila[] = {"1 SÍLABA", "2 SÍLABAS", "3 SÍLABAS", "4 SÍLABAS"};
-  escena::tablero(app, board, t, [&](GameObject& fila, int r) {
-    etiqueta(app, "titulo", &fila, {enTablero(kColumnasX[0], 0).x, 0, 0}, titulosFila[r], 0.26f).setOrder(kFilas);
-  });
-  // Shown only when a game ends.
-  board.setActive(false);
-  return board;
 }
 
 }  // namespace
@@ -156,11 +115,13 @@ void buildJuego3Scene(App& app) {
     opciones[static_cast<std::size_t>(i)] = &carta;
   }
 
-  GameObject& comenzar = escena::botonComenzar(app, escena::Juego::Locas, kBotones);
+  GameObject& comenzar = escena::botonComenzar(app, kBotones);
   comenzar.addComponent<touch3>();
-  escena::botonMenu(app, escena::Juego::Locas, kBotones).addComponent<touch3>();
+  escena::botonMenu(app, kBotones).addComponent<touch3>();
 
-  GameObject& resultado = tablero(app);
+  GameObject& resultado =
+      escena::tablero(app, {{"PALABRAS", "INTENTOS", "TIEMPO"}, "fila", "titulo", true}, kTableroOrden);
+  escena::festejo(app, resultado, {0, 2.8f, 0}, kFilas + 1);
 
   GameObject& control = app.create("controlador");
   controlador3& c = control.addComponent<controlador3>();

@@ -41,13 +41,13 @@ constexpr float kFila2X[] = {-3, 0, 3};
 // Presentation: the consonant large on the left, the syllables in a column on the right,
 // the picture large in the middle (its template at scale 1.2) and the board along the bottom,
 // where a picture lands at scale 0.3.
-constexpr Vec3 kConsonante{-4.6f, 0.6f, 0};
+constexpr Vec3 kConsonante{-4.2f, 0.2f, 0};
 constexpr float kLetraConsonante = 3.0f;
-constexpr float kColumnaX = 4.5f;
+constexpr float kColumnaX = 4.3f;
 constexpr float kColumnaY[] = {2.6f, 1.5f, 0.4f, -0.7f, -1.8f};
-constexpr float kLetraSilaba = 0.9f;
+constexpr float kLetraSilaba = 0.85f;
 constexpr float kTablero = -3.9f;
-constexpr float kTableroX[] = {-5, -2.5f, 0, 2.5f, 5};
+constexpr float kTableroX[] = {-5.4f, -3.1f, -0.8f, 1.5f, 3.8f};  // the start button has the corner
 constexpr float kDibujo = 3.6f;  // 4.3 when large, 1.1 on the board
 constexpr float kEscalaGrande = 1.2f;
 constexpr float kSilabasBajo = -2.0f;  // the word's syllables under its picture
@@ -67,8 +67,8 @@ constexpr float kCartasX[] = {-5.2f, -2.6f, 0, 2.6f, 5.2f};
 constexpr float kLetraCarta = 0.9f;
 
 constexpr float kBoton = 1.3f;
-constexpr float kArriba = 4.2f;
-constexpr float kIzquierda = -5.7f, kDerecha = 5.7f;
+constexpr float kIzquierda = -5.9f, kDerecha = 5.7f;
+constexpr float kVolver = 2.6f;  // the presentation's back button, under where home is
 constexpr float kCaso = 2.6f;  // the case button, on the right of the word
 
 using escena::kTinta;
@@ -117,6 +117,11 @@ void silabas(App& app, GameObject& padre, const PalabraFamilia& p, float y, floa
       s.setOrder(kCartas - 1);
       s.addCollider(kHueco, true);
       s.setColliderOn(false);
+      // The gap is framed as in game 3, where a drop counts; shown only on the gap.
+      GameObject& marco = app.create("hueco", &s);
+      marco.setOrder(kCartas - 2);
+      marco.addSprite("hueco", kHueco);
+      marco.setVisible(false);
     }
   }
 }
@@ -220,14 +225,14 @@ void buildJuego4Scene(App& app) {
 
   // ---- buttons ----
   std::vector<GameObject*> botones;
-  // Home sits opposite the presentation's back button, so a double tap on "back" never
-  // takes the child out of the game.
-  botones.push_back(&escena::botonMenu(app, escena::Juego::PasoApasoSelector, kBotones, kSelector));
-  botones.push_back(&boton(app, "volver", "boton_volver", {kMuestra + kIzquierda, kArriba, 0}, kBoton));
-  botones.push_back(&escena::botonComenzar(app, escena::Juego::PasoApasoMuestra, kBotones, kMuestra));
-  botones.push_back(&escena::botonMenu(app, escena::Juego::PasoApasoEjercicio, kBotones, kEjercicio, "menujuegos"));
-  // Lower than the start button on the view before, so a double tap on "start" does not
-  // also switch the case.
+  // Home is where every game has it; the presentation's back button sits lower, so a double
+  // tap on "back" never lands on the picker's home and takes the child out of the game.
+  botones.push_back(&escena::botonMenu(app, kBotones, kSelector));
+  botones.push_back(&boton(app, "volver", "boton_volver", {kMuestra + kIzquierda, kVolver, 0}, kBoton));
+  botones.push_back(&escena::botonComenzar(app, kBotones, kMuestra));
+  botones.push_back(&escena::botonMenu(app, kBotones, kEjercicio, "menujuegos"));
+  // Far from the start button of the view before (bottom right), so a double tap on
+  // "start" does not also switch the case.
   GameObject& minus = boton(app, "minus", "boton_minus", {kEjercicio + kDerecha, kCaso, 0}, kBoton);
   GameObject& mayus = boton(app, "mayus", "boton_mayus", {kEjercicio + kDerecha, kCaso, 0}, kBoton);
   botones.push_back(&minus);

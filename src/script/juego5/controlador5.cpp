@@ -109,6 +109,8 @@ void controlador5::muestraPalabra(int n) {
     hijo->setColliderOn(true);
     l.color = kMagenta;
     hijo->setName("ok");
+    for (GameObject* marco : hijo->children())
+      if (marco->name() == "hueco") marco->setVisible(true);
   }
 }
 
