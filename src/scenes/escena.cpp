@@ -170,7 +170,7 @@ GameObject& tablero(App& app, const NombresTablero& n, int orden) {
   constexpr float kCabeceraY = 118;
   constexpr float kFilasY[] = {246, 356, 466, 576};
   constexpr float kLeyendaX = 380;  // right of the row's beads
-  constexpr float kColumnasX[] = {560, 690, 820};
+  constexpr float kColumnasX[] = {545, 690, 830};
 
   GameObject& board = app.create("resultado");
   board.setLocalPosition({0, 0.95f, 0});

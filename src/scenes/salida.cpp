@@ -5,6 +5,7 @@
 #include "scenes/escena.h"
 #include "scenes/paneles.h"
 #include "script/Voz.h"
+#include "script/salida/cuentaAtras.h"
 #include "script/salida/salida.h"
 #include "script/salida/touchSalida.h"
 
@@ -16,14 +17,15 @@ using namespace paneles;
 
 enum Orden { kTarjeta = 10, kIcono = 11 };
 
-// The picture on each link's card: the app's own subject, or what the page is.
+// The picture on each link's card: the publisher's own sign for each app or page.
 const std::map<std::string, std::string>& iconos() {
   static const std::map<std::string, std::string> m = {
-      {"Abecedario", "loro"},  {"Numeros", "dado"},        {"Animales", "leon"},    {"Vocales", "pato"},
-      {"Memoria", "mariposa"}, {"Colorear", "lapiz"},      {"Xilofono", "xilofono"}, {"Musica", "microfono"},
-      {"Cuentos", "libro"},    {"Sumas", "suma"},          {"Frutas", "pina"},      {"Dinosaurios", "dinosaurio"},
-      {"Trenes", "tren"},      {"Noche", "luna"},          {"MasJuegos", "regalo"}, {"Web", "boton_web"},
-      {"Facebook", "boton_social"}, {"Youtube", "boton_video"},
+      {"Abecedario", "promo_abecedario"}, {"Numeros", "promo_numeros"},     {"Animales", "promo_animales"},
+      {"Vocales", "promo_vocales"},       {"Memoria", "promo_memoria"},     {"Colorear", "promo_colorear"},
+      {"Xilofono", "promo_xilofono"},     {"Musica", "promo_musica"},       {"Cuentos", "promo_cuentos"},
+      {"Sumas", "promo_sumas"},           {"Frutas", "promo_frutas"},       {"Dinosaurios", "promo_dinosaurios"},
+      {"Trenes", "promo_trenes"},         {"Noche", "promo_noche"},         {"MasJuegos", "promo_masjuegos"},
+      {"Web", "boton_web"},               {"Facebook", "boton_social"},     {"Youtube", "boton_video"},
   };
   return m;
 }
@@ -53,6 +55,15 @@ void buildSalidaScene(App& app) {
   }
 
   app.create("salida").addComponent<salida>();
+
+  // Under the cards: the door of the exit button, then a bar that empties as the app
+  // closes, so a grown-up sees that it goes by itself in a moment.
+  panel(app, "puerta", "boton_salir", kCentro, {-520, -315}, {70, 70}, kTarjeta);
+  panel(app, "fondoCuenta", "barra_fondo", kCentro, {20, -315}, {920, 34}, kTarjeta);
+  // Held at its left end, it empties towards the door.
+  GameObject& barra = panel(app, "cuentaAtras", "barra", kCentro, {-430, -315}, {900, 22}, kIcono);
+  barra.layout()->pivot = {0, 0.5f};
+  barra.addComponent<cuentaAtras>().ancho = 900;
 }
 
 }  // namespace silabeo
