@@ -36,6 +36,7 @@ inline constexpr const char* kAdsFail = "ads.fail";
 inline constexpr const char* kAssetsDir = "assets.dir";
 inline constexpr const char* kFontFile = "font.file";
 inline constexpr const char* kVoicesDir = "voices.dir";
+inline constexpr const char* kScreenRenderer = "screen.renderer";
 
 }  // namespace setting
 
@@ -75,6 +76,9 @@ inline constexpr SettingKey kSettingKeys[] = {
      "a font file the desktop writes with instead of Andika (SIL) from `fonts-sil-andika`"},
     {setting::kVoicesDir, "none",
      "a folder of the parent's own recordings, named as in `assets/voices`, played instead of the generated voices"},
+    {setting::kScreenRenderer, "automatic",
+     "`software` or `gpu`: how the desktop draws (automatic: OpenGL on a real GPU, SDL's software renderer where "
+     "OpenGL is a software rasteriser); the variable `SILABEO_RENDERER` overrides it"},
 };
 
 // How the README writes a key ending in "." with the name that follows it.

@@ -56,6 +56,47 @@ TEST(AssetCheck, HandsBackTheLengthsOfTheClipsThatDecodedOnly) {
   EXPECT_NEAR(lengths["medio"], 0.5f, 0.01f);
 }
 
+// A check that passed is not repeated at the next start while no file changed; a changed
+// file is checked again, and a broken one is named at every start until it is mended.
+TEST(AssetCheck, APassedCheckIsRememberedUntilAFileChanges) {
+  testing::useDummyDrivers();
+  ScratchFolder folder;
+  std::filesystem::path pez = folder / "assets/pictures/pez.svg";
+  std::string good = testing::squareSvg("#ff8800");
+  writeFile(pez, good);
+  writeFile(folder / "assets/voices/uno.wav", testing::wav(22050, 1, 22050));
+  std::filesystem::path stamp = folder / "data/assets-checked.stamp";
+  std::filesystem::create_directories(stamp.parent_path());
+  auto check = [&] {
+    std::map<std::string, float> lengths;
+    auto problems = missingOrBrokenAssets({"pez"}, {"uno"}, (folder / "assets").string(), "", &lengths, stamp);
+    if (problems.empty()) {
+      EXPECT_NEAR(lengths["uno"], 1.0f, 0.01f) << "the lengths come back either way";
+    }
+    return problems;
+  };
+  EXPECT_TRUE(check().empty());
+  ASSERT_TRUE(std::filesystem::exists(stamp));
+
+  // Broken behind the check's back (same size, same time): the stamp still stands for it.
+  auto when = std::filesystem::last_write_time(pez);
+  writeFile(pez, std::string(good.size(), 'x'));
+  std::filesystem::last_write_time(pez, when);
+  EXPECT_TRUE(check().empty()) << "nothing was rasterised again";
+
+  // Changed as an edit changes it: checked, named, and named again at the next start.
+  std::filesystem::last_write_time(pez, when + std::chrono::seconds(5));
+  for (int start = 0; start < 2; ++start) {
+    auto problems = check();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(names(problems, "pez.svg", "not a complete SVG"));
+  }
+  writeFile(pez, good);
+  EXPECT_TRUE(check().empty());
+  writeFile(stamp, "not a stamp\n");
+  EXPECT_TRUE(check().empty()) << "a stamp that cannot be read means a full check";
+}
+
 // The content the game ships must load through this host's own loaders (SDL_image's
 // rasteriser is pickier than a browser, SDL_mixer's decoder than a player).
 TEST(AssetCheck, TheShippedPicturesAndClipsAllLoad) {

@@ -35,6 +35,39 @@ TEST_F(MixerTest, LengthsComeFromTheDecodedSound) {
   }
 }
 
+// A muted game opens no sound device at all (closing one costs tens of milliseconds at exit).
+TEST_F(MixerTest, MutedNoSoundDeviceIsOpenedAndLengthsAreStillKnown) {
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  std::filesystem::copy_file(std::filesystem::path(SILABEO_SHIPPED_ASSETS) / "sounds/mal.ogg",
+                             folder / "assets/sounds/mal.ogg");
+  {
+    Mixer mixer = make(true);
+    EXPECT_NEAR(mixer.length("uno"), 1.0f, 0.01f);
+    EXPECT_NEAR(mixer.length("mal"), 0.5f, 0.1f);
+    mixer.start({1, "uno", 0, ""});
+    mixer.advance(1.0f);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(mixer.audible());
+  }
+  Mixer heard = make(false);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "unmuted, a device (or the dummy one) is open";
+}
+
+// The desktop opens the device once the first picture is up; what was asked to play by then
+// is heard once it is open, in order, and nothing is lost.
+TEST_F(MixerTest, VoicesStartedBeforeALateDeviceOpensAreHeardOnceItIs) {
+  Mixer mixer(ClipFiles(folder / "assets", "", log), false, log, /*openLater=*/true);
+  mixer.start({1, "uno", 0, ""});
+  mixer.start({2, "medio", 0.5f, ""});
+  mixer.advance(1.0f);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "not opened before it is asked to be";
+  EXPECT_EQ(mixer.voicesStarted(), 0u);
+  EXPECT_NEAR(mixer.length("uno"), 1.0f, 0.01f) << "lengths need no device";
+  mixer.openDevice();
+  mixer.advance(1.0f / 60);
+  EXPECT_EQ(mixer.voicesStarted(), 2u);
+}
+
 TEST_F(MixerTest, RememberedLengthsStandInForDecodingButNotForClipsLeftOut) {
   Mixer mixer = make(true);
   // Unlike the files' real lengths, so that an answer shows where it came from.

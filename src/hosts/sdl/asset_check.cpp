@@ -1,12 +1,11 @@
 #include "hosts/sdl/asset_check.h"
 
-#include <SDL2/SDL_mixer.h>
-
 #include <filesystem>
 #include <set>
 
 #include "hosts/common/ogg_length.h"
-#include "hosts/sdl/audio_device.h"
+#include "hosts/sdl/asset_stamp.h"
+#include "hosts/sdl/wav_length.h"
 #include "hosts/common/clip_files.h"
 #include "hosts/sdl/svg_picture.h"
 #include "hosts/common/voice_manifest.h"
@@ -28,8 +27,8 @@ void checkPicture(const std::string& name, const fs::path& folder, std::vector<s
   out.push_back(file.string() + ": " + svg.problem());
 }
 
-void checkClip(const std::string& name, const ClipFiles& files, const AudioDevice& device,
-               std::vector<std::string>& out, std::map<std::string, float>* lengths) {
+void checkClip(const std::string& name, const ClipFiles& files, std::vector<std::string>& out,
+               std::map<std::string, float>* lengths) {
   auto file = files.find(name);
   if (!file) {
     auto looked = files.candidates(name);
@@ -37,25 +36,26 @@ void checkClip(const std::string& name, const ClipFiles& files, const AudioDevic
                                  : looked.front().string() + ": missing (clip \"" + name + "\")");
     return;
   }
-  // An Ogg Vorbis file tells its length in its last page: no need to decode every clip at
-  // start-up (that took longer than everything else the game does before its first frame).
-  // Other files (a parent's own WAV recordings) are decoded to know.
+  // An Ogg Vorbis file tells its length in its last page, a WAV file in its header: no
+  // sound device is opened and nothing is decoded just to check and time the clips.
+  float seconds = 0;
   if (file->extension() == ".ogg") {
-    if (auto seconds = OggLength::ofFile(*file); seconds && *seconds > 0) {
-      if (lengths != nullptr) (*lengths)[name] = *seconds;
+    auto s = OggLength::ofFile(*file);
+    if (!s) {
+      out.push_back(file->string() + ": cannot be decoded (no Ogg Vorbis stream)");
       return;
     }
+    seconds = *s;
+  } else {
+    auto s = WavLength::ofFile(*file);
+    if (!s) {
+      out.push_back(file->string() + ": cannot be decoded (" + SDL_GetError() + ")");
+      return;
+    }
+    seconds = *s;
   }
-  if (!device.open()) return;  // reported once for all clips
-  Mix_Chunk* c = Mix_LoadWAV(file->c_str());
-  if (c == nullptr) {
-    out.push_back(file->string() + ": cannot be decoded (" + Mix_GetError() + ")");
-    return;
-  }
-  float seconds = device.seconds(*c);
   if (seconds <= 0) out.push_back(file->string() + ": holds no sound");
   else if (lengths != nullptr) (*lengths)[name] = seconds;
-  Mix_FreeChunk(c);
 }
 
 }  // namespace
@@ -63,10 +63,20 @@ void checkClip(const std::string& name, const ClipFiles& files, const AudioDevic
 std::vector<std::string> missingOrBrokenAssets(const std::vector<std::string>& pictures,
                                                const std::vector<std::string>& clips, const std::string& assetsDir,
                                                const std::string& ownVoicesDir,
-                                               std::map<std::string, float>* lengths) {
+                                               std::map<std::string, float>* lengths, const fs::path& stamp) {
   std::vector<std::string> out;
   Log notes;  // the checks' own lines; what matters is returned
   fs::path assets(assetsDir);
+  std::string fingerprint;
+  if (!stamp.empty()) {
+    fingerprint = AssetStamp::fingerprint(pictures, clips, assets, ownVoicesDir);
+    if (auto kept = AssetStamp::read(stamp, fingerprint)) {
+      if (lengths != nullptr) *lengths = std::move(*kept);
+      return out;
+    }
+  }
+  std::map<std::string, float> measured;
+  if (lengths == nullptr) lengths = &measured;
 
   std::set<std::string> seen;
   for (const auto& p : pictures)
@@ -74,14 +84,14 @@ std::vector<std::string> missingOrBrokenAssets(const std::vector<std::string>& p
 
   if (!clips.empty()) {
     ClipFiles files(assets, ownVoicesDir, notes);
-    AudioDevice device(/*silent=*/true, notes);
-    if (!device.open()) out.push_back("sound: no mixer to decode with; clips were not checked");
     seen.clear();
     for (const auto& c : clips)
-      if (seen.insert(c).second) checkClip(c, files, device, out, lengths);
+      if (seen.insert(c).second) checkClip(c, files, out, lengths);
     // A skipped manifest line is a problem with a file too.
     for (const auto& p : files.manifest().problems()) out.push_back(p);
   }
+  // Only a check that passed is remembered: a broken file is named at every start.
+  if (!stamp.empty() && out.empty()) AssetStamp::write(stamp, fingerprint, *lengths);
   return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <exception>
 #include <map>
 #include <random>
@@ -20,6 +22,15 @@ constexpr int kLargestSide = 16384;
 constexpr float kLongestScreenshotWait = 3600;
 
 void say(const char* level, const std::string& text) { std::fprintf(stderr, "%s: %s\n", level, text.c_str()); }
+
+// The XDG cache folder: what is kept there can be made again, so it may be wiped at will.
+std::filesystem::path userPictureCache() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "silabeo" / "pictures";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return std::filesystem::path(home) / ".cache" / "silabeo" / "pictures";
+  return {};
+}
 
 }  // namespace
 
@@ -52,13 +63,15 @@ int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& r
     h.height = options.height;
     h.offscreen = screenshot;  // the same pixels with or without a display
     h.fontFolders = options.fontFolders;
+    h.pictureCacheDir = options.pictureCacheDir ? *options.pictureCacheDir : userPictureCache();
     SdlHost host(std::move(h));
 
     std::map<std::string, float> lengths;
     std::vector<std::string> bad;
     if (!options.checkPictures.empty() || !options.checkClips.empty())
       bad = missingOrBrokenAssets(options.checkPictures, options.checkClips, host.assetsFolder().string(),
-                                  host.ownVoicesFolder(), &lengths);
+                                  host.ownVoicesFolder(), &lengths,
+                                  host.settingsPath().parent_path() / "assets-checked.stamp");
     // A game with no text is not a game.
     if (!host.texts().hasFont())
       bad.push_back("font: no usable font (install Debian's fonts-sil-andika or set font.file)");

@@ -33,6 +33,8 @@ struct DesktopOptions {
   std::vector<std::string> checkClips;
   // The folders searched for Andika after the assets' fonts/; none: the system's.
   std::optional<std::vector<std::filesystem::path>> fontFolders;
+  // Where rasterised pictures are kept across starts; none: the user's cache folder.
+  std::optional<std::filesystem::path> pictureCacheDir;
 };
 
 // Exit codes: 0 done, 1 the desktop could not start or the screenshot was not saved,

@@ -12,6 +12,9 @@ class DesktopLoop {
   // A longer frame (a stall, a debugger) is taken as this long, so nothing leaps ahead.
   static constexpr float kLongestFrame = 0.1f;
   static constexpr float kVirtualFrame = 1.0f / 60.0f;
+  // After this many frames that showed nothing new, the loop runs at kRestingFrame.
+  static constexpr int kStillFramesBeforeResting = 60;
+  static constexpr double kRestingFrame = 1.0 / 20.0;
 
   DesktopLoop(SdlHost& host, App& app) : host_(host), app_(app) {}
 
@@ -20,8 +23,9 @@ class DesktopLoop {
   void run();
   // `seconds` of virtual time in fixed steps: the same frames on every run. False if quit.
   bool runFor(float seconds);
-  // Draws `frames` frames in real time, each one presented, and prints the median and the
-  // worst frame time: the renderer's cost with nothing skipped.
+  // Draws `frames` frames as fast as they go, each one presented without waiting for the
+  // display, and prints the first frame's time apart from the median, 99th percentile and
+  // worst of the rest: the work of a frame with nothing skipped.
   void measure(int frames);
 
  private:

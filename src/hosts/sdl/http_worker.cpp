@@ -1,6 +1,6 @@
 #include "hosts/sdl/http_worker.h"
 
-#include <curl/curl.h>
+#include "hosts/sdl/curl_library.h"
 
 namespace silabeo {
 
@@ -30,7 +30,7 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-HttpWorker::HttpWorker(Limits limits) : limits_(limits) { curl_global_init(CURL_GLOBAL_DEFAULT); }
+HttpWorker::HttpWorker(Limits limits) : limits_(limits) {}
 
 HttpWorker::~HttpWorker() {
   {
@@ -38,8 +38,10 @@ HttpWorker::~HttpWorker() {
     stopping_ = true;
   }
   wake_.notify_all();
-  if (thread_.joinable()) thread_.join();
-  curl_global_cleanup();
+  if (thread_.joinable()) {
+    thread_.join();
+    CurlLibrary::release();
+  }
 }
 
 void HttpWorker::get(const std::string& url, std::function<void(const HttpResult&)> done) {
@@ -72,36 +74,41 @@ void HttpWorker::run() {
 
 HttpResult HttpWorker::fetch(const std::string& url) {
   HttpResult r;
-  CURL* curl = curl_easy_init();
+  const CurlLibrary* lib = CurlLibrary::get();
+  if (lib == nullptr) {
+    r.error = CurlLibrary::why();
+    return r;
+  }
+  CURL* curl = lib->easyInit();
   if (curl == nullptr) {
     r.error = "the web library cannot start";
     return r;
   }
   Transfer t{"", limits_.largestBody, this};
   char errorText[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits_.connectSeconds);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits_.totalSeconds);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are not the main thread
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Silabeo");
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  lib->easySetopt(curl, CURLOPT_URL, url.c_str());
+  lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+  lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, limits_.connectSeconds);
+  lib->easySetopt(curl, CURLOPT_TIMEOUT, limits_.totalSeconds);
+  lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are not the main thread
+  lib->easySetopt(curl, CURLOPT_USERAGENT, "Silabeo");
+  lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, collect);
+  lib->easySetopt(curl, CURLOPT_WRITEDATA, &t);
+  lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+  lib->easySetopt(curl, CURLOPT_XFERINFODATA, &t);
+  lib->easySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
-  CURLcode code = curl_easy_perform(curl);
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
-  curl_easy_cleanup(curl);
+  CURLcode code = lib->easyPerform(curl);
+  lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+  lib->easyCleanup(curl);
 
   if (code != CURLE_OK) {
     r.error = t.tooLarge ? "the answer is larger than " + std::to_string(limits_.largestBody) + " bytes"
-                         : (errorText[0] != 0 ? std::string(errorText) : std::string(curl_easy_strerror(code)));
+                         : (errorText[0] != 0 ? std::string(errorText) : std::string(lib->easyStrerror(code)));
     return r;
   }
   r.body = std::move(t.body);

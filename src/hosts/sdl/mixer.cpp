@@ -3,17 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hosts/common/ogg_length.h"
+#include "hosts/sdl/wav_length.h"
+
 namespace silabeo {
 
 namespace {
 constexpr int kMostChannels = 256;
 }
 
-Mixer::Mixer(ClipFiles files, bool mute, Log& log)
-    : device_(mute, log), files_(std::move(files)), mute_(mute), log_(log) {}
+Mixer::Mixer(ClipFiles files, bool mute, Log& log, bool openLater) : files_(std::move(files)), mute_(mute), log_(log) {
+  // Muted, no device is opened at all: lengths come from the files' headers.
+  deviceWanted_ = !mute_;
+  if (!openLater) openDevice();
+}
+
+void Mixer::openDevice() {
+  if (!deviceWanted_) return;
+  deviceWanted_ = false;
+  device_ = std::make_unique<AudioDevice>(false, log_);
+}
 
 Mixer::~Mixer() {
-  if (device_.open()) Mix_HaltChannel(-1);
+  if (deviceOpen()) Mix_HaltChannel(-1);
   for (auto& [name, c] : chunks_)
     if (c != nullptr) Mix_FreeChunk(c);
 }
@@ -27,7 +39,7 @@ Mix_Chunk* Mixer::chunk(const std::string& clip) {
     auto looked = files_.candidates(clip);
     log_.error("Mixer: no file for clip \"" + clip + "\"" +
                (looked.empty() ? std::string(" (not a file name)") : " (looked for " + looked.front().string() + ")"));
-  } else if (!device_.open()) {
+  } else if (!deviceOpen()) {
     log_.error("Mixer: clip \"" + clip + "\" cannot be decoded without a mixer");
   } else {
     c = Mix_LoadWAV(file->c_str());
@@ -39,17 +51,36 @@ Mix_Chunk* Mixer::chunk(const std::string& clip) {
 
 float Mixer::length(const std::string& clip) {
   if (auto it = chunks_.find(clip); it != chunks_.end())
-    return it->second != nullptr ? device_.seconds(*it->second) : -1.0f;
+    return it->second != nullptr ? device_->seconds(*it->second) : -1.0f;
   if (auto it = lengths_.find(clip); it != lengths_.end()) return it->second;
-  Mix_Chunk* c = chunk(clip);
-  float seconds = c != nullptr ? device_.seconds(*c) : -1.0f;
-  if (c != nullptr) {
-    // Decoded again when it is first played.
-    Mix_FreeChunk(c);
-    chunks_.erase(clip);
-  }
+  float seconds = measure(clip);
   lengths_[clip] = seconds;
   return seconds;
+}
+
+float Mixer::measure(const std::string& clip) {
+  auto file = files_.find(clip);
+  if (file && file->extension() == ".ogg")
+    if (auto s = OggLength::ofFile(*file); s && *s > 0) return *s;
+  if (deviceOpen()) {
+    Mix_Chunk* c = chunk(clip);  // a clip that cannot be had is logged there
+    float seconds = c != nullptr ? device_->seconds(*c) : -1.0f;
+    if (c != nullptr) {
+      // Decoded again when it is first played.
+      Mix_FreeChunk(c);
+      chunks_.erase(clip);
+    }
+    return seconds;
+  }
+  if (!file) {
+    auto looked = files_.candidates(clip);
+    log_.error("Mixer: no file for clip \"" + clip + "\"" +
+               (looked.empty() ? std::string(" (not a file name)") : " (looked for " + looked.front().string() + ")"));
+    return -1;
+  }
+  if (auto s = WavLength::ofFile(*file); s && *s > 0) return *s;
+  log_.error("Mixer: " + file->string() + " cannot be measured without a sound device");
+  return -1;
 }
 
 void Mixer::remember(const std::map<std::string, float>& lengths) {
@@ -58,6 +89,12 @@ void Mixer::remember(const std::map<std::string, float>& lengths) {
 }
 
 void Mixer::start(const VoiceStart& voice) {
+  if (deviceWanted_) {
+    // Heard once the device is open, as late as that makes it.
+    float delay = voice.delay > 0 && std::isfinite(voice.delay) ? voice.delay : 0;
+    waiting_.push_back({voice.id, voice.clip, now_ + delay});
+    return;
+  }
   if (voice.delay > 0 && std::isfinite(voice.delay)) {
     waiting_.push_back({voice.id, voice.clip, now_ + voice.delay});
     return;
@@ -66,8 +103,9 @@ void Mixer::start(const VoiceStart& voice) {
 }
 
 void Mixer::play(VoiceId id, const std::string& clip) {
+  if (!audible()) return;
   Mix_Chunk* c = chunk(clip);
-  if (c == nullptr || !audible()) return;
+  if (c == nullptr) return;
   int channel = Mix_PlayChannel(-1, c, 0);
   if (channel < 0 && Mix_AllocateChannels(-1) < kMostChannels) {
     // Every channel busy: a crowd of sounds at once; make room rather than drop one.
@@ -85,7 +123,7 @@ void Mixer::play(VoiceId id, const std::string& clip) {
 
 void Mixer::stop(VoiceId id) {
   std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; });
-  if (!device_.open()) return;
+  if (!deviceOpen()) return;
   for (std::size_t ch = 0; ch < channelVoice_.size(); ++ch) {
     if (channelVoice_[ch] != id) continue;
     // A channel that finished may already carry a newer voice; only this one's is halted.
@@ -96,6 +134,7 @@ void Mixer::stop(VoiceId id) {
 
 void Mixer::advance(float seconds) {
   if (seconds > 0 && std::isfinite(seconds)) now_ += seconds;
+  if (deviceWanted_) return;
   std::vector<Waiting> due;
   std::erase_if(waiting_, [&](const Waiting& w) {
     if (w.at > now_ + 1e-9) return false;

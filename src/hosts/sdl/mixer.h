@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,12 @@ namespace silabeo {
 
 class Mixer {
  public:
-  // mute: lengths are still measured from the decoded clips, nothing is played.
-  Mixer(ClipFiles files, bool mute, Log& log);
+  // mute: no sound device is opened; lengths are read from the files' headers.
+  // openLater: the sound device is opened by openDevice() (after the first frame is shown,
+  // so that a slow sound system does not hold the picture back); voices started before
+  // then wait for it.
+  Mixer(ClipFiles files, bool mute, Log& log, bool openLater = false);
+  void openDevice();
   ~Mixer();
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
@@ -33,18 +38,21 @@ class Mixer {
   // Moves the mixer's clock on by one frame and starts the voices that are due.
   void advance(float seconds);
 
-  bool audible() const { return !mute_ && device_.audible(); }
+  bool audible() const { return !mute_ && deviceOpen() && device_->audible(); }
+  bool deviceOpen() const { return device_ && device_->open(); }
   bool waiting(VoiceId id) const;
   // How many voices have reached the device (muted ones never do).
   std::uint64_t voicesStarted() const { return started_; }
 
  private:
   Mix_Chunk* chunk(const std::string& clip);
+  float measure(const std::string& clip);
   void play(VoiceId id, const std::string& clip);
 
-  AudioDevice device_;
+  std::unique_ptr<AudioDevice> device_;  // none when muted
   ClipFiles files_;
   bool mute_;
+  bool deviceWanted_ = false;  // opened later, not yet
   Log& log_;
   std::map<std::string, Mix_Chunk*> chunks_;  // null: looked for and not usable
   // Lengths of clips not played yet: a scene names many clips, and keeping every one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "hosts/common/voice_manifest.h"
 
@@ -19,8 +20,14 @@ constexpr std::size_t kScreensOfBytes = 8;  // a scene's pictures cover the scre
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, Log& log)
-    : renderer_(renderer), folder_(std::move(folder)), log_(log), largest_(4096), textures_(kLeastBytes) {
+PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, Log& log,
+                           std::filesystem::path rasterFolder)
+    : renderer_(renderer),
+      folder_(std::move(folder)),
+      log_(log),
+      largest_(4096),
+      textures_(kLeastBytes),
+      disk_(std::move(rasterFolder)) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
     largest_ = std::min({largest_, info.max_texture_width, info.max_texture_height});
@@ -41,10 +48,27 @@ PictureCache::Source& PictureCache::source(const std::string& name) {
   if (it != sources_.end()) return it->second;
   Source s;
   if (plainFileStem(name)) s.svg = SvgPicture::read(folder_ / (name + ".svg"));
+  s.hash = RasterCache::hash(s.svg.bytes());
   return sources_.emplace(name, std::move(s)).first->second;
 }
 
 SDL_Texture* PictureCache::make(const std::string& name, Source& src, int width, int height) {
+  // What the pixels depend on besides the file and the size: the shape learnt before.
+  std::uint32_t before = 0;
+  std::memcpy(&before, &src.aspect, sizeof before);
+  RasterCache::Key key{name, src.hash, width, height, before};
+  float aspect = 0;
+  if (SurfacePtr kept = disk_.load(key, aspect)) {
+    if (src.aspect <= 0) src.aspect = aspect;
+    return textureOf(name, *kept);
+  }
+  SurfacePtr s = rasterise(src, width, height);
+  if (!s) return nullptr;
+  disk_.store(key, *s, src.aspect);
+  return textureOf(name, *s);
+}
+
+SurfacePtr PictureCache::rasterise(Source& src, int width, int height) {
   int w = width, h = height;
   // A picture is stretched to its rectangle: rasterise it large enough to cover it.
   if (src.aspect > 0) {
@@ -72,13 +96,32 @@ SDL_Texture* PictureCache::make(const std::string& name, Source& src, int width,
         SDL_BlitScaled(s.get(), nullptr, exact.get(), nullptr) == 0)
       s = std::move(exact);
   }
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
+  return s;
+}
+
+SDL_Texture* PictureCache::textureOf(const std::string& name, SDL_Surface& pixels) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, &pixels);
   if (t == nullptr) {
     log_.error("PictureCache: picture \"" + name + "\" cannot become a texture (" + SDL_GetError() + ")");
     return nullptr;
   }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  // A picture with no see-through pixel (a background) is copied, not blended: in software
+  // blending reads every pixel behind it. The renderer blends it when it is faded.
+  SDL_SetTextureBlendMode(t, opaque(pixels) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return t;
+}
+
+bool PictureCache::opaque(SDL_Surface& pixels) {
+  if (pixels.format->Amask == 0) return true;
+  if (pixels.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&pixels)) return false;
+  Uint32 a = pixels.format->Amask;
+  for (int y = 0; y < pixels.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * pixels.pitch);
+    for (int x = 0; x < pixels.w; ++x)
+      if ((row[x] & a) != a) return false;
+  }
+  return true;
 }
 
 SDL_Texture* PictureCache::get(const std::string& name, float width, float height) {

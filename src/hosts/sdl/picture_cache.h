@@ -13,6 +13,7 @@
 #include <string>
 #include <tuple>
 
+#include "hosts/sdl/raster_cache.h"
 #include "hosts/sdl/svg_picture.h"
 #include "hosts/sdl/texture_cache.h"
 #include "platform/log.h"
@@ -21,12 +22,14 @@ namespace silabeo {
 
 class PictureCache {
  public:
-  PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, Log& log);
+  // rasterFolder keeps rasterised pictures across starts; empty: none are kept.
+  PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, Log& log, std::filesystem::path rasterFolder = {});
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
   // A texture of the picture near width x height pixels, or null when it cannot be had.
+  // A picture with no see-through pixel comes with blending off (SDL_BLENDMODE_NONE).
   SDL_Texture* get(const std::string& name, float width, float height);
   // Called once a frame is shown: lets go of textures that have not been used lately.
   void endFrame();
@@ -37,6 +40,7 @@ class PictureCache {
   std::size_t bytes() const { return textures_.bytes(); }
   std::size_t mostBytes() const { return textures_.mostBytes(); }
   int rasterisations() const { return rasterisations_; }
+  SDL_Renderer* renderer() const { return renderer_; }
 
  private:
   struct Texture {
@@ -46,9 +50,13 @@ class PictureCache {
     SvgPicture svg;
     float aspect = 0;  // width / height, once drawn
     bool reported = false;
+    std::uint64_t hash = 0;  // of the file's bytes
   };
   Source& source(const std::string& name);
   SDL_Texture* make(const std::string& name, Source& src, int width, int height);
+  SurfacePtr rasterise(Source& src, int width, int height);
+  SDL_Texture* textureOf(const std::string& name, SDL_Surface& pixels);
+  static bool opaque(SDL_Surface& pixels);
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
@@ -57,6 +65,7 @@ class PictureCache {
   int screenW_ = 1280, screenH_ = 720;
   std::map<std::string, Source> sources_;
   TextureCache<Texture> textures_;
+  RasterCache disk_;
   int rasterisations_ = 0;
 };
 

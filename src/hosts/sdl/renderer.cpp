@@ -19,18 +19,50 @@ void tint(SDL_Texture* t, Color c) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, Log& log) {
-  // A software renderer already holds the frame in memory: SDL would otherwise copy it
-  // into an OpenGL texture each frame to show it, loading a whole GL driver to do so.
+namespace {
+
+// What OpenGL says it draws with, from the context the renderer made; empty when it is
+// not an OpenGL renderer.
+std::string glRendererOf(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || info.name == nullptr || std::string(info.name).rfind("opengl", 0) != 0)
+    return "";
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Renderer* softwareFor(SDL_Window* window) {
+  // The frame is already in memory: SDL would otherwise copy it into an OpenGL texture each
+  // frame to show it, loading a whole GL driver to do so.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, Log& log, RendererChoice::Mode mode) {
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (driver != nullptr && SDL_strcasecmp(driver, "software") == 0)
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ == nullptr) {
-    log.info(std::string("Renderer: no GPU renderer (") + SDL_GetError() + "); drawing in software");
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (driver != nullptr && SDL_strcasecmp(driver, "software") == 0) mode = RendererChoice::Mode::Software;
+  if (mode == RendererChoice::Mode::Automatic && RendererChoice::noGpuDevice()) {
+    log.info("Renderer: no GPU on this machine; drawing with SDL's software renderer");
+    mode = RendererChoice::Mode::Software;
   }
+  if (mode != RendererChoice::Mode::Software) {
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) log.info(std::string("Renderer: no GPU renderer (") + SDL_GetError() + ")");
+  }
+  if (renderer_ != nullptr && mode == RendererChoice::Mode::Automatic) {
+    std::string gl = glRendererOf(renderer_);
+    if (RendererChoice::softwareRasteriser(gl)) {
+      log.info("Renderer: OpenGL here is " + gl + ", a software rasteriser; drawing with SDL's software renderer");
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
+  if (renderer_ == nullptr) renderer_ = softwareFor(window);
   if (renderer_ == nullptr) throw std::runtime_error(std::string("no renderer for the window: ") + SDL_GetError());
   describe(log);
 }
@@ -61,6 +93,11 @@ void Renderer::describe(Log& log) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   log.info("Renderer: " + name_ + (vsync_ ? " with vsync" : ""));
+}
+
+void Renderer::setVsync(bool on) {
+  if (on == vsync_ || target_ != nullptr) return;
+  if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0) vsync_ = on;
 }
 
 ScreenSize Renderer::outputSize() const {
@@ -120,7 +157,12 @@ void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pi
           dst.h = static_cast<float>(th);
         }
         tint(t, c);
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(t, &mode);
+        bool fadedOpaque = mode == SDL_BLENDMODE_NONE && byte(c.a) < 255;
+        if (fadedOpaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+        if (fadedOpaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
       } else {
         placeholder(dst, c.a);
       }

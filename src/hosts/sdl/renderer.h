@@ -1,6 +1,7 @@
 // Draws a frame's draw list with SDL's renderer.
-// The GPU renderer with vsync where there is one, the software one otherwise, or a
-// software one into pixels of its own when there is no window (screenshots). Bars
+// The GPU renderer with vsync where there is a GPU, SDL's software one where there is none or
+// where OpenGL is itself a software rasteriser (RendererChoice), or a software one into
+// pixels of its own when there is no window (screenshots). Bars
 // around the picture take a darker shade of its sky.
 #pragma once
 
@@ -10,6 +11,7 @@
 
 #include "hosts/sdl/letterbox.h"
 #include "hosts/sdl/picture_cache.h"
+#include "hosts/sdl/renderer_choice.h"
 #include "hosts/sdl/svg_picture.h"
 #include "hosts/sdl/text_cache.h"
 #include "platform/draw_list.h"
@@ -20,7 +22,7 @@ namespace silabeo {
 class Renderer {
  public:
   // Throws std::runtime_error when the window has no renderer at all.
-  Renderer(SDL_Window* window, Log& log);
+  Renderer(SDL_Window* window, Log& log, RendererChoice::Mode mode = RendererChoice::Mode::Automatic);
   Renderer(int width, int height, Log& log);
   ~Renderer();
   Renderer(const Renderer&) = delete;
@@ -28,6 +30,8 @@ class Renderer {
 
   SDL_Renderer* sdl() const { return renderer_; }
   bool vsync() const { return vsync_; }
+  // Whether presenting waits for the display (where the renderer can wait at all).
+  void setVsync(bool on);
   const std::string& name() const { return name_; }
   // Drawable pixels (more than the window's size on a high-density screen).
   ScreenSize outputSize() const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
@@ -52,17 +53,19 @@ SdlHost::SdlHost(SdlHostOptions options)
     window_.reset(SDL_CreateWindow("Silabeo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
     if (!window_) throw std::runtime_error(std::string("the window cannot be opened: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_.get(), 320, 240);
-    renderer_ = std::make_unique<Renderer>(window_.get(), log_);
+    auto mode = RendererChoice::from(setting(setting::kScreenRenderer), std::getenv(RendererChoice::kEnvironment));
+    renderer_ = std::make_unique<Renderer>(window_.get(), log_, mode);
   }
   refreshSize();
 
-  pictures_ = std::make_unique<PictureCache>(renderer_->sdl(), assets_ / "pictures", log_);
+  pictures_ = std::make_unique<PictureCache>(renderer_->sdl(), assets_ / "pictures", log_, options_.pictureCacheDir);
   auto fonts = FontFile::candidates(setting(setting::kFontFile), assets_,
                                     options_.fontFolders ? *options_.fontFolders : FontFile::systemFolders(), log_);
   texts_ = std::make_unique<TextCache>(renderer_->sdl(), fonts, log_);
   pictures_->setScreen(box_.width(), box_.height());
   texts_->setScreen(box_.width(), box_.height());
-  mixer_ = std::make_unique<Mixer>(ClipFiles(assets_, setting(setting::kVoicesDir), log_), options_.mute, log_);
+  mixer_ = std::make_unique<Mixer>(ClipFiles(assets_, setting(setting::kVoicesDir), log_), options_.mute, log_,
+                                   /*openLater=*/!options_.offscreen);
   http_ = std::make_unique<HttpWorker>();
 }
 
@@ -150,6 +153,7 @@ void SdlHost::present(const DrawList& list, bool changed) {
   texts_->endFrame();
   redraw_ = false;
   presented_ = true;
+  mixer_->openDevice();  // the first picture is up: sound may take its time to start
 }
 
 void SdlHost::saveSettings(const SettingsData& data) {

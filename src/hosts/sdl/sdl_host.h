@@ -39,6 +39,8 @@ struct SdlHostOptions {
   bool offscreen = false;  // no window: draw into width x height pixels (screenshots)
   // The folders searched for Andika after the assets' fonts/; none: the system's.
   std::optional<std::vector<std::filesystem::path>> fontFolders;
+  // Rasterised pictures kept across starts; empty: none are kept.
+  std::filesystem::path pictureCacheDir;
   // Opens an address the game was allowed to open; empty means the system's browser.
   std::function<bool(const std::string& url)> openInBrowser;
 };
@@ -75,6 +77,8 @@ class SdlHost final : public Host {
   // The next frame is drawn even if nothing changed (frame-time measurements).
   void forceRedraw() { redraw_ = true; }
   bool vsync() const { return renderer_->vsync(); }
+  void setVsync(bool on) { renderer_->setVsync(on); }
+  const std::string& rendererName() const { return renderer_->name(); }
   // The last frame's pixels; null when they cannot be read.
   SurfacePtr capture() const { return renderer_->read(); }
   bool saveScreenshot(const std::string& file);

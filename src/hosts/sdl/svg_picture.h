@@ -21,6 +21,7 @@ class SvgPicture {
   static SvgPicture read(const std::filesystem::path& file);
   State state() const { return state_; }
   const std::string& problem() const { return problem_; }
+  const std::string& bytes() const { return bytes_; }
 
   // Fits the picture inside width x height keeping its shape; either side may be 0 to
   // follow the other. Null when it cannot be drawn (problem() says why).

@@ -1,0 +1,43 @@
+// Keeps rasterised pictures on disk, keyed by the picture's bytes and the size drawn, so a
+// second start shows its first frame without rasterising what it showed the first time.
+// Files hold raw pixels (a short header, then the rows); one that does not read back
+// exactly is ignored. The folder is kept under a bound, oldest files going first.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "hosts/sdl/svg_picture.h"
+
+namespace silabeo {
+
+class RasterCache {
+ public:
+  static constexpr std::uintmax_t kMostBytes = 96u << 20;
+
+  // An empty folder keeps nothing.
+  explicit RasterCache(std::filesystem::path folder);
+
+  struct Key {
+    std::string name;         // a plain file stem
+    std::uint64_t source;     // a hash of the SVG's bytes
+    int width, height;        // the size asked for
+    std::uint32_t state;      // what else decided the pixels (the shape known before)
+  };
+  // The pixels kept for the key, with the shape (width / height) the picture was first
+  // rasterised at; null when there are none.
+  SurfacePtr load(const Key& key, float& aspect) const;
+  void store(const Key& key, SDL_Surface& pixels, float aspect);
+
+  static std::uint64_t hash(const std::string& bytes);
+
+ private:
+  std::filesystem::path fileOf(const Key& key) const;
+  void trim();
+
+  std::filesystem::path folder_;
+  std::uintmax_t bytes_ = 0;  // of the folder, as last counted
+};
+
+}  // namespace silabeo
