@@ -216,3 +216,49 @@ TEST_F(RenderTest, AStillScreenIsNotPresentedAgainUntilTheWindowNeedsIt) {
 
 }  // namespace
 }  // namespace silabeo
+
+namespace silabeo {
+namespace {
+
+// A background laid once with the sky under it (the software path keeps the two as one
+// picture) still shows a new sky or a new background the frame they change.
+TEST(RenderBase, ABackgroundOverTheSkyFollowsBothTheSkyAndThePicture) {
+  ScratchFolder folder;
+  SdlHostOptions o = testing::hostIn(folder, 320, 180);
+  // Left half red, right half see-through.
+  testing::writeFile(folder / "assets/pictures/mitad.svg",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 9\"><rect width=\"8\" height=\"9\" "
+                     "fill=\"#ff0000\"/></svg>\n");
+  testing::writeFile(folder / "assets/pictures/azul.svg", testing::squareSvg("#0000ff"));
+  SdlHost host(o);
+  auto frame = [&](const char* picture, Color sky) {
+    DrawList list;
+    list.width = 320;
+    list.height = 180;
+    list.clear = sky;
+    list.items.push_back({DrawKind::Sprite, picture, "", Rect{-10, -10, 340, 200}, 0, Color{1, 1, 1, 1}});
+    host.present(list, true);
+    return host.capture();
+  };
+  struct Case {
+    const char* picture;
+    Color sky;
+    Rgb left, right;
+  };
+  const Case cases[] = {
+      {"mitad", {0, 1, 0, 1}, kRed, {0, 255, 0}},
+      {"mitad", {1, 1, 1, 1}, kRed, {255, 255, 255}},
+      {"azul", {1, 1, 1, 1}, {0, 0, 255}, {0, 0, 255}},
+      {"mitad", {0, 1, 0, 1}, kRed, {0, 255, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " over " + std::to_string(c.sky.g));
+    SurfacePtr s = frame(c.picture, c.sky);
+    ASSERT_TRUE(s);
+    expectNear(pixel(*s, 40, 90), c.left);
+    expectNear(pixel(*s, 280, 90), c.right);
+  }
+}
+
+}  // namespace
+}  // namespace silabeo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 
 namespace silabeo {
@@ -64,6 +66,8 @@ Renderer::Renderer(SDL_Window* window, Log& log, RendererChoice::Mode mode) {
   }
   if (renderer_ == nullptr) renderer_ = softwareFor(window);
   if (renderer_ == nullptr) throw std::runtime_error(std::string("no renderer for the window: ") + SDL_GetError());
+  if (Uint32 f = SDL_GetWindowPixelFormat(window); f != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(f) == 32)
+    screenFormat_ = f;
   describe(log);
 }
 
@@ -79,6 +83,7 @@ Renderer::Renderer(int width, int height, Log& log) {
 }
 
 Renderer::~Renderer() {
+  if (base_ != nullptr) SDL_DestroyTexture(base_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (target_ != nullptr) SDL_FreeSurface(target_);
 }
@@ -90,6 +95,7 @@ void Renderer::describe(Log& log) {
     // SDL's software renderer claims vsync whatever it was asked, yet shows a frame at
     // once: trusting it would let the loop draw as fast as it can.
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   log.info("Renderer: " + name_ + (vsync_ ? " with vsync" : ""));
@@ -116,56 +122,121 @@ void Renderer::placeholder(const SDL_FRect& r, float alpha) {
   SDL_RenderDrawLineF(renderer_, r.x + r.w, r.y, r.x, r.y + r.h);
 }
 
+std::optional<std::pair<SDL_Texture*, SDL_FRect>> Renderer::sprite(const DrawItem& item, SDL_FRect dst,
+                                                                   PictureCache& pictures) {
+  if (dst.w <= 0 || dst.h <= 0) return std::nullopt;
+  SDL_Texture* t = pictures.get(item.picture, dst.w, dst.h);
+  if (t == nullptr) return std::pair<SDL_Texture*, SDL_FRect>{nullptr, dst};
+  // Within half a pixel of its own size it is drawn at that size: a copy with no scaling.
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 && std::fabs(static_cast<float>(tw) - dst.w) <= 0.5f &&
+      std::fabs(static_cast<float>(th) - dst.h) <= 0.5f) {
+    dst.w = static_cast<float>(tw);
+    dst.h = static_cast<float>(th);
+  }
+  return std::pair<SDL_Texture*, SDL_FRect>{t, dst};
+}
+
+void Renderer::copy(SDL_Texture* t, const SDL_FRect& dst, Color c) {
+  tint(t, c);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(t, &mode);
+  bool fadedOpaque = mode == SDL_BLENDMODE_NONE && byte(c.a) < 255;
+  if (fadedOpaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+  if (fadedOpaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+}
+
+// In software, blending a full-screen background over the sky is most of a frame: the two
+// are laid once into a picture of their own, which each frame copies without blending.
+bool Renderer::drawBase(SDL_Texture* t, const std::string& picture, const SDL_FRect& dst, Color sky,
+                        const SDL_Rect& view) {
+  Base want{t, picture, dst, sky, view};
+  if (base_ == nullptr || !(want == baseKey_)) {
+    if (base_ != nullptr && (baseKey_.view.w != view.w || baseKey_.view.h != view.h)) {
+      SDL_DestroyTexture(base_);
+      base_ = nullptr;
+    }
+    if (base_ == nullptr)
+      // In the screen's own format, so that each frame's copy is a plain copy of memory.
+      base_ = SDL_CreateTexture(renderer_, screenFormat_, SDL_TEXTUREACCESS_TARGET, view.w, view.h);
+    if (base_ == nullptr || SDL_SetRenderTarget(renderer_, base_) != 0) return false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    setColor(renderer_, {sky.r, sky.g, sky.b, 1});
+    SDL_RenderClear(renderer_);
+    SDL_FRect at{dst.x - static_cast<float>(view.x), dst.y - static_cast<float>(view.y), dst.w, dst.h};
+    copy(t, at, {1, 1, 1, 1});
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    baseKey_ = want;
+  }
+  SDL_RenderCopy(renderer_, base_, nullptr, &view);
+  return true;
+}
+
 void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pictures, TextCache& texts) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   Color sky = list.clear.clamped();
   SDL_Rect view{box.x(), box.y(), box.width(), box.height()};
   bool bars = view.x > 0 || view.y > 0 || view.w < box.outputWidth() || view.h < box.outputHeight();
+
+  // The list was laid out for its own screen size; normally that is the picture's.
+  float sx = list.width > 0 ? static_cast<float>(box.width()) / static_cast<float>(list.width) : 1.0f;
+  float sy = list.height > 0 ? static_cast<float>(box.height()) / static_cast<float>(list.height) : 1.0f;
+  auto ox = static_cast<float>(box.x()), oy = static_cast<float>(box.y());
+  auto placed = [&](const Rect& r) { return SDL_FRect{ox + r.x * sx, oy + r.y * sy, r.w * sx, r.h * sy}; };
+  auto finite = [](const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
+  };
+
+  // A first picture, untinted, that covers the whole view: the background.
+  std::optional<std::pair<SDL_Texture*, SDL_FRect>> background;
+  if (software_ && !list.items.empty()) {
+    const DrawItem& first = list.items.front();
+    Color c = first.color.clamped();
+    SDL_FRect d = placed(first.rect);
+    bool white = byte(c.r) == 255 && byte(c.g) == 255 && byte(c.b) == 255 && byte(c.a) == 255;
+    if (first.kind == DrawKind::Sprite && white && finite(first.rect)) {
+      auto s = sprite(first, d, pictures);
+      if (s && s->first != nullptr && s->second.x <= static_cast<float>(view.x) &&
+          s->second.y <= static_cast<float>(view.y) && s->second.x + s->second.w >= static_cast<float>(view.x + view.w) &&
+          s->second.y + s->second.h >= static_cast<float>(view.y + view.h))
+        background = s;
+    }
+  }
+
   // Opaque fills need no blending, which in software costs a read of every pixel; and
   // the sky is laid once, not over a clear it hides.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (bars) {
     setColor(renderer_, {sky.r * 0.72f, sky.g * 0.72f, sky.b * 0.72f, 1});
     SDL_RenderClear(renderer_);
+  }
+  bool based = background && drawBase(background->first, list.items.front().picture, background->second, sky, view);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (!based) {
     setColor(renderer_, {sky.r, sky.g, sky.b, 1});
-    SDL_RenderFillRect(renderer_, &view);
-  } else {
-    setColor(renderer_, {sky.r, sky.g, sky.b, 1});
-    SDL_RenderClear(renderer_);
+    if (bars)
+      SDL_RenderFillRect(renderer_, &view);
+    else
+      SDL_RenderClear(renderer_);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, &view);
 
-  // The list was laid out for its own screen size; normally that is the picture's.
-  float sx = list.width > 0 ? static_cast<float>(box.width()) / static_cast<float>(list.width) : 1.0f;
-  float sy = list.height > 0 ? static_cast<float>(box.height()) / static_cast<float>(list.height) : 1.0f;
-  auto ox = static_cast<float>(box.x()), oy = static_cast<float>(box.y());
-
-  for (const DrawItem& item : list.items) {
+  for (std::size_t i = based ? 1 : 0; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
     const Rect& r = item.rect;
-    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h)) continue;
-    SDL_FRect dst{ox + r.x * sx, oy + r.y * sy, r.w * sx, r.h * sy};
+    if (!finite(r)) continue;
+    SDL_FRect dst = placed(r);
     Color c = item.color.clamped();
     if (item.kind == DrawKind::Sprite) {
-      if (dst.w <= 0 || dst.h <= 0) continue;
-      if (SDL_Texture* t = pictures.get(item.picture, dst.w, dst.h)) {
-        // Within half a pixel of its own size it is drawn at that size: a copy with no scaling.
-        int tw = 0, th = 0;
-        if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 && std::fabs(static_cast<float>(tw) - dst.w) <= 0.5f &&
-            std::fabs(static_cast<float>(th) - dst.h) <= 0.5f) {
-          dst.w = static_cast<float>(tw);
-          dst.h = static_cast<float>(th);
-        }
-        tint(t, c);
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureBlendMode(t, &mode);
-        bool fadedOpaque = mode == SDL_BLENDMODE_NONE && byte(c.a) < 255;
-        if (fadedOpaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-        if (fadedOpaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-      } else {
+      auto s = sprite(item, dst, pictures);
+      if (!s) continue;
+      if (s->first != nullptr)
+        copy(s->first, s->second, c);
+      else
         placeholder(dst, c.a);
-      }
     } else if (auto text = texts.get(item.text, item.fontPixels * sy)) {
       auto w = static_cast<float>(text->width), h = static_cast<float>(text->height);
       SDL_FRect at{dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2 - static_cast<float>(text->lift), w, h};

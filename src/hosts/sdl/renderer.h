@@ -7,7 +7,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "hosts/sdl/letterbox.h"
 #include "hosts/sdl/picture_cache.h"
@@ -44,10 +46,32 @@ class Renderer {
  private:
   void describe(Log& log);
   void placeholder(const SDL_FRect& r, float alpha);
+  // The picture of an item and where it goes; a null texture when it cannot be had.
+  std::optional<std::pair<SDL_Texture*, SDL_FRect>> sprite(const DrawItem& item, SDL_FRect dst,
+                                                           PictureCache& pictures);
+  void copy(SDL_Texture* t, const SDL_FRect& dst, Color c);
+  bool drawBase(SDL_Texture* t, const std::string& picture, const SDL_FRect& dst, Color sky, const SDL_Rect& view);
+
+  struct Base {
+    SDL_Texture* texture = nullptr;
+    std::string picture;  // a texture let go may come back at the same address as another
+    SDL_FRect dst{};
+    Color sky{};
+    SDL_Rect view{};
+    friend bool operator==(const Base& a, const Base& b) {
+      return a.texture == b.texture && a.picture == b.picture && a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w &&
+             a.dst.h == b.dst.h && a.sky == b.sky && a.view.x == b.view.x && a.view.y == b.view.y &&
+             a.view.w == b.view.w && a.view.h == b.view.h;
+    }
+  };
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;  // own pixels when there is no window
   bool vsync_ = false;
+  bool software_ = false;
+  SDL_Texture* base_ = nullptr;  // the sky with the background laid on it (software only)
+  Uint32 screenFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  Base baseKey_;
   std::string name_;
 };
 
