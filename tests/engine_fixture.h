@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fingers.h"
 #include "hosts/headless/driver.h"
 
 namespace silabeo::enginetest {
@@ -119,7 +120,7 @@ inline GameObject& addPiece(App& a, const std::string& name, Vec3 at, Vec2 size 
 inline Probe& addProbe(GameObject& o, Journal& j) { return o.addComponent<Probe>(&j); }
 
 // A run with scenes registered by the test; open() loads the first and runs its frame.
-class EngineTest : public ::testing::Test {
+class EngineTest : public FingerTest {
  protected:
   using Build = std::function<void(App&)>;
 
@@ -136,19 +137,7 @@ class EngineTest : public ::testing::Test {
   }
   App& app() { return d->app(); }
 
-  // Top-left-origin pixel point at which an object is seen, for raw fingers.
-  Vec2 pointOf(const std::string& name) {
-    GameObject* o = app().find(name);
-    EXPECT_NE(o, nullptr) << name;
-    if (o == nullptr) return {};
-    auto p = app().screenPointOf(*o);
-    EXPECT_TRUE(p.has_value()) << name << " is not on the screen";
-    if (!p) return {};
-    return {p->x, static_cast<float>(app().screen().height) - p->y};
-  }
-
   Journal j;
-  std::unique_ptr<Driver> d;
 };
 
 }  // namespace silabeo::enginetest

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fingers.h"
 #include "hosts/headless/driver.h"
 #include "scenes/juego1.h"
 #include "script/juego1/Mresultado.h"
@@ -53,7 +54,7 @@ inline Driver::Options options(std::uint32_t seed = 1, int fps = 1000, ScreenSiz
   return o;
 }
 
-class Cuenta : public ::testing::Test {
+class Cuenta : public FingerTest {
  protected:
   using Tweak = std::function<void(App&)>;
 
@@ -176,7 +177,6 @@ class Cuenta : public ::testing::Test {
 
   std::map<std::string, float> clipLengths;  // overrides, set before open()
   bool drawn = false;                        // whether frames are drawn, set before open()
-  std::unique_ptr<Driver> d;
   float opened = 0;
 };
 

@@ -11,16 +11,10 @@ namespace {
 
 class Manos : public Cuenta {
  protected:
-  // The screen point of an object, for fingers that go down together.
-  Vec2 at(const std::string& name) {
-    auto p = d->pointOf(name);
-    EXPECT_TRUE(p.has_value()) << name;
-    return p.value_or(Vec2{});
-  }
   // Fingers down on these objects in one frame, up together in the next.
   void together(const std::vector<std::string>& names) {
     std::vector<Vec2> points;
-    for (const auto& n : names) points.push_back(at(n));
+    for (const auto& n : names) points.push_back(pointOf(n));
     for (std::size_t i = 0; i < points.size(); ++i) d->downAt(20 + static_cast<int>(i), points[i].x, points[i].y);
     d->frame();
     for (std::size_t i = 0; i < points.size(); ++i) d->upAt(20 + static_cast<int>(i), points[i].x, points[i].y);
@@ -105,7 +99,7 @@ TEST_F(Manos, AFingerStillDownWhenTheQuestionEndsGivesNoAnswer) {
   startGame(&kPez);
   waitForButtons();
   // One finger rests on "3" while another answers "1".
-  Vec2 three = at("op3");
+  Vec2 three = pointOf("op3");
   d->downAt(7, three.x, three.y);
   d->frame();
   answerRight();
@@ -125,8 +119,8 @@ TEST_F(Manos, AFingerStillDownWhenTheGameEndsStartsNothing) {
   waitForButtons();
   int last = controlador::valor;
   // A finger rests on the right number of the last word; another finger answers it.
-  Vec2 right = at(op(last));
-  Vec2 wrong = at(op(wrongFor(last)));
+  Vec2 right = pointOf(op(last));
+  Vec2 wrong = pointOf(op(wrongFor(last)));
   d->downAt(7, wrong.x, wrong.y);
   d->frame();
   answerRight();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fingers.h"
 #include "hosts/headless/driver.h"
 #include "platform/text.h"
 #include "scenes/juego2.h"
@@ -31,7 +32,7 @@ inline std::vector<float> pick(int i, int n) {
 // A scripted number that makes range(0, n) give r.
 inline float rangePick(int r, int n) { return (static_cast<float>(r) + 0.5f) / static_cast<float>(n); }
 
-class Intruso : public ::testing::Test {
+class Intruso : public FingerTest {
  protected:
   using Tweak = std::function<void(App&)>;
 
@@ -166,7 +167,6 @@ class Intruso : public ::testing::Test {
     }
   }
 
-  std::unique_ptr<Driver> d;
   std::map<std::string, float> clipLengths;
   std::map<std::string, int> groupOfPicture;
   std::map<std::string, std::string> templateOfPicture;

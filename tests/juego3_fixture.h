@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fingers.h"
 #include "hosts/headless/driver.h"
 #include "platform/text.h"
 #include "scenes/juego3.h"
@@ -33,7 +34,7 @@ enum Corta { kCe = 0, kCo = 5, kMa = 9, kFin = 26, kOn = 28, kNo = 30, kLa = 32 
 inline constexpr int kCortas = 37;
 inline constexpr int kPalabras = 21;
 
-class Locas : public ::testing::Test {
+class Locas : public FingerTest {
  protected:
   using Tweak = std::function<void(App&)>;
 
@@ -109,32 +110,6 @@ class Locas : public ::testing::Test {
   std::size_t turnSounds() { return d->host.soundCount("pregunta_locas"); }
   int logged(const std::string& line) { return d->log().count(line); }
 
-  // ---- fingers, at screen points with the top-left origin ----
-  Vec2 pointOf(GameObject& o) {
-    auto p = d->fingerPoint(o);
-    EXPECT_TRUE(p.has_value()) << o.name() << " is not on the screen";
-    return p.value_or(Vec2{});
-  }
-  GameObject* down(Vec2 at, int finger = 1) {
-    GameObject* hit = d->app().hitTest(at.x, at.y);
-    d->app().pointerDown(finger, at.x, at.y);
-    d->frame();
-    return hit;
-  }
-  void glide(Vec2 from, Vec2 to, int finger = 1) { d->glide(finger, from, to); }
-  void up(Vec2 at, int finger = 1) {
-    d->app().pointerUp(finger, at.x, at.y);
-    d->frame();
-  }
-  // Picks the card up where it is seen, carries it and lets go; returns what the finger held.
-  // One frame more lets the next fixed step, where contacts are found, judge the drop.
-  GameObject* drag(GameObject& what, Vec2 to, int finger = 1) {
-    pointOf(what);  // fails the test when the card is not on the screen
-    GameObject* held = d->carry(what, to, finger);
-    d->frame();
-    return held;
-  }
-  GameObject* drag(GameObject& what, GameObject& onto, int finger = 1) { return drag(what, pointOf(onto), finger); }
   // The right card onto the word, then the two seconds until the next turn.
   void winTurn() {
     ASSERT_NE(word(), nullptr);
@@ -142,7 +117,6 @@ class Locas : public ::testing::Test {
     d->advance(2.05f);
   }
 
-  std::unique_ptr<Driver> d;
 };
 
 inline void expectNear(Vec3 a, Vec3 b, const std::string& what = "") {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fingers.h"
 #include "hosts/headless/driver.h"
 #include "platform/text.h"
 #include "scenes/juego4.h"
@@ -34,7 +35,7 @@ inline float rangePick(int r, int n) { return (static_cast<float>(r) + 0.5f) / s
 inline constexpr float kSonidos[] = {1, 4.5f, 10.5f, 16.5f, 22.5f, 28.5f};
 inline constexpr float kPrimerDibujo = 8.5f, kEntreDibujos = 6, kGrande = 2, kFin = 34.5f;
 
-class PasoAPaso : public ::testing::Test {
+class PasoAPaso : public FingerTest {
  protected:
   using Tweak = std::function<void(App&)>;
 
@@ -133,32 +134,6 @@ class PasoAPaso : public ::testing::Test {
     return out;
   }
 
-  // ---- fingers, at screen points with the top-left origin ----
-  Vec2 pointOf(GameObject& o) {
-    auto p = d->fingerPoint(o);
-    EXPECT_TRUE(p.has_value()) << o.name() << " is not on the screen";
-    return p.value_or(Vec2{});
-  }
-  GameObject* down(Vec2 at, int finger = 1) {
-    GameObject* hit = d->app().hitTest(at.x, at.y);
-    d->app().pointerDown(finger, at.x, at.y);
-    d->frame();
-    return hit;
-  }
-  void glide(Vec2 from, Vec2 to, int finger = 1) { d->glide(finger, from, to); }
-  void up(Vec2 at, int finger = 1) {
-    d->app().pointerUp(finger, at.x, at.y);
-    d->frame();
-  }
-  // Picks the card up where it is seen, carries it and lets go; one frame more lets the
-  // next fixed step judge the drop. Returns what the finger held.
-  GameObject* drag(GameObject& what, Vec2 to, int finger = 1) {
-    pointOf(what);  // fails the test when the card is not on the screen
-    GameObject* held = d->carry(what, to, finger);
-    d->frame();
-    return held;
-  }
-  GameObject* drag(GameObject& what, GameObject& onto, int finger = 1) { return drag(what, pointOf(onto), finger); }
   // The right card onto the gap, then the two seconds until the next turn.
   void winTurn() {
     ASSERT_NE(gap(), nullptr);
@@ -166,7 +141,6 @@ class PasoAPaso : public ::testing::Test {
     d->advance(2.05f);
   }
 
-  std::unique_ptr<Driver> d;
 };
 
 inline void expectNear(Vec3 a, Vec3 b, const std::string& what = "") {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "arrastrar.h"
+#include "fingers.h"
 #include "hosts/headless/driver.h"
 #include "script/juego4/arrastrar1.h"
 
@@ -45,7 +46,7 @@ void buildTable(App& a, const std::vector<CardSpec>& cards) {
   }
 }
 
-class Cards : public ::testing::Test {
+class Cards : public FingerTest {
  protected:
   void open(std::vector<CardSpec> cards) {
     d = std::make_unique<Driver>([cards](App& app) { app.registerScene("mesa", [cards](App& a) { buildTable(a, cards); }); });
@@ -53,7 +54,6 @@ class Cards : public ::testing::Test {
     d->advance(2.5f);  // long after creation: a released card jumps home in one frame
   }
   Vec3 at(const char* name) { return d->get(name).localPosition(); }
-  std::unique_ptr<Driver> d;
 };
 
 void expectNear(Vec3 a, Vec3 b) {
@@ -149,17 +149,10 @@ TEST_F(Cards, EachGameKeepsItsOwnReturnSwitch) {
   d->press("G4");
   d->moveTo("medio");
   // ... while a second finger drags and drops game 3's card.
-  App& app = d->app();
-  auto screenOf = [&](const char* name) {
-    Vec2 p = *app.screenPointOf(d->get(name));
-    return Vec2{p.x, static_cast<float>(app.screen().height) - p.y};
-  };
-  Vec2 from = screenOf("A"), to = screenOf("lejos");
-  app.pointerDown(2, from.x, from.y);
-  d->frame();
-  app.pointerMove(2, to.x, to.y);
-  d->frame();
-  app.pointerUp(2, to.x, to.y);
+  Vec2 from = pointOf("A"), to = pointOf("lejos");
+  ASSERT_EQ(down(from, 2), d->find("A"));
+  glide(from, to, 2);
+  up(to, 2);
   d->advance(0.4f);
   expectNear(at("A"), {-4, -2, 0});
   expectNear(at("G4"), {0, 3, 0});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fingers.h"
 #include "hosts/headless/driver.h"
 #include "scenes/scenes.h"
 #include "script/LoadingScreen.h"
@@ -20,7 +21,7 @@ inline constexpr float kSettle = 2.0f;  // the menu's tiles have risen by then
 // A gate switched off, as the publisher's settings file would say it.
 inline SettingsData gateOff() { return {{"gate.off", 1}}; }
 
-class Shell : public ::testing::Test {
+class Shell : public FingerTest {
  protected:
   // A new run; `stored` is what the tablet holds from earlier runs.
   void open(SettingsData stored = {}, int fps = 60, ScreenSize screen = {1280, 720}) {
@@ -93,7 +94,6 @@ class Shell : public ::testing::Test {
     return *all.front();
   }
 
-  std::unique_ptr<Driver> d;
 };
 
 }  // namespace silabeo::shelltest

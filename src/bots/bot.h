@@ -31,14 +31,22 @@ class Bot {
   // Whether a finger going down on the object now would reach it (the engine's hit test).
   static bool tappable(Driver& driver, const std::string& name) {
     GameObject* o = driver.find(name);
-    if (o == nullptr || !o->visible() || !o->colliderOn()) return false;
-    auto p = driver.pointOf(name);
-    return p && driver.app().hitTest(p->x, p->y) == o;
+    return o != nullptr && driver.reaches(*o);
   }
 
   static void tap(Driver& driver, const std::string& name) {
     driver.host.note("bot", "tap " + name);
     driver.tap(name);
+  }
+
+  // Carries a card onto a target with one finger, as a child would, and waits for the fixed
+  // step that judges the drop; false when the card cannot be picked up where it is seen.
+  static bool carry(Driver& driver, GameObject& card, GameObject& onto, const std::string& what) {
+    auto to = driver.fingerPoint(onto);
+    if (!to || !driver.reaches(card)) return false;
+    driver.host.note("bot", "drag " + card.name() + " \"" + (card.label() ? card.label()->text : "") + "\" onto " + what);
+    driver.carry(card, *to);
+    return true;
   }
 };
 

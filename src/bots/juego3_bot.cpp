@@ -9,7 +9,6 @@ namespace silabeo {
 
 namespace {
 
-constexpr int kFinger = 1;
 
 // The card and the word it is dropped on are both named "ok": the word is the untagged one.
 GameObject* dropTarget(App& app) {
@@ -23,14 +22,6 @@ GameObject* dropTarget(App& app) {
 void Juego3Bot::addTo(BotFactory& factory) {
   factory.add("juego3", "right", [](std::uint32_t) { return std::make_unique<Juego3Bot>(false); });
   factory.add("juego3", "wrong-then-right", [](std::uint32_t) { return std::make_unique<Juego3Bot>(true); });
-}
-
-bool Juego3Bot::drag(Driver& driver, GameObject& card, GameObject& onto) {
-  auto from = driver.fingerPoint(card), to = driver.fingerPoint(onto);
-  if (!from || !to || driver.app().hitTest(from->x, from->y) != &card) return false;
-  driver.host.note("bot", "drag " + card.name() + " \"" + (card.label() ? card.label()->text : "") + "\" onto the word");
-  driver.carry(card, *to, kFinger);
-  return true;
 }
 
 void Juego3Bot::act(Driver& driver) {
@@ -56,10 +47,10 @@ void Juego3Bot::act(Driver& driver) {
   float look = wrongDone_ ? 2 * kLook : kLook;
   if (controlador3::timer < look) return;
   if (wrongFirst_ && !wrongDone_ && wrong != nullptr) {
-    wrongDone_ = drag(driver, *wrong, *word);
+    wrongDone_ = carry(driver, *wrong, *word, "the word");
     return;
   }
-  drag(driver, *right, *word);
+  carry(driver, *right, *word, "the word");
 }
 
 }  // namespace silabeo

@@ -23,10 +23,6 @@ class Juego3Bot : public Bot {
   static constexpr float kLook = 1.0f;
 
  private:
-  // Carries a card onto the word with one finger, as a child would; false when the card
-  // cannot be picked up where it is seen.
-  static bool drag(Driver& driver, GameObject& card, GameObject& onto);
-
   bool wrongFirst_;
   std::uint32_t turn_ = 0;  // the drop target of the turn being played
   bool wrongDone_ = false;  // this turn's wrong card has been dropped

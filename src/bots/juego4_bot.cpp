@@ -9,7 +9,6 @@ namespace silabeo {
 
 namespace {
 
-constexpr int kFinger = 1;
 constexpr const char* kFamilias[] = {"M", "P", "S", "L", "T", "D", "R"};
 
 // The card and the gap it is dropped on are both named "ok": the gap is the untagged one.
@@ -26,15 +25,6 @@ Juego4Bot::Juego4Bot(std::uint32_t seed) : familia_(kFamilias[seed % 7]) {}
 
 void Juego4Bot::addTo(BotFactory& factory) {
   factory.add("juego4", "right", [](std::uint32_t seed) { return std::make_unique<Juego4Bot>(seed); });
-}
-
-bool Juego4Bot::drag(Driver& driver, GameObject& card, GameObject& onto) {
-  auto from = driver.fingerPoint(card), to = driver.fingerPoint(onto);
-  if (!from || !to || driver.app().hitTest(from->x, from->y) != &card) return false;
-  driver.host.note("bot", "drag " + card.name() + " \"" + (card.label() ? card.label()->text : "") + "\" onto the gap");
-  driver.carry(card, *to, kFinger);
-  driver.frame();  // the next fixed step judges the drop
-  return true;
 }
 
 void Juego4Bot::act(Driver& driver) {
@@ -54,7 +44,7 @@ void Juego4Bot::act(Driver& driver) {
   if (word == nullptr || controlador5::timer < kLook) return;
   for (GameObject* card : driver.app().findAllWithTag("Numeros")) {
     if (card->name() != "ok" || !card->visible() || !card->colliderOn()) continue;
-    if (drag(driver, *card, *word) && !card->visible())
+    if (carry(driver, *card, *word, "the gap") && !card->visible())
       driver.host.note("bot", "right drop " + controlador5::SilabaActiva.get());
     return;
   }

@@ -28,8 +28,6 @@ class Juego4Bot : public Bot {
   const std::string& familia() const { return familia_; }
 
  private:
-  static bool drag(Driver& driver, GameObject& card, GameObject& onto);
-
   std::string familia_;
   float elegida_ = -1;  // when the family was chosen; negative before
 };

@@ -52,6 +52,8 @@ class App {
   double preciseTime() const { return time_; }
   float deltaTime() const { return dt_; }
   float fixedDeltaTime() const { return kFixedStep; }
+  // The clock of the latest fixed step, so a driver can tell when contacts were last found.
+  double fixedTime() const { return fixedTime_; }
 
   // Pointers in screen pixels from the top-left corner, as windows report them.
   void pointerDown(int id, float x, float y);

@@ -56,6 +56,24 @@ std::optional<Vec2> Driver::fingerPoint(GameObject& object) const {
   return Vec2{p->x, static_cast<float>(app_->screen().height) - p->y};
 }
 
+bool Driver::reaches(GameObject& object) const {
+  if (!object.visible() || !object.colliderOn()) return false;
+  auto p = fingerPoint(object);
+  return p && app_->hitTest(p->x, p->y) == &object;
+}
+
+GameObject* Driver::down(Vec2 at, int finger) {
+  GameObject* hit = app_->hitTest(at.x, at.y);
+  app_->pointerDown(finger, at.x, at.y);
+  frame();
+  return hit;
+}
+
+void Driver::up(Vec2 at, int finger) {
+  app_->pointerUp(finger, at.x, at.y);
+  frame();
+}
+
 void Driver::glide(int finger, Vec2 from, Vec2 to) {
   const int steps = 6;
   for (int i = 1; i <= steps; ++i) {
@@ -68,12 +86,13 @@ void Driver::glide(int finger, Vec2 from, Vec2 to) {
 GameObject* Driver::carry(GameObject& what, Vec2 to, int finger) {
   auto from = fingerPoint(what);
   if (!from) return nullptr;
-  GameObject* held = app_->hitTest(from->x, from->y);
-  app_->pointerDown(finger, from->x, from->y);
-  frame();
+  GameObject* held = down(*from, finger);
   glide(finger, *from, to);
-  app_->pointerUp(finger, to.x, to.y);
+  double before = app_->fixedTime();
+  up(to, finger);
+  // The lift is seen by the input step of its frame; contacts come in a later fixed step.
   frame();
+  while (app_->fixedTime() == before) frame();
   return held;
 }
 
@@ -90,11 +109,8 @@ static std::optional<std::string> nameOf(GameObject* o) {
 
 std::optional<std::string> Driver::tapAt(float x, float y, int finger) {
   error_.clear();
-  auto who = nameOf(app_->hitTest(x, y));
-  app_->pointerDown(finger, x, y);
-  frame();
-  app_->pointerUp(finger, x, y);
-  frame();
+  auto who = nameOf(down({x, y}, finger));
+  up({x, y}, finger);
   return who;
 }
 

@@ -57,11 +57,22 @@ class Driver {
   // Where a finger would go down to touch an object (top-left origin), if it is on the screen.
   std::optional<Vec2> pointOf(const std::string& name);
   std::optional<Vec2> fingerPoint(GameObject& object) const;
+  // Whether a finger going down where the object is seen now would reach it: it is drawn,
+  // its collider is on and nothing above it takes the finger.
+  bool reaches(GameObject& object) const;
+
+  // The finger primitives that the tests' fingers and the bots share. Each goes down, moves
+  // or lifts at screen points (top-left origin) and runs the frame that sees it.
+  // down returns what the engine's hit test gives the finger (null when nothing).
+  GameObject* down(Vec2 at, int finger = kFinger);
+  void up(Vec2 at, int finger = kFinger);
   // A held finger glides to a point over a few frames, as a finger does, rather than jumping.
   void glide(int finger, Vec2 from, Vec2 to);
   // Goes down where the object is seen, glides to `to` and lifts; returns what the finger
   // held (null when nothing was under it). For objects that share a name, as cards and gaps do.
-  GameObject* carry(GameObject& what, Vec2 to, int finger);
+  // Then runs one frame more, and more until a fixed step has run after the lift, so the
+  // contacts that judge a drop have been found at any frame rate.
+  GameObject* carry(GameObject& what, Vec2 to, int finger = kFinger);
 
   // Runs after every frame (a bot's or a transcript's observer).
   std::function<void()> afterFrame;
@@ -78,7 +89,9 @@ class Driver {
   std::string error_;
   std::optional<Vec2> held_;  // where the held finger is
   std::optional<std::string> heldName_;
-  static constexpr int kFinger = 1;
+
+ public:
+  static constexpr int kFinger = 1;  // the finger of taps, presses and drags by name
 };
 
 }  // namespace silabeo
