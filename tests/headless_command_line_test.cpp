@@ -25,9 +25,10 @@ std::string tempPath(const std::string& name) {
   return ::testing::TempDir() + "silabeo_" + std::to_string(::getpid()) + "_" + name;
 }
 
-Outcome runSilabeo(const std::string& args) {
+// `before` goes in front of the program (e.g. "timeout 60").
+Outcome runSilabeo(const std::string& args, const std::string& before = "") {
   const std::string errPath = tempPath("stderr.txt");
-  const std::string cmd = std::string("'") + SILABEO_BINARY + "' " + args + " 2>'" + errPath + "'";
+  const std::string cmd = before + " '" + SILABEO_BINARY + "' " + args + " 2>'" + errPath + "'";
   Outcome r;
   FILE* pipe = ::popen(cmd.c_str(), "r");
   if (pipe == nullptr) return r;
@@ -74,7 +75,8 @@ TEST(CommandLine, AScriptedHeadlessRunPrintsTheTranscript) {
   }
   Outcome r = runSilabeo("--headless --scene kit --script '" + script + "' --transcript");
   std::remove(script.c_str());
-  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.status, 1) << "lines 3 and 4 were bad\n" << r.err;
+  EXPECT_TRUE(hasLine(r.err, "2 bad script lines")) << r.err;
   const auto lines = linesOf(r.out);
 
   EXPECT_GE(lineIndex(lines, std::regex(R"(^t=[0-9.]+ scene kit$)")), 0) << r.out;
@@ -151,6 +153,78 @@ TEST(CommandLine, TheHeadlessProgramLinksNoDesktopLibraryAndHandsPicturesOn) {
   png.read(magic, 4);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG") << r.err;
   std::remove(picture.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+std::string writeTemp(const std::string& name, const std::string& text) {
+  const std::string path = tempPath(name);
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// Script files and pictures that cannot be: the run does not start, exit 2, and says why.
+// An endless device is refused at the bound rather than read until memory runs out.
+TEST(CommandLine, ScriptFilesAndPicturesThatCannotBeAreRefused) {
+  const std::string big = writeTemp("big.txt", std::string((1 << 20) + 1, '#'));
+  struct Case {
+    std::string args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--scene kit --script ''", "needs a file name"},
+      {"--scene kit --script '" + ::testing::TempDir() + "'", "is a folder"},
+      {"--scene kit --script /proc/self/clear_refs", "cannot be read"},  // opens, but cannot be read, even by root
+      {"--scene kit --script '" + big + "'", "larger than 1 MiB"},
+      {"--scene kit --script /dev/zero", "larger than 1 MiB"},
+      {"--scene juego1 --bot right --shot 601:late.png", "after the end of the run (600 s)"},
+      {"--scene juego1 --bot right --seconds 3 --shot 5:late.png", "after the end of the run (3 s)"},
+      {"--scene kit --shot 1:alone.png", "while a bot plays"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    Outcome r = runSilabeo("--headless " + c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(hasLine(r.err, c.says)) << r.err;
+    EXPECT_EQ(r.out, "") << "nothing ran";
+  }
+  std::remove(big.c_str());
+}
+
+// A scripted check cannot pass by accident: every line runs, then the run fails and counts
+// the lines that were malformed or did nothing. A wait never outlasts the run.
+TEST(CommandLine, BadScriptLinesFailTheRunAfterItEnds) {
+  struct Case {
+    const char* script;
+    const char* seconds;
+    int status;
+    const char* says;  // on stderr; empty for nothing
+    bool tapped;       // the last line, "tap pieza", ran
+  };
+  const Case cases[] = {
+      {"tap nadie\nwait 1\nrelease\njump\ntap pieza\n", "", 1, "3 bad script lines (1 malformed, 2 that did nothing)",
+       true},
+      {"wait 1e30\ntap pieza\n", "", 1, "1 bad script line (1 malformed, 0 that did nothing)", true},
+      {"wait 86401\ntap pieza\n", "--seconds 2", 1, "from 0 to 86400", true},
+      {"wait 5000\ntap pieza\n", "--seconds 2", 0, "", false},
+      {"wait 0.5\ntap pieza\n", "", 0, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::string script = writeTemp("bad.txt", c.script);
+    // A wait that ran its whole length would take hours: the timeout turns that into a failure.
+    Outcome r = runSilabeo("--headless --scene kit --transcript --script '" + script + "' " + c.seconds, "timeout 60");
+    std::remove(script.c_str());
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (*c.says) {
+      EXPECT_TRUE(hasLine(r.err, c.says)) << r.err;
+    } else {
+      EXPECT_FALSE(hasLine(r.err, "bad script line")) << r.err;
+    }
+    EXPECT_EQ(hasLine(r.out, "script tap pieza -> pieza"), c.tapped) << r.out;
+  }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(ScriptParsing, EachMalformedLineIsReportedWithItsNumber) {
       {"press   ", "object name"},   {"move", "object name"},           {"drag pieza", "onto"},
       {"drag pieza onto", "onto"},   {"drag onto ok", "onto"},          {"release now", "nothing after"},
       {"dump all", "nothing after"}, {"jump pieza", "unknown command"}, {"Tap pieza", "unknown command"},
-      {"shot", "file name"},
+      {"shot", "file name"},         {"wait 86401", "seconds"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -104,7 +104,9 @@ TEST(ScriptRunning, ALineNamingNoActiveObjectIsReportedAndTheRunGoesOn) {
   d.start("mesa");
   ParsedScript p = parseScript("tap nadie\npress pieza\nmove nadie\nrelease\nmove ok\ndump\n");
   ASSERT_EQ(p.errors, std::vector<std::string>{});
-  ScriptRunner(d, out, err).run(p.lines, std::nullopt);
+  ScriptRunner runner(d, out, err);
+  runner.run(p.lines, std::nullopt);
+  EXPECT_EQ(runner.failures(), 3);
 
   EXPECT_TRUE(hasLine(err.str(), "script line 1: tap nadie: no active object named \"nadie\"")) << err.str();
   EXPECT_TRUE(hasLine(err.str(), "script line 3: move nadie")) << err.str();

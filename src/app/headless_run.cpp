@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "bots/board_reporter.h"
 #include "bots/bot_factory.h"
 #include "hosts/common/assets_folder.h"
 #include "hosts/common/clip_lengths.h"
 #include "hosts/headless/driver.h"
+#include "hosts/headless/script_file.h"
 #include "platform/text.h"
 #include "scenes/scenes.h"
 
@@ -40,17 +39,35 @@ constexpr float kBotSeconds = 600;  // a bot with no --seconds plays this long
 
 int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   ParsedScript parsed;
-  if (!o.script.empty()) {
-    std::ifstream in(o.script);
-    if (!in) {
-      std::cerr << "silabeo: cannot read the script file \"" << o.script << "\"\n";
+  if (o.scriptGiven) {
+    ScriptFile file = ScriptFile::read(o.script);
+    if (!file.error.empty()) {
+      std::cerr << "silabeo: " << file.error << '\n';
       return 2;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    parsed = parseScript(buf.str());
+    parsed = parseScript(file.text);
   }
-  if (!makeShooter && (!o.shots.empty() || ScriptRunner::wantsShots(parsed.lines))) return kNeedsRenderer;
+  // A bot plays until --seconds, or kBotSeconds; a picture after the end would never be taken.
+  const float end = o.seconds >= 0 ? o.seconds : kBotSeconds;
+  if (!o.shots.empty() && o.bot.empty()) {
+    std::cerr << "silabeo: --shot takes pictures while a bot plays; a script takes them with \"shot FILE\" lines\n";
+    return 2;
+  }
+  std::vector<TimedShot> timed;
+  for (const auto& given : o.shots) {
+    auto shot = parseShot(given);
+    if (!shot) {
+      std::cerr << "silabeo: --shot wants SECONDS:FILE, for example 12.5:board.png, not \"" << given << "\"\n";
+      return 2;
+    }
+    if (shot->at > end) {
+      std::cerr << "silabeo: --shot " << given << " is after the end of the run (" << text::formatFloat(end)
+                << " s); give a longer --seconds\n";
+      return 2;
+    }
+    timed.push_back(*shot);
+  }
+  if (!makeShooter && (!timed.empty() || ScriptRunner::wantsShots(parsed.lines))) return kNeedsRenderer;
   for (const auto& e : parsed.errors) std::cerr << "silabeo: script " << e << '\n';
 
   Driver driver(registerScenes, Driver::Options{o.seed, o.fps, o.screen});
@@ -64,7 +81,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
 
   std::unique_ptr<Bot> bot;
   if (!o.bot.empty()) {
-    if (!o.script.empty()) {
+    if (o.scriptGiven) {
       std::cerr << "silabeo: --bot and --script cannot be used together\n";
       return 2;
     }
@@ -97,15 +114,6 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   driver.start(o.scene);
 
   if (bot) {
-    std::vector<TimedShot> timed;
-    for (const auto& given : o.shots) {
-      auto shot = parseShot(given);
-      if (!shot) {
-        std::cerr << "silabeo: --shot wants SECONDS:FILE, for example 12.5:board.png, not \"" << given << "\"\n";
-        return 2;
-      }
-      timed.push_back(*shot);
-    }
     std::sort(timed.begin(), timed.end(), [](const TimedShot& a, const TimedShot& b) { return a.at < b.at; });
     ScriptRunner::Shooter save;
     if (!timed.empty()) {
@@ -116,7 +124,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
       bot->playUntil(driver, shot.at);
       if (!save(driver.host.lastDrawList(), shot.file)) return 1;
     }
-    bot->playUntil(driver, o.seconds >= 0 ? o.seconds : kBotSeconds);
+    bot->playUntil(driver, end);
     return 0;
   }
 
@@ -129,7 +137,14 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   }
   runner.run(parsed.lines, limit);
   if (limit && driver.time() < *limit) driver.advance(*limit - driver.time());
-  if (!limit && o.script.empty()) driver.advance(10);  // a plain run shows ten seconds of the scene
+  if (!limit && !o.scriptGiven) driver.advance(10);  // a plain run shows ten seconds of the scene
+  // A scripted check must not pass by accident: the run goes to the end, but says so and fails.
+  const int malformed = static_cast<int>(parsed.errors.size()), failed = runner.failures();
+  if (malformed + failed > 0) {
+    std::cerr << "silabeo: " << malformed + failed << " bad script line" << (malformed + failed == 1 ? "" : "s") << " ("
+              << malformed << " malformed, " << failed << " that did nothing)\n";
+    return 1;
+  }
   return 0;
 }
 

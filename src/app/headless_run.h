@@ -19,6 +19,7 @@ struct HeadlessOptions {
   std::uint32_t seed = 1;
   ScreenSize screen{1280, 720};
   std::string script;
+  bool scriptGiven = false;  // --script was given, even with an empty name
   bool transcript = false;
   std::string bot;
   std::vector<std::string> shots;  // "SECONDS:FILE", pictures taken while a bot plays
@@ -29,7 +30,8 @@ struct HeadlessOptions {
 // Makes the saver of pictures for a screen; a build without the desktop renderer has none.
 using ShooterMaker = std::function<ScriptRunner::Shooter(ScreenSize, const std::string& assetsDir)>;
 
-// Exit codes as for the window: 0 done, 1 a picture was not saved, 2 bad options or input.
+// Exit codes: 0 done; 1 the run went to the end but something failed (a picture was not
+// saved, script lines were malformed or did nothing); 2 it did not start (bad options or files).
 // kNeedsRenderer: pictures were asked for and there is no saver; nothing has run or printed.
 inline constexpr int kNeedsRenderer = -1;
 int runHeadless(const HeadlessOptions& options, const ShooterMaker& makeShooter);

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   cli.add_option("--seconds", h.seconds, "Virtual seconds to run (headless)")->check(secondsCheck);
   cli.add_option("--fps", h.fps, "Frames per virtual second (headless)")->check(CLI::Range(1, 1000));
   cli.add_option("--seed", h.seed, "Seed of the random generator");
-  cli.add_option("--script", h.script, "File of scripted actions (headless)");
+  auto* scriptOption = cli.add_option("--script", h.script, "File of scripted actions (headless)");
   cli.add_flag("--transcript", h.transcript, "Print one line per event (headless)");
   cli.add_option("--bot", h.bot,
                  "A player that plays the scene by itself (headless): right, wrong-then-right (juego1), monkey; "
@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  h.scriptGiven = scriptOption->count() != 0;
   h.screen = {o.desktop.width, o.desktop.height};
   h.assetsDir = o.desktop.assetsDir;
 #if SILABEO_DESKTOP

@@ -38,8 +38,8 @@ ParsedScript parseScript(const std::string& text) {
     ScriptLine sl{ScriptLine::Kind::Dump, number, 0, "", ""};
     if (verb == "wait") {
       float s = 0;
-      if (!text::parseFloat(rest, s) || !std::isfinite(s) || s < 0) {
-        fail("wait needs a number of seconds, 0 or more");
+      if (!text::parseFloat(rest, s) || !std::isfinite(s) || s < 0 || s > kLongestWait) {
+        fail("wait needs a number of seconds from 0 to " + text::formatFloat(kLongestWait) + " (a day)");
         continue;
       }
       sl.kind = ScriptLine::Kind::Wait;
@@ -84,6 +84,7 @@ ParsedScript parseScript(const std::string& text) {
 
 void ScriptRunner::report(const ScriptLine& line, const std::string& action, const std::optional<std::string>& who) {
   if (!driver_.lastError().empty()) {
+    ++failures_;
     err_ << "script line " << line.number << ": " << action << ": " << driver_.lastError() << '\n';
     driver_.host.note("script-error", action + ": " + driver_.lastError());
     return;
@@ -116,8 +117,10 @@ void ScriptRunner::run(const std::vector<ScriptLine>& lines, std::optional<float
       case ScriptLine::Kind::Shot: {
         driver_.host.note("script", "shot " + l.name);
         if (!shooter_) {
+          ++failures_;
           err_ << "script line " << l.number << ": shot " << l.name << ": screenshots need the desktop host\n";
         } else if (!shooter_(driver_.host.lastDrawList(), l.name)) {
+          ++failures_;
           err_ << "script line " << l.number << ": shot " << l.name << ": the picture was not saved\n";
         }
         break;

@@ -20,6 +20,9 @@ struct ScriptLine {
   std::string onto;
 };
 
+// The longest wait a line may ask for: a virtual day.
+inline constexpr float kLongestWait = 86400;
+
 struct ParsedScript {
   std::vector<ScriptLine> lines;
   std::vector<std::string> errors;  // one per malformed line: "line N: ..."
@@ -31,8 +34,10 @@ class ScriptRunner {
  public:
   ScriptRunner(Driver& driver, std::ostream& out, std::ostream& err) : driver_(driver), out_(out), err_(err) {}
   // Runs every line; a line that names no active object prints an error and the run goes on.
-  // Stops early once the virtual clock reaches `limit`, when given.
+  // Stops early once the virtual clock reaches `limit`, when given (a longer wait ends there).
   void run(const std::vector<ScriptLine>& lines, std::optional<float> limit);
+  // Lines that did not do what they say (no such object, no finger down, no picture saved).
+  int failures() const { return failures_; }
   // Saves the frame on the screen as a picture (`shot FILE`); without one, shots are errors.
   using Shooter = std::function<bool(const DrawList&, const std::string& file)>;
   void setShooter(Shooter shooter) { shooter_ = std::move(shooter); }
@@ -44,6 +49,7 @@ class ScriptRunner {
   std::ostream& out_;
   std::ostream& err_;
   Shooter shooter_;
+  int failures_ = 0;
 };
 
 }  // namespace silabeo
