@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -225,6 +226,47 @@ TEST(CommandLine, BadScriptLinesFailTheRunAfterItEnds) {
     }
     EXPECT_EQ(hasLine(r.out, "script tap pieza -> pieza"), c.tapped) << r.out;
   }
+}
+
+}  // namespace
+
+namespace {
+
+float stampOf(const std::string& line) { return std::stof(line.substr(2)); }
+
+// The run ends when the game quits, as the app does: one quit line, the last, and exit 0.
+// A delayed sound shows its delay, and again when it is heard.
+TEST(CommandLine, TheRunEndsWhenTheGameQuitsAndDelayedSoundsShowWhenHeard) {
+  Outcome r = runSilabeo("--headless --scene salida --transcript --seconds 60");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = linesOf(r.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(std::regex_search(lines.back(), std::regex(R"(^t=[0-9.]+ quit$)"))) << r.out;
+  EXPECT_LT(stampOf(lines.back()), 10.0f) << "the exit screen closes the app after four seconds";
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return hasLine(l, " quit"); }), 1);
+
+  const long scheduled = lineIndex(lines, std::regex(R"(^t=[0-9.]+ source-start (\S+ \S+) delay=0\.200$)"));
+  ASSERT_GE(scheduled, 0) << r.out;
+  const std::string what = lines[static_cast<std::size_t>(scheduled)].substr(
+      lines[static_cast<std::size_t>(scheduled)].find("start ") + 6);
+  const long heard = lineIndex(lines, std::regex("^t=[0-9.]+ sound-heard " + what.substr(0, what.find(" delay"))));
+  ASSERT_GT(heard, scheduled) << r.out;
+  EXPECT_NEAR(stampOf(lines[static_cast<std::size_t>(heard)]) - stampOf(lines[static_cast<std::size_t>(scheduled)]),
+              0.2f, 1.0f / 60 + 1e-3f);
+}
+
+// --load-frames makes every scene load take that many frames, as a slow device would.
+TEST(CommandLine, LoadFramesMakeEverySceneLoadTakeThatManyFrames) {
+  for (int frames : {1, 30}) {
+    SCOPED_TRACE(frames);
+    Outcome r = runSilabeo("--headless --scene kit --transcript --seconds 1 --load-frames " + std::to_string(frames));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    const long scene = lineIndex(lines, std::regex(R"(^t=[0-9.]+ scene kit$)"));
+    ASSERT_GE(scene, 0) << r.out;
+    EXPECT_NEAR(stampOf(lines[static_cast<std::size_t>(scene)]), static_cast<float>(frames) / 60, 1e-3f);
+  }
+  EXPECT_NE(runSilabeo("--headless --scene kit --load-frames 0").status, 0);
 }
 
 }  // namespace

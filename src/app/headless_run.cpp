@@ -78,6 +78,8 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
     return 2;
   }
   driver.host.buildFrames = false;  // nobody sees a headless run's frames
+  driver.endOnQuit = true;           // as the app does
+  driver.host.extraLoadFrames = o.loadFrames - 1;
 
   std::unique_ptr<Bot> bot;
   if (!o.bot.empty()) {

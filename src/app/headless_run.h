@@ -16,6 +16,7 @@ struct HeadlessOptions {
   std::string scene;
   float seconds = -1;  // negative: not given
   int fps = 60;
+  int loadFrames = 1;  // frames every scene load takes; more is a slow device
   std::uint32_t seed = 1;
   ScreenSize screen{1280, 720};
   std::string script;

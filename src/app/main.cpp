@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
   cli.add_option("--seconds", h.seconds, "Virtual seconds to run (headless)")->check(secondsCheck);
   cli.add_option("--fps", h.fps, "Frames per virtual second (headless)")->check(CLI::Range(1, 1000));
   cli.add_option("--seed", h.seed, "Seed of the random generator");
+  cli.add_option("--load-frames", h.loadFrames, "Frames every scene load takes, as on a slow device (headless)")
+      ->check(CLI::Range(1, 10000));
   auto* scriptOption = cli.add_option("--script", h.script, "File of scripted actions (headless)");
   cli.add_flag("--transcript", h.transcript, "Print one line per event (headless)");
   cli.add_option("--bot", h.bot,

@@ -24,7 +24,7 @@ class Bot {
 
   // Plays until the virtual clock reaches `until`.
   void playUntil(Driver& driver, float until) {
-    while (driver.time() < until) step(driver);
+    while (driver.time() < until && !driver.ended()) step(driver);
   }
 
  protected:

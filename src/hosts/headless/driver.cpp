@@ -35,7 +35,7 @@ void Driver::frame() {
 void Driver::advance(float seconds) {
   // Whole frames, as a device would run them; a small tolerance keeps float sums honest.
   double target = app_->preciseTime() + seconds - 1e-6;
-  while (app_->preciseTime() < target) frame();
+  while (app_->preciseTime() < target && !ended()) frame();
 }
 
 std::optional<Vec2> Driver::pointOf(const std::string& name) {

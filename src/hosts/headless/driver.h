@@ -33,8 +33,11 @@ class Driver {
   // Loads a scene and runs the frame that builds it.
   void start(const std::string& scene);
   void frame();
-  // Runs frames until `seconds` more of virtual time have passed.
+  // Runs frames until `seconds` more of virtual time have passed (or the game quit, when
+  // endOnQuit is set, as the app does).
   void advance(float seconds);
+  bool endOnQuit = false;
+  bool ended() const { return endOnQuit && host.quitRequests > 0; }
   float frameTime() const { return 1.0f / static_cast<float>(options_.fps); }
   float time() const { return app_->time(); }
 

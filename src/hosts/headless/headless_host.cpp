@@ -43,10 +43,15 @@ float HeadlessHost::clipLength(const std::string& clip) {
 void HeadlessHost::startVoice(const VoiceStart& v) {
   sounds.push_back({now(), v.id, v.clip, v.source, v.delay});
   voices_[v.id] = v.source;
-  if (v.source.empty())
-    note("sound", v.clip);
-  else
-    note("source-start", v.source + " " + v.clip);
+  std::string what = v.source.empty() ? v.clip : v.source + " " + v.clip;
+  std::string delay;
+  if (v.delay > 0) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " delay=%.3f", static_cast<double>(v.delay));
+    delay = buf;
+    delayed_[v.id] = {now() + v.delay, what};
+  }
+  note(v.source.empty() ? "sound" : "source-start", what + delay);
 }
 
 void HeadlessHost::stopVoice(VoiceId id) {
@@ -54,6 +59,7 @@ void HeadlessHost::stopVoice(VoiceId id) {
   auto it = voices_.find(id);
   std::string source = it != voices_.end() ? it->second : "";
   if (it != voices_.end()) voices_.erase(it);
+  delayed_.erase(id);  // stopped before it was heard
   note(source.empty() ? "sound-stop" : "source-stop", source.empty() ? std::to_string(id) : source);
 }
 
@@ -81,8 +87,7 @@ void HeadlessHost::openUrl(const std::string& url) {
 }
 
 void HeadlessHost::quit() {
-  ++quitRequests;
-  note("quit", "");
+  if (++quitRequests == 1) note("quit", "");  // the app ends here; later requests say nothing new
 }
 
 void HeadlessHost::httpGet(const std::string& url, std::function<void(const HttpResult&)> done) {
@@ -102,6 +107,14 @@ void HeadlessHost::releaseHttp() {
 }
 
 void HeadlessHost::pump() {
+  for (auto it = delayed_.begin(); it != delayed_.end();) {
+    if (it->second.at <= now() + 1e-4f) {
+      note("sound-heard", it->second.what);
+      it = delayed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   if (!holdHttp) releaseHttp();
   adService.pump();
 }

@@ -56,7 +56,8 @@ class HeadlessHost final : public Host {
   std::vector<std::string> soundNames() const;
   std::size_t soundCount(const std::string& clip) const;
 
-  // Hands pending completions back between frames, as a real host does on its main thread.
+  // Hands pending completions back between frames, as a real host does on its main thread;
+  // notes the delayed sounds that have come due.
   void pump();
   void releaseHttp();
 
@@ -83,6 +84,11 @@ class HeadlessHost final : public Host {
   std::function<float()> clock_;
   DrawList last_;
   std::map<VoiceId, std::string> voices_;
+  struct Delayed {
+    float at;
+    std::string what;  // as the transcript names it
+  };
+  std::map<VoiceId, Delayed> delayed_;  // scheduled with a delay and not heard yet
   std::string loading_;
   int loadWait_ = 0;
   struct PendingHttp {

@@ -100,7 +100,7 @@ bool ScriptRunner::wantsShots(const std::vector<ScriptLine>& lines) {
 
 void ScriptRunner::run(const std::vector<ScriptLine>& lines, std::optional<float> limit) {
   for (const ScriptLine& l : lines) {
-    if (limit && driver_.time() >= *limit) return;
+    if ((limit && driver_.time() >= *limit) || driver_.ended()) return;
     switch (l.kind) {
       case ScriptLine::Kind::Wait: {
         float s = l.seconds;
