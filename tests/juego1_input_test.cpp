@@ -223,7 +223,7 @@ TEST_F(Manos, AMonkeyKeepsEveryTurnCountedAndOnePictureAtATime) {
     if (shown && !boardShown) ++games;
     boardShown = shown;
   };
-  MonkeyBot monkey(21);
+  MonkeyBot monkey(21, false);
   monkey.playUntil(*d, 900);
   d->afterFrame = nullptr;
   EXPECT_EQ(badFrames, 0);

@@ -55,7 +55,7 @@ TEST_F(Intruso, BotsPlayAWholeGameAndTheTranscriptShowsTheBoard) {
 // comes straight back, as a child would, so it plays for a long while.
 TEST_F(Intruso, TheMonkeyNeverBreaksTheGame) {
   open();
-  auto bot = BotFactory::standard().make("juego2", "monkey", 5);
+  auto bot = BotFactory::standard().make("juego2", "monkey-roam", 5);
   ASSERT_NE(bot, nullptr);
   while (d->time() < 400) {
     bot->step(*d);

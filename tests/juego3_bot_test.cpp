@@ -58,7 +58,7 @@ TEST_F(Locas, BotsPlayAWholeGameAndTheTranscriptShowsTheBoard) {
 TEST_F(Locas, TheMonkeyNeverBreaksTheGame) {
   open();
   d->host.buildFrames = false;  // nobody looks at the frames
-  auto bot = BotFactory::standard().make("juego3", "monkey", 5);
+  auto bot = BotFactory::standard().make("juego3", "monkey-roam", 5);
   ASSERT_NE(bot, nullptr);
   while (d->time() < 400) {
     bot->step(*d);

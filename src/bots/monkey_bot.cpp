@@ -1,11 +1,26 @@
 #include "bots/monkey_bot.h"
 
 #include "bots/bot_factory.h"
+#include <set>
+#include <string>
+
+#include "script/salida/touchSalida.h"
 
 namespace silabeo {
 
 void MonkeyBot::addTo(BotFactory& factory) {
-  factory.add(BotFactory::kAnyScene, "monkey", [](std::uint32_t seed) { return std::make_unique<MonkeyBot>(seed); });
+  factory.add(BotFactory::kAnyScene, "monkey",
+              [](std::uint32_t seed) { return std::make_unique<MonkeyBot>(seed, true); });
+  factory.add(BotFactory::kAnyScene, "monkey-roam",
+              [](std::uint32_t seed) { return std::make_unique<MonkeyBot>(seed, false); });
+}
+
+bool MonkeyBot::leaves(Driver& driver, Vec2 at) {
+  // Back and home in every game, the menu's games and exit, and whatever opens an address.
+  static const std::set<std::string> kDoors = {"menu",    "Menu", "cuenta",   "intruso",   "locas",
+                                               "pasoApaso", "salir", "PUNTUAR", "politicas", "botonSi", "menujuegos"};
+  GameObject* hit = driver.app().hitTest(at.x, at.y);
+  return hit != nullptr && (kDoors.count(hit->name()) != 0 || hit->getComponent<touchSalida>() != nullptr);
 }
 
 Vec2 MonkeyBot::somewhere(Driver& driver) {
@@ -31,8 +46,10 @@ void MonkeyBot::act(Driver& driver) {
     Finger& f = fingers_[i];
     if (f.down) continue;
     --starts;
+    Vec2 at = somewhere(driver);
+    if (stays_ && leaves(driver, at)) continue;  // that finger stays up this time
     f.down = true;
-    f.from = f.to = somewhere(driver);
+    f.from = f.to = at;
     int kind = between(0, 9);
     if (kind < 6) {
       f.frames = between(1, 6);  // a tap

@@ -1,5 +1,7 @@
 // A monkey at the screen: random taps, presses and drags, with up to five fingers at once.
-// Anywhere, often on whatever looks tappable; the same seed plays the same game.
+// Anywhere, often on whatever looks tappable; the same seed plays the same game. "monkey"
+// stays in its scene (no finger goes down on a button that leaves it: back, home, the
+// games of the menu, links); "monkey-roam" goes wherever its fingers take it.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +16,10 @@ class BotFactory;
 
 class MonkeyBot : public Bot {
  public:
-  explicit MonkeyBot(std::uint32_t seed) : rng_(seed) {}
+  MonkeyBot(std::uint32_t seed, bool staysInScene) : rng_(seed), stays_(staysInScene) {}
   void act(Driver& driver) override;
 
-  // "monkey", for every scene.
+  // "monkey" and "monkey-roam", for every scene.
   static void addTo(BotFactory& factory);
 
   static constexpr int kFingers = 5;
@@ -29,11 +31,14 @@ class MonkeyBot : public Bot {
     int frames = 0, left = 0;
   };
   Vec2 somewhere(Driver& driver);
+  // Whether a finger going down there would reach a button that leaves the scene.
+  static bool leaves(Driver& driver, Vec2 at);
   // The engine's own mapping of random numbers, so a seed plays the same game on every host.
   float uniform(float lo, float hi) { return lo + (hi - lo) * rng_.value01(); }
   int between(int lo, int hi) { return rng_.range(lo, hi + 1); }
 
   Random rng_;
+  bool stays_;
   Finger fingers_[kFingers];
   static constexpr int kFirstId = 10;
 };
