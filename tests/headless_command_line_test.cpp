@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -267,6 +268,74 @@ TEST(CommandLine, LoadFramesMakeEverySceneLoadTakeThatManyFrames) {
     EXPECT_NEAR(stampOf(lines[static_cast<std::size_t>(scene)]), static_cast<float>(frames) / 60, 1e-3f);
   }
   EXPECT_NE(runSilabeo("--headless --scene kit --load-frames 0").status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A headless run keeps its settings as the desktop does when given --data-dir (read at the
+// start, written back on every save), and --set sets one before the first scene is built.
+// The grown-ups' gate is off by a setting: then the store button opens on a plain tap.
+TEST(CommandLine, SettingsComeFromTheDataFolderAndFromSetAndAreWrittenBack) {
+  const std::string dir = tempPath("datos");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/settings.json") << R"({"gate.off": 1, "cantidad": 4, "otra": "cosa"})";
+  const std::string script = writeTemp("puntuar.txt", "wait 2\ntap PUNTUAR\nwait 1\n");
+  struct Case {
+    std::string args;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"", false},
+      {"--set gate.off=1", true},
+      {"--data-dir '" + dir + "'", true},
+      {"--data-dir '" + dir + "' --set gate.off=0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    Outcome r = runSilabeo("--headless --scene menu --transcript --script '" + script + "' " + c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(hasLine(r.out, " url market://"), c.opens) << r.out;
+  }
+  std::remove(script.c_str());
+  const std::string saved = readAll(dir + "/settings.json");
+  EXPECT_TRUE(hasLine(saved, "\"cantidad\": 6")) << "the menu counted both visits\n" << saved;
+  EXPECT_TRUE(hasLine(saved, "\"gate.off\": 0")) << saved;
+  EXPECT_TRUE(hasLine(saved, "\"otra\": \"cosa\"")) << saved;
+  std::filesystem::remove_all(dir);
+}
+
+// Options that do nothing where they are given, and malformed settings, stop the run.
+TEST(CommandLine, AnOptionForTheOtherModeOrAMalformedSettingIsAnError) {
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--headless --mute", "--mute is for a window"},
+      {"--headless --screenshot a.png", "--screenshot is for a window"},
+      {"--headless --fullscreen", "--fullscreen is for a window"},
+      {"--seconds 3", "--seconds is for headless runs"},
+      {"--bot right --scene juego1", "--bot is for headless runs"},
+      {"--set gate.off=1", "--set is for headless runs"},
+      {"--headless --set gate.off", "KEY=VALUE"},
+      {"--headless --set =1", "KEY=VALUE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    Outcome r = runSilabeo(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(hasLine(r.err, c.says)) << r.err;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "bots/bot_factory.h"
 #include "hosts/common/assets_folder.h"
 #include "hosts/common/clip_lengths.h"
+#include "hosts/common/settings_file.h"
 #include "hosts/headless/driver.h"
 #include "hosts/headless/script_file.h"
 #include "platform/text.h"
@@ -70,7 +72,37 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   if (!makeShooter && (!timed.empty() || ScriptRunner::wantsShots(parsed.lines))) return kNeedsRenderer;
   for (const auto& e : parsed.errors) std::cerr << "silabeo: script " << e << '\n';
 
-  Driver driver(registerScenes, Driver::Options{o.seed, o.fps, o.screen});
+  // Settings as the desktop keeps them, when a folder is given; in memory otherwise.
+  Log disk;
+  disk.setSink([](const LogLine& line) { std::cerr << "silabeo: " << line.text << '\n'; });
+  std::unique_ptr<SettingsFile> file;
+  SettingsData settings;
+  if (!o.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.dataDir, ec);
+    if (!std::filesystem::is_directory(o.dataDir, ec)) {
+      std::cerr << "silabeo: --data-dir " << o.dataDir << " is not a folder and cannot be made\n";
+      return 2;
+    }
+    file = std::make_unique<SettingsFile>(std::filesystem::path(o.dataDir) / "settings.json", disk);
+    settings = file->load();
+  }
+  for (const auto& given : o.sets) {
+    auto eq = given.find('=');
+    if (eq == std::string::npos || eq == 0) {
+      std::cerr << "silabeo: --set wants KEY=VALUE, for example gate.off=1, not \"" << given << "\"\n";
+      return 2;
+    }
+    std::string key = given.substr(0, eq), value = given.substr(eq + 1);
+    int number = 0;
+    if (text::parseInt(value, number))
+      settings[key] = number;
+    else
+      settings[key] = value;
+  }
+
+  Driver driver(registerScenes, Driver::Options{o.seed, o.fps, o.screen, settings});
+  if (file) driver.host.settingsSaved = [&file](const SettingsData& data) { file->save(data); };
   if (!driver.app().hasScene(o.scene)) {
     std::cerr << "silabeo: there is no scene named \"" << o.scene << "\"; scenes:";
     for (const auto& n : driver.app().sceneNames()) std::cerr << ' ' << n;

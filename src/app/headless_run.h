@@ -26,6 +26,8 @@ struct HeadlessOptions {
   std::vector<std::string> shots;  // "SECONDS:FILE", pictures taken while a bot plays
   std::string executable;          // argv[0], to find the assets beside it
   std::string assetsDir;
+  std::string dataDir;            // DIR/settings.json is read at start and written on saves
+  std::vector<std::string> sets;  // "KEY=VALUE", set before the first scene is built
 };
 
 // Makes the saver of pictures for a screen; a build without the desktop renderer has none.

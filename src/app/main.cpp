@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 #include "app/headless_run.h"
 #include "hosts/sdl/desktop.h"
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
   auto* scriptOption = cli.add_option("--script", h.script, "File of scripted actions (headless)");
   cli.add_flag("--transcript", h.transcript, "Print one line per event (headless)");
   cli.add_option("--bot", h.bot,
-                 "A player that plays the scene by itself (headless): right, wrong-then-right (juego1), monkey; "
-                 "600 virtual seconds unless --seconds says otherwise");
+                 "A player that plays the scene by itself (headless): right, wrong-then-right (juego1), monkey "
+                 "(stays in its scene), monkey-roam; 600 virtual seconds unless --seconds says otherwise");
+  cli.add_option("--set", h.sets, "KEY=VALUE: a setting, before the first scene is built (headless; repeatable)");
   cli.add_flag("--fullscreen", o.desktop.fullscreen, "Fill the screen");
   cli.add_option("--window", o.window, "Window size, WIDTHxHEIGHT");
   cli.add_flag("--mute", o.desktop.mute, "Play no sound");
@@ -87,6 +89,16 @@ int main(int argc, char** argv) {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
+  }
+  // An option given where it does nothing is a mistake worth hearing about.
+  const std::vector<const char*> headlessOnly = {"--seconds",    "--fps", "--load-frames", "--script",
+                                                 "--transcript", "--bot", "--shot",        "--set"};
+  const std::vector<const char*> windowOnly = {"--fullscreen", "--mute", "--measure-frames", "--screenshot", "--after"};
+  for (const char* name : o.headless ? windowOnly : headlessOnly) {
+    if (cli.count(name) == 0) continue;
+    std::cerr << "silabeo: " << name << (o.headless ? " is for a window; a --headless run has none\n"
+                                                     : " is for headless runs; add --headless\n");
+    return 2;
   }
   if (!std::isfinite(h.seconds)) {
     std::cerr << "silabeo: --seconds must be a finite number\n";
@@ -105,6 +117,7 @@ int main(int argc, char** argv) {
   h.scriptGiven = scriptOption->count() != 0;
   h.screen = {o.desktop.width, o.desktop.height};
   h.assetsDir = o.desktop.assetsDir;
+  h.dataDir = o.desktop.dataDir;
 #if SILABEO_DESKTOP
   if (!o.headless) return runWindow(o);
   return runHeadless(h, desktopShooter);

@@ -19,6 +19,7 @@ class Driver {
     std::uint32_t seed = 1;
     int fps = 60;
     ScreenSize screen{1280, 720};
+    SettingsData settings = {};  // what "the disk" holds when the run starts
   };
   using Content = std::function<void(App&)>;
 

@@ -32,6 +32,8 @@ class HeadlessHost final : public Host {
   std::set<std::string> missingClips;        // clips that fail to load
   int extraLoadFrames = 0;                   // frames a scene load waits for its assets
   SettingsData storedSettings;               // what "the disk" holds
+  // Where a save goes besides storedSettings (a settings file); nowhere unless set.
+  std::function<void(const SettingsData&)> settingsSaved;
   // Answers to web requests by address; others fail as if there were no network.
   std::map<std::string, HttpResult> httpAnswers;
   bool holdHttp = false;  // keep requests open until releaseHttp()
@@ -71,7 +73,10 @@ class HeadlessHost final : public Host {
   bool sceneAssetsReady(const std::string& scene) override;
   void sceneLoaded(const std::string& scene) override;
   SettingsData loadSettings() override { return storedSettings; }
-  void saveSettings(const SettingsData& data) override { storedSettings = data; }
+  void saveSettings(const SettingsData& data) override {
+    storedSettings = data;
+    if (settingsSaved) settingsSaved(data);
+  }
   void openUrl(const std::string& url) override;
   void quit() override;
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
