@@ -2,6 +2,7 @@
 // the test's own (the headless host knows no game).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine_fixture.h"
@@ -23,6 +24,14 @@ void mesa(App& app) {
   pieza.setTag("Numeros");
   pieza.addSprite("tarjeta", {1.5f, 1.5f});
   pieza.addComponent<Probe>().act["press"] = [](Probe& p) { p.app().audio().playClipAtPoint(p.app().audio().clip("ma")); };
+  // A panel of 2x1 world units, 2 right of the middle (72 canvas units a world unit at 1280x720).
+  GameObject& panel = app.create("panel");
+  Layout& l = panel.addLayout();
+  l.anchoredPosition = {144, 0};
+  l.sizeDelta = {144, 72};
+  panel.addSprite("hueco", {1, 1});
+  panel.addCollider({1, 1});
+  app.create("dormida").setActive(false);
 }
 
 void registerMesa(App& app) { app.registerScene("mesa", mesa); }
@@ -36,8 +45,11 @@ TEST(ScriptParsing, EachMalformedLineIsReportedWithItsNumber) {
       {"wait", "seconds"},           {"wait abc", "seconds"},           {"wait -1", "seconds"},
       {"wait 1.5s", "seconds"},      {"wait nan", "seconds"},           {"tap", "object name"},
       {"press   ", "object name"},   {"move", "object name"},           {"drag pieza", "onto"},
-      {"drag pieza onto", "onto"},   {"drag onto ok", "onto"},          {"release now", "nothing after"},
-      {"dump all", "nothing after"}, {"jump pieza", "unknown command"}, {"Tap pieza", "unknown command"},
+      {"drag pieza onto", "onto"},   {"drag onto ok", "onto"},          {"release now", "finger number"},
+      {"release 12", "finger number"}, {"press-at 1", "X,Y"},              {"move-to 2 a,b", "X,Y"},
+      {"press-at 2,nan", "X,Y"},       {"ads-load maybe", "ads-load"},     {"ads-load fail", "ads-load"},
+      {"ads-ready perhaps", "ads-ready"}, {"ads-event exploded", "ads-event"},
+      {"jump pieza", "unknown command"}, {"Tap pieza", "unknown command"},
       {"shot", "file name"},         {"wait 86401", "seconds"},
   };
   for (const Case& c : cases) {
@@ -151,5 +163,97 @@ TEST(ScriptRunning, ATimeLimitCutsTheScriptShort) {
   EXPECT_EQ(d.host.soundCount("ma"), 0u);
 }
 
+
+// Several fingers at once, by number, and fingers aimed at a point of the world.
+TEST(ScriptRunning, FingersByNumberAndAtPointsOfTheWorldHoldTogether) {
+  Driver d(registerMesa);
+  std::ostringstream transcript, out, err;
+  d.host.setTranscript(&transcript);
+  d.start("mesa");
+  ParsedScript p = parseScript(
+      "press 2 pieza\n"       // finger 2 holds the card
+      "press-at 3 4.5,0.5\n"  // finger 3 on the target, off its middle
+      "move-to 2 -1,1\n"
+      "dump pieza\n"
+      "release 2\n"
+      "release 3\n"
+      "release 3\n"  // already up
+      "press-at 9,9\n"
+      "release\n");
+  ASSERT_EQ(p.errors, std::vector<std::string>{});
+  ScriptRunner runner(d, out, err);
+  runner.run(p.lines, std::nullopt);
+  EXPECT_EQ(runner.failures(), 1) << err.str();
+  EXPECT_TRUE(hasLine(err.str(), "script line 7: release 3: finger 3 is not down")) << err.str();
+  for (const char* line : {"script press 2 pieza -> pieza", "script press-at 3 4.5,0.5 -> ok",
+                           "script move-to 2 -1,1 -> pieza", "script release 2 -> pieza", "script release 3 -> ok",
+                           "script press-at 9,9 -> nothing", "script release -> nothing"})
+    EXPECT_TRUE(hasLine(transcript.str(), line)) << line << "\n" << transcript.str();
+  EXPECT_TRUE(hasLine(out.str(), "pos=-1,1,0")) << "the card followed finger 2\n" << out.str();
+}
+
+// dump shows what a check needs: drawn and collider rectangles in world units, the active
+// state, and a panel's place; dump NAME shows only the objects of that name.
+TEST(ScriptRunning, DumpShowsRectanglesActiveStateAndPanelsAndCanNameOneObject) {
+  Driver d(registerMesa);
+  std::ostringstream out, err;
+  d.start("mesa");
+  ParsedScript p = parseScript("dump\ndump panel\ndump nadie\n");
+  ScriptRunner runner(d, out, err);
+  runner.run(p.lines, std::nullopt);
+  const std::string all = out.str();
+  EXPECT_TRUE(hasLine(all, "dump pieza tag=Numeros active=1 visible=1 collider=1 label=\"\" drawn=-4.75,-2.75,-3.25,-1.25 "
+                           "box=-4.75,-2.75,-3.25,-1.25 pos=-4,-2,0\n"))
+      << all;
+  EXPECT_TRUE(hasLine(all, "dump ok tag=Untagged active=1 visible=1 collider=1 label=\"\" drawn=2.5,-1,5.5,1 box=2.5,-1,5.5,1 "
+                           "pos=4,0,0\n"))
+      << all;
+  const std::string panel = "dump panel tag=Untagged active=1 visible=1 collider=1 label=\"\" drawn=1,-0.5,3,0.5 "
+                            "box=1,-0.5,3,0.5 pos=2,0,0\n";
+  EXPECT_TRUE(hasLine(all, "dump dormida tag=Untagged active=0 visible=1 collider=0 label=\"\" drawn=- box=- pos=0,0,0"));
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 5 + 1) << "every object, then the panel once more\n" << all;
+  EXPECT_EQ(all.substr(all.size() - panel.size()), panel) << all;
+  EXPECT_EQ(runner.failures(), 1);
+  EXPECT_TRUE(hasLine(err.str(), "dump nadie: no object named \"nadie\"")) << err.str();
+}
+
+// Script lines answer for the ad service: loads that fail with a message, interstitials
+// that are not ready, and the events of the one on show.
+TEST(ScriptRunning, AdLinesSetTheServicesAnswersAndFireItsEvents) {
+  Driver d(registerMesa);
+  std::ostringstream out, err;
+  d.start("mesa");
+  std::vector<std::string> heard;
+  HeadlessAds& ads = d.host.adService;
+  ParsedScript p = parseScript("ads-event opened\nads-load fail sin anuncios\nads-ready no\n");
+  ScriptRunner runner(d, out, err);
+  runner.run(p.lines, std::nullopt);
+  EXPECT_EQ(runner.failures(), 1) << "nothing listens yet";
+  EXPECT_EQ(ads.failNextLoads, std::optional<std::string>("sin anuncios"));
+  EXPECT_FALSE(ads.interstitialsReady);
+
+  std::optional<AdError> failed;
+  ads.loadInterstitial("u", [&](AdHandle, const std::optional<AdError>& e) { failed = e; });
+  d.frame();
+  ASSERT_TRUE(failed.has_value());
+  EXPECT_EQ(failed->message, "sin anuncios");
+
+  runner.run(parseScript("ads-load ok\nads-ready yes\n").lines, std::nullopt);
+  AdHandle shown = 0;
+  ads.loadInterstitial("u", [&](AdHandle h, const std::optional<AdError>&) { shown = h; });
+  d.frame();
+  ASSERT_NE(shown, 0u);
+  EXPECT_TRUE(ads.canShow(shown));
+  InterstitialEvents events;
+  events.fullScreenOpened = [&] { heard.push_back("opened"); };
+  events.fullScreenClosed = [&] { heard.push_back("closed"); };
+  events.fullScreenFailed = [&](const std::optional<AdError>&) { heard.push_back("failed"); };
+  events.clicked = [&] { heard.push_back("clicked"); };
+  ads.subscribe(shown, events);
+  runner.run(parseScript("ads-event opened\nads-event clicked\nads-event closed\nads-event failed\n").lines,
+             std::nullopt);
+  EXPECT_EQ(heard, (std::vector<std::string>{"opened", "clicked", "closed", "failed"}));
+  EXPECT_EQ(runner.failures(), 1) << "no new failure";
+}
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "hosts/headless/driver.h"
 
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/camera.h"
 #include "platform/text.h"
 
 namespace silabeo {
@@ -122,40 +124,72 @@ std::optional<std::string> Driver::tap(const std::string& name) {
   return who;
 }
 
-std::optional<std::string> Driver::press(const std::string& name) {
-  auto p = pointOf(name);
-  if (!p) return std::nullopt;
-  if (held_) release();
-  auto who = nameOf(app_->hitTest(p->x, p->y));
-  app_->pointerDown(kFinger, p->x, p->y);
-  held_ = *p;
-  heldName_ = who;
+std::optional<std::string> Driver::pressAt(Vec2 at, int finger) {
+  if (held_.count(finger) != 0) release(finger);
+  error_.clear();
+  auto who = nameOf(app_->hitTest(at.x, at.y));
+  app_->pointerDown(finger, at.x, at.y);
+  held_[finger] = {at, who};
   frame();
   return who;
 }
 
-std::optional<std::string> Driver::moveTo(const std::string& name) {
-  auto p = pointOf(name);
-  if (!p) return std::nullopt;
-  if (!held_) {
-    error_ = "no finger is down";
+std::optional<std::string> Driver::glideHeld(Vec2 to, int finger) {
+  auto it = held_.find(finger);
+  if (it == held_.end()) {
+    error_ = finger == kFinger ? "no finger is down" : "finger " + std::to_string(finger) + " is not down";
     return std::nullopt;
   }
-  glide(kFinger, *held_, *p);
-  held_ = *p;
-  return heldName_;
+  glide(finger, it->second.at, to);
+  it->second.at = to;
+  return it->second.name;
 }
 
-std::optional<std::string> Driver::release() {
+std::optional<Vec2> Driver::screenOfWorld(Vec2 world) {
   error_.clear();
-  if (!held_) {
-    error_ = "no finger is down";
+  Camera* cam = app_->mainCamera();
+  if (cam == nullptr) {
+    error_ = "the scene has no main camera";
     return std::nullopt;
   }
-  app_->pointerUp(kFinger, held_->x, held_->y);
-  held_.reset();
-  auto who = heldName_;
-  heldName_.reset();
+  Vec3 p = cam->worldToScreen({world.x, world.y, 0});
+  return Vec2{p.x, static_cast<float>(app_->screen().height) - p.y};
+}
+
+std::optional<std::string> Driver::press(const std::string& name, int finger) {
+  auto p = pointOf(name);
+  if (!p) return std::nullopt;
+  return pressAt(*p, finger);
+}
+
+std::optional<std::string> Driver::pressAtWorld(Vec2 world, int finger) {
+  auto p = screenOfWorld(world);
+  if (!p) return std::nullopt;
+  return pressAt(*p, finger);
+}
+
+std::optional<std::string> Driver::moveTo(const std::string& name, int finger) {
+  auto p = pointOf(name);
+  if (!p) return std::nullopt;
+  return glideHeld(*p, finger);
+}
+
+std::optional<std::string> Driver::moveToWorld(Vec2 world, int finger) {
+  auto p = screenOfWorld(world);
+  if (!p) return std::nullopt;
+  return glideHeld(*p, finger);
+}
+
+std::optional<std::string> Driver::release(int finger) {
+  error_.clear();
+  auto it = held_.find(finger);
+  if (it == held_.end()) {
+    error_ = finger == kFinger ? "no finger is down" : "finger " + std::to_string(finger) + " is not down";
+    return std::nullopt;
+  }
+  app_->pointerUp(finger, it->second.at.x, it->second.at.y);
+  auto who = it->second.name;
+  held_.erase(it);
   frame();
   return who;
 }
@@ -163,7 +197,7 @@ std::optional<std::string> Driver::release() {
 std::optional<std::string> Driver::drag(const std::string& name, const std::string& onto) {
   if (!pointOf(onto)) return std::nullopt;
   auto who = press(name);
-  if (!held_) return who;
+  if (held_.count(kFinger) == 0) return who;
   if (!moveTo(onto)) {
     std::string e = error_;
     release();
@@ -174,9 +208,9 @@ std::optional<std::string> Driver::drag(const std::string& name, const std::stri
   return who;
 }
 
-static std::string num(float v) {
+static std::string num(float v, int decimals = 3) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(v));
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
   std::string s(buf);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
@@ -184,15 +218,40 @@ static std::string num(float v) {
   return s;
 }
 
-std::vector<std::string> Driver::dump() const {
+// To the hundredth of a unit, under a pixel: an animation that settles a fraction of a pixel
+// off its mark reads as in place.
+static std::string corners(Vec2 centre, Vec2 size) {
+  float hw = std::fabs(size.x) / 2, hh = std::fabs(size.y) / 2;
+  return num(centre.x - hw, 2) + "," + num(centre.y - hh, 2) + "," + num(centre.x + hw, 2) + "," +
+         num(centre.y + hh, 2);
+}
+
+std::vector<std::string> Driver::dump(const std::string& name) const {
   std::vector<std::string> out;
+  Camera* cam = app_->mainCamera();
   for (GameObject* o : app_->objects()) {
-    if (o->isTemplate() || !o->activeInHierarchy()) continue;
+    if (o->isTemplate() || (!name.empty() && o->name() != name)) continue;
     Vec3 p = o->position();
-    std::string line = "dump " + o->name() + " tag=" + o->tag() + " visible=" + (o->visible() ? "1" : "0") +
-                       " collider=" + (o->colliderOn() ? "1" : "0") + " label=\"" +
-                       (o->label() ? o->label()->text : "") + "\" pos=" + num(p.x) + "," + num(p.y) + "," + num(p.z);
-    out.push_back(line);
+    std::string drawn = "-", box = "-";
+    if (o->layout()) {
+      // Panels are placed in pixels; they are shown in the world units the rest is in.
+      if (cam != nullptr) {
+        Rect r = app_->layoutRect(*o);
+        Vec3 a = cam->screenToWorld({r.x, r.y, 0}), b = cam->screenToWorld({r.x + r.w, r.y + r.h, 0});
+        Vec2 centre{(a.x + b.x) / 2, (a.y + b.y) / 2}, size{b.x - a.x, b.y - a.y};
+        p = {centre.x, centre.y, p.z};
+        if (o->sprite()) drawn = corners(centre, size);
+        if (o->collider()) box = corners(centre, size);
+      }
+    } else {
+      Vec3 s = o->worldScale();
+      if (Sprite* sp = o->sprite()) drawn = corners({p.x, p.y}, {sp->size.x * s.x, sp->size.y * s.y});
+      if (Collider* c = o->collider()) box = corners({p.x, p.y}, {c->size.x * s.x, c->size.y * s.y});
+    }
+    out.push_back("dump " + o->name() + " tag=" + o->tag() + " active=" + (o->activeInHierarchy() ? "1" : "0") +
+                  " visible=" + (o->visible() ? "1" : "0") + " collider=" + (o->colliderOn() ? "1" : "0") +
+                  " label=\"" + (o->label() ? o->label()->text : "") + "\" drawn=" + drawn + " box=" + box +
+                  " pos=" + num(p.x) + "," + num(p.y) + "," + num(p.z));
   }
   return out;
 }

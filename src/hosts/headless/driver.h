@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,16 +44,21 @@ class Driver {
   float time() const { return app_->time(); }
 
   // Fingers. Each returns the object that received the gesture, or empty when nothing did
-  // (or when no active object has that name; see lastError()).
+  // (or when no active object has that name; see lastError()). A press holds its finger down
+  // until that finger's release; several fingers may be held at once.
   std::optional<std::string> tap(const std::string& name);
-  std::optional<std::string> press(const std::string& name);
-  std::optional<std::string> moveTo(const std::string& name);
-  std::optional<std::string> release();
+  std::optional<std::string> press(const std::string& name, int finger = kFinger);
+  std::optional<std::string> moveTo(const std::string& name, int finger = kFinger);
+  std::optional<std::string> release(int finger = kFinger);
   std::optional<std::string> drag(const std::string& name, const std::string& onto);
+  // The same at a point of the world (world units, through the main camera), for aiming
+  // at a place of an object rather than its middle.
+  std::optional<std::string> pressAtWorld(Vec2 world, int finger = kFinger);
+  std::optional<std::string> moveToWorld(Vec2 world, int finger = kFinger);
   // A finger down and up at a screen point (top-left origin), for taps anywhere.
   std::optional<std::string> tapAt(float x, float y, int finger = 0);
   const std::string& lastError() const { return error_; }
-  bool fingerDown() const { return held_.has_value(); }
+  bool fingerDown() const { return !held_.empty(); }
   // Raw fingers at screen points (top-left origin), for many fingers at once: they are
   // queued and take effect on the next frame.
   void downAt(int finger, float x, float y) { app_->pointerDown(finger, x, y); }
@@ -84,15 +90,26 @@ class Driver {
   GameObject* find(const std::string& name) { return app_->find(name); }
   GameObject& get(const std::string& name);  // fails the caller loudly when absent
 
-  // One line per active object: dump NAME tag=TAG visible=0|1 collider=0|1 label="TEXT" pos=X,Y,Z
-  std::vector<std::string> dump() const;
+  // One line per object of the scene (those of that name, when given), in world units:
+  //   dump NAME tag=TAG active=0|1 visible=0|1 collider=0|1 label="TEXT"
+  //        drawn=LEFT,BOTTOM,RIGHT,TOP box=LEFT,BOTTOM,RIGHT,TOP pos=X,Y,Z
+  // drawn is the sprite's rectangle, box the collider's ("-" without one); a screen-space
+  // panel's are its layout rectangle and its pos that rectangle's middle, seen through the
+  // main camera.
+  std::vector<std::string> dump(const std::string& name = "") const;
 
  private:
   Options options_;
   std::unique_ptr<App> app_;
   std::string error_;
-  std::optional<Vec2> held_;  // where the held finger is
-  std::optional<std::string> heldName_;
+  std::optional<std::string> pressAt(Vec2 at, int finger);
+  std::optional<std::string> glideHeld(Vec2 to, int finger);
+  std::optional<Vec2> screenOfWorld(Vec2 world);
+  struct Held {
+    Vec2 at;                          // where the finger is
+    std::optional<std::string> name;  // what it went down on
+  };
+  std::map<int, Held> held_;  // by finger
 
  public:
   static constexpr int kFinger = 1;  // the finger of taps, presses and drags by name

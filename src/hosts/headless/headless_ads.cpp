@@ -67,9 +67,9 @@ void HeadlessAds::pump() {
   for (auto& fn : now) fn();
 }
 
-void HeadlessAds::fire(AdHandle interstitial, Event event) {
+bool HeadlessAds::fire(AdHandle interstitial, Event event) {
   auto it = events_.find(interstitial);
-  if (it == events_.end()) return;
+  if (it == events_.end()) return false;
   InterstitialEvents e = it->second;
   switch (event) {
     case Event::Paid:
@@ -91,6 +91,7 @@ void HeadlessAds::fire(AdHandle interstitial, Event event) {
       if (e.fullScreenFailed) e.fullScreenFailed(AdError{"headless failure"});
       break;
   }
+  return true;
 }
 
 std::vector<AdHandle> HeadlessAds::liveBanners() const {

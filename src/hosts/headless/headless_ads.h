@@ -38,7 +38,8 @@ class HeadlessAds final : public AdService {
 
   // Events a real network would send, fired by a test.
   enum class Event { Paid, Impression, Clicked, Opened, Closed, Failed };
-  void fire(AdHandle interstitial, Event event);
+  // False when nothing listens to that interstitial's events.
+  bool fire(AdHandle interstitial, Event event);
 
   // What the game asked for, in order ("initialize", "createBanner unit", ...).
   std::vector<std::string> calls;

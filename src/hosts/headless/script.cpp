@@ -1,6 +1,9 @@
 #include "hosts/headless/script.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <sstream>
 
 #include "platform/text.h"
@@ -15,6 +18,28 @@ std::string trim(const std::string& s) {
   auto e = s.find_last_not_of(" \t\r");
   return s.substr(b, e - b + 1);
 }
+
+// A leading finger number ("2 pieza"): fingers 1 to 9, and the rest must not be empty when
+// `needsMore`. Without one, finger 1.
+int takeFinger(std::string& rest, bool needsMore) {
+  auto space = rest.find(' ');
+  std::string first = rest.substr(0, space);
+  int finger = 0;
+  if (!text::parseInt(first, finger) || finger < 1 || finger > 9) return 1;
+  if (needsMore && space == std::string::npos) return 1;  // a name that is a number
+  rest = space == std::string::npos ? "" : trim(rest.substr(space + 1));
+  return finger;
+}
+
+// "X,Y" in world units.
+bool parsePoint(const std::string& s, Vec2& out) {
+  auto comma = s.find(',');
+  if (comma == std::string::npos) return false;
+  return text::parseFloat(trim(s.substr(0, comma)), out.x) && text::parseFloat(trim(s.substr(comma + 1)), out.y) &&
+         std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+const char* const kAdEvents[] = {"opened", "closed", "failed", "impression", "clicked", "paid"};
 
 }  // namespace
 
@@ -35,7 +60,7 @@ ParsedScript parseScript(const std::string& text) {
     auto fail = [&](const std::string& why) {
       out.errors.push_back("line " + std::to_string(number) + ": " + why + ": \"" + trim(raw) + "\"");
     };
-    ScriptLine sl{ScriptLine::Kind::Dump, number, 0, "", ""};
+    ScriptLine sl{ScriptLine::Kind::Dump, number};
     if (verb == "wait") {
       float s = 0;
       if (!text::parseFloat(rest, s) || !std::isfinite(s) || s < 0 || s > kLongestWait) {
@@ -45,6 +70,7 @@ ParsedScript parseScript(const std::string& text) {
       sl.kind = ScriptLine::Kind::Wait;
       sl.seconds = s;
     } else if (verb == "tap" || verb == "press" || verb == "move") {
+      if (verb != "tap") sl.finger = takeFinger(rest, true);
       if (rest.empty()) {
         fail(verb + " needs an object name");
         continue;
@@ -67,12 +93,48 @@ ParsedScript parseScript(const std::string& text) {
       }
       sl.kind = ScriptLine::Kind::Shot;
       sl.name = rest;
-    } else if (verb == "release" || verb == "dump") {
+    } else if (verb == "release") {
+      if (!rest.empty()) sl.finger = takeFinger(rest, false);
       if (!rest.empty()) {
-        fail(verb + " takes nothing after it");
+        fail("release takes only a finger number from 1 to 9");
         continue;
       }
-      sl.kind = verb == "release" ? ScriptLine::Kind::Release : ScriptLine::Kind::Dump;
+      sl.kind = ScriptLine::Kind::Release;
+    } else if (verb == "dump") {
+      sl.kind = ScriptLine::Kind::Dump;
+      sl.name = rest;  // empty: every object
+    } else if (verb == "press-at" || verb == "move-to") {
+      sl.finger = takeFinger(rest, true);
+      if (!parsePoint(rest, sl.at)) {
+        fail(verb + " needs a point of the world, X,Y (for example 2.5,-1)");
+        continue;
+      }
+      sl.kind = verb == "press-at" ? ScriptLine::Kind::PressAt : ScriptLine::Kind::MoveTo;
+    } else if (verb == "ads-load") {
+      if (rest == "ok") {
+        sl.yes = true;
+      } else if (text::startsWith(rest, "fail ") && !trim(rest.substr(5)).empty()) {
+        sl.yes = false;
+        sl.name = trim(rest.substr(5));
+      } else {
+        fail("ads-load needs \"ok\" or \"fail MESSAGE\"");
+        continue;
+      }
+      sl.kind = ScriptLine::Kind::AdsLoad;
+    } else if (verb == "ads-ready") {
+      if (rest != "yes" && rest != "no") {
+        fail("ads-ready needs \"yes\" or \"no\"");
+        continue;
+      }
+      sl.kind = ScriptLine::Kind::AdsReady;
+      sl.yes = rest == "yes";
+    } else if (verb == "ads-event") {
+      if (std::find(std::begin(kAdEvents), std::end(kAdEvents), rest) == std::end(kAdEvents)) {
+        fail("ads-event needs one of opened, closed, failed, impression, clicked, paid");
+        continue;
+      }
+      sl.kind = ScriptLine::Kind::AdsEvent;
+      sl.name = rest;
     } else {
       fail("unknown command \"" + verb + "\"");
       continue;
@@ -90,6 +152,25 @@ void ScriptRunner::report(const ScriptLine& line, const std::string& action, con
     return;
   }
   driver_.host.note("script", action + " -> " + (who ? *who : "nothing"));
+}
+
+std::string ScriptRunner::fingerOf(const ScriptLine& line) {
+  return line.finger == 1 ? " " : " " + std::to_string(line.finger) + " ";
+}
+
+std::string ScriptRunner::point(Vec2 at) { return text::formatFloat(at.x) + "," + text::formatFloat(at.y); }
+
+void ScriptRunner::adEvent(const ScriptLine& line) {
+  driver_.host.note("script", "ads-event " + line.name);
+  using Event = HeadlessAds::Event;
+  const std::map<std::string, Event> events = {{"opened", Event::Opened},         {"closed", Event::Closed},
+                                               {"failed", Event::Failed},         {"impression", Event::Impression},
+                                               {"clicked", Event::Clicked},       {"paid", Event::Paid}};
+  HeadlessAds& ads = driver_.host.adService;
+  if (!ads.fire(ads.lastInterstitial(), events.at(line.name))) {
+    ++failures_;
+    err_ << "script line " << line.number << ": ads-event " << line.name << ": no interstitial listens\n";
+  }
 }
 
 bool ScriptRunner::wantsShots(const std::vector<ScriptLine>& lines) {
@@ -110,9 +191,31 @@ void ScriptRunner::run(const std::vector<ScriptLine>& lines, std::optional<float
         break;
       }
       case ScriptLine::Kind::Tap: report(l, "tap " + l.name, driver_.tap(l.name)); break;
-      case ScriptLine::Kind::Press: report(l, "press " + l.name, driver_.press(l.name)); break;
-      case ScriptLine::Kind::Move: report(l, "move " + l.name, driver_.moveTo(l.name)); break;
-      case ScriptLine::Kind::Release: report(l, "release", driver_.release()); break;
+      case ScriptLine::Kind::Press: report(l, "press" + fingerOf(l) + l.name, driver_.press(l.name, l.finger)); break;
+      case ScriptLine::Kind::Move: report(l, "move" + fingerOf(l) + l.name, driver_.moveTo(l.name, l.finger)); break;
+      case ScriptLine::Kind::Release: {
+        std::string f = fingerOf(l);
+        report(l, "release" + f.substr(0, f.size() - 1), driver_.release(l.finger));
+        break;
+      }
+      case ScriptLine::Kind::PressAt:
+        report(l, "press-at" + fingerOf(l) + point(l.at), driver_.pressAtWorld(l.at, l.finger));
+        break;
+      case ScriptLine::Kind::MoveTo:
+        report(l, "move-to" + fingerOf(l) + point(l.at), driver_.moveToWorld(l.at, l.finger));
+        break;
+      case ScriptLine::Kind::AdsLoad:
+        driver_.host.note("script", l.yes ? "ads-load ok" : "ads-load fail " + l.name);
+        if (l.yes)
+          driver_.host.adService.failNextLoads.reset();
+        else
+          driver_.host.adService.failNextLoads = l.name;
+        break;
+      case ScriptLine::Kind::AdsReady:
+        driver_.host.note("script", std::string("ads-ready ") + (l.yes ? "yes" : "no"));
+        driver_.host.adService.interstitialsReady = l.yes;
+        break;
+      case ScriptLine::Kind::AdsEvent: adEvent(l); break;
       case ScriptLine::Kind::Drag: report(l, "drag " + l.name + " onto " + l.onto, driver_.drag(l.name, l.onto)); break;
       case ScriptLine::Kind::Shot: {
         driver_.host.note("script", "shot " + l.name);
@@ -126,8 +229,13 @@ void ScriptRunner::run(const std::vector<ScriptLine>& lines, std::optional<float
         break;
       }
       case ScriptLine::Kind::Dump: {
-        driver_.host.note("script", "dump");
-        for (const auto& line : driver_.dump()) out_ << line << '\n';
+        driver_.host.note("script", l.name.empty() ? "dump" : "dump " + l.name);
+        auto lines = driver_.dump(l.name);
+        if (!l.name.empty() && lines.empty()) {
+          ++failures_;
+          err_ << "script line " << l.number << ": dump " << l.name << ": no object named \"" << l.name << "\"\n";
+        }
+        for (const auto& line : lines) out_ << line << '\n';
         break;
       }
     }

@@ -1,5 +1,5 @@
-// A scripted session for the headless host: waits, taps, presses, drags and dumps,
-// one per line, run in virtual time.
+// A scripted session for the headless host: waits, taps, presses (several fingers at once),
+// drags, dumps, pictures and the ad service's answers and events, one per line, in virtual time.
 #pragma once
 
 #include <functional>
@@ -12,12 +12,15 @@
 namespace silabeo {
 
 struct ScriptLine {
-  enum class Kind { Wait, Tap, Press, Release, Move, Drag, Dump, Shot };
+  enum class Kind { Wait, Tap, Press, Release, Move, Drag, Dump, Shot, PressAt, MoveTo, AdsLoad, AdsReady, AdsEvent };
   Kind kind;
   int number;  // line in the file, for messages
   float seconds = 0;
-  std::string name;
-  std::string onto;
+  int finger = 1;
+  Vec2 at{};  // world units, for press-at and move-to
+  std::string name = {};  // an object, a file, an ad event, or the message of failing ad loads
+  std::string onto = {};
+  bool yes = true;   // ads-load ok / ads-ready yes
 };
 
 // The longest wait a line may ask for: a virtual day.
@@ -45,6 +48,9 @@ class ScriptRunner {
 
  private:
   void report(const ScriptLine& line, const std::string& action, const std::optional<std::string>& who);
+  void adEvent(const ScriptLine& line);
+  static std::string fingerOf(const ScriptLine& line);  // " " or " 2 "
+  static std::string point(Vec2 at);
   Driver& driver_;
   std::ostream& out_;
   std::ostream& err_;
