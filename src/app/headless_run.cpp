@@ -9,7 +9,8 @@
 #include "bots/board_reporter.h"
 #include "bots/bot_factory.h"
 #include "hosts/common/assets_folder.h"
-#include "hosts/common/clip_lengths.h"
+#include "hosts/common/clip_files.h"
+#include "hosts/common/ogg_length.h"
 #include "hosts/common/settings_file.h"
 #include "hosts/headless/driver.h"
 #include "hosts/headless/script_file.h"
@@ -135,10 +136,18 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   std::error_code ec;
   AssetsFolder::Search search{o.assetsDir, "", AssetsFolder::runningProgram(o.executable),
                               std::filesystem::current_path(ec)};
-  if (auto assets = AssetsFolder::find(search, lookup))
-    driver.host.clipLengths = ClipLengths::read(*assets, lookup);
-  else
+  if (auto assets = AssetsFolder::find(search, lookup)) {
+    // Each clip's file is measured when the game first asks for it: a run reads the few it
+    // plays, not every recording, and starts in a few milliseconds.
+    auto clips = std::make_shared<ClipFiles>(*assets, "", lookup);
+    driver.host.measureClip = [clips](const std::string& clip) -> std::optional<float> {
+      auto file = clips->find(clip);
+      if (!file || file->extension() != ".ogg") return std::nullopt;
+      return OggLength::ofFile(*file);
+    };
+  } else {
     std::cerr << "silabeo: every clip lasts " << driver.host.defaultClipLength << " s\n";
+  }
 
   BoardReporter board(driver);
   if (o.transcript) {

@@ -37,7 +37,9 @@ float HeadlessHost::clipLength(const std::string& clip) {
   clipsAsked.insert(clip);
   if (missingClips.count(clip) != 0) return -1;
   auto it = clipLengths.find(clip);
-  return it != clipLengths.end() ? it->second : defaultClipLength;
+  if (it != clipLengths.end()) return it->second;
+  if (!measureClip) return defaultClipLength;
+  return clipLengths[clip] = measureClip(clip).value_or(defaultClipLength);
 }
 
 void HeadlessHost::startVoice(const VoiceStart& v) {

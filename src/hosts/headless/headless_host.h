@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -29,6 +30,9 @@ class HeadlessHost final : public Host {
   ScreenSize screen{1280, 720};
   float defaultClipLength = 1.0f;
   std::map<std::string, float> clipLengths;  // overrides the default per clip
+  // Measures a clip not in clipLengths when it is first asked for (its file's length); the
+  // answer is kept there. Without one, or when it has none, the default length.
+  std::function<std::optional<float>(const std::string&)> measureClip;
   std::set<std::string> missingClips;        // clips that fail to load
   int extraLoadFrames = 0;                   // frames a scene load waits for its assets
   SettingsData storedSettings;               // what "the disk" holds
