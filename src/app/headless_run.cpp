@@ -42,7 +42,8 @@ constexpr float kBotSeconds = 600;  // a bot with no --seconds plays this long
 
 int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   ParsedScript parsed;
-  if (o.scriptGiven) {
+  const bool scripted = o.scriptGiven || !o.script.empty();
+  if (scripted) {
     ScriptFile file = ScriptFile::read(o.script);
     if (!file.error.empty()) {
       std::cerr << "silabeo: " << file.error << '\n';
@@ -116,7 +117,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
 
   std::unique_ptr<Bot> bot;
   if (!o.bot.empty()) {
-    if (o.scriptGiven) {
+    if (scripted) {
       std::cerr << "silabeo: --bot and --script cannot be used together\n";
       return 2;
     }
@@ -180,7 +181,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   }
   runner.run(parsed.lines, limit);
   if (limit && driver.time() < *limit) driver.advance(*limit - driver.time());
-  if (!limit && !o.scriptGiven) driver.advance(10);  // a plain run shows ten seconds of the scene
+  if (!limit && !scripted) driver.advance(10);  // a plain run shows ten seconds of the scene
   // A scripted check must not pass by accident: the run goes to the end, but says so and fails.
   const int malformed = static_cast<int>(parsed.errors.size()), failed = runner.failures();
   if (malformed + failed > 0) {
