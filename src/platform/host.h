@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ struct HttpResult {
   long status = 0;
   std::string error;  // empty when ok
   std::string body;
+};
+
+// The device's clock, for dating the progress history; game timing never reads it.
+struct WallTime {
+  std::int64_t unixSeconds = 0;
+  int utcOffsetSeconds = 0;  // local time minus UTC
 };
 
 struct ScreenSize {
@@ -62,6 +69,26 @@ class Host {
 
   virtual SettingsData loadSettings() = 0;
   virtual void saveSettings(const SettingsData& data) = 0;
+
+  // Small text documents kept on the device by name (the progress history). A write
+  // replaces the whole document atomically: a failure leaves the old one. nullopt: none.
+  virtual std::optional<std::string> readDocument(const std::string& name) {
+    (void)name;
+    return std::nullopt;
+  }
+  virtual bool writeDocument(const std::string& name, const std::string& text) {
+    (void)name;
+    (void)text;
+    return false;
+  }
+  // Hands the grown-up a file (a CSV export): a file in the data folder, a download in a
+  // browser. Says where it went, for the screen; empty when it could not be done.
+  virtual std::string exportFile(const std::string& name, const std::string& text) {
+    (void)name;
+    (void)text;
+    return "";
+  }
+  virtual WallTime wallTime() const { return {}; }
 
   virtual void openUrl(const std::string& url) = 0;
   virtual void quit() = 0;

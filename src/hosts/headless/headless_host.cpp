@@ -83,6 +83,30 @@ void HeadlessHost::sceneLoaded(const std::string& scene) {
   note("scene", scene);
 }
 
+std::optional<std::string> HeadlessHost::readDocument(const std::string& name) {
+  auto it = documents.find(name);
+  if (it == documents.end()) return std::nullopt;
+  return it->second;
+}
+
+bool HeadlessHost::writeDocument(const std::string& name, const std::string& text) {
+  if (failingDocuments.count(name) != 0) return false;
+  documents[name] = text;
+  return true;
+}
+
+std::string HeadlessHost::exportFile(const std::string& name, const std::string& text) {
+  exports[name] = text;
+  note("export", name);
+  return "headless/" + name;
+}
+
+WallTime HeadlessHost::wallTime() const {
+  WallTime t = wallClock;
+  t.unixSeconds += static_cast<std::int64_t>(now());
+  return t;
+}
+
 void HeadlessHost::openUrl(const std::string& url) {
   urls.push_back(url);
   note("url", url);

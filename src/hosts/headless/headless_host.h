@@ -43,6 +43,12 @@ class HeadlessHost final : public Host {
   bool holdHttp = false;  // keep requests open until releaseHttp()
   HeadlessAds adService;
   bool buildFrames = true;  // false spares the draw list when nobody looks at it
+  // The device's documents (the progress history) by name; a name in failingDocuments
+  // cannot be written, as a full disk would refuse it.
+  std::map<std::string, std::string> documents;
+  std::set<std::string> failingDocuments;
+  // The wall clock at virtual time 0 (Monday 2 March 2026, 10:00 local); it runs with the run.
+  WallTime wallClock{1772445600, 0};
 
   // A transcript line per event, stamped with the virtual time.
   void setTranscript(std::ostream* out) { transcript_ = out; }
@@ -57,6 +63,7 @@ class HeadlessHost final : public Host {
   std::vector<std::string> loadedScenes;
   std::vector<std::string> httpRequests;
   std::set<std::string> clipsAsked;  // every clip the game looked up, found or not
+  std::map<std::string, std::string> exports;  // files handed to the grown-up, by name
   int presents = 0, changedPresents = 0;
   const DrawList& lastDrawList() const { return last_; }
   std::vector<std::string> soundNames() const;
@@ -81,6 +88,10 @@ class HeadlessHost final : public Host {
     storedSettings = data;
     if (settingsSaved) settingsSaved(data);
   }
+  std::optional<std::string> readDocument(const std::string& name) override;
+  bool writeDocument(const std::string& name, const std::string& text) override;
+  std::string exportFile(const std::string& name, const std::string& text) override;
+  WallTime wallTime() const override;
   void openUrl(const std::string& url) override;
   void quit() override;
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;

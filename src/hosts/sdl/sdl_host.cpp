@@ -10,6 +10,7 @@
 
 #include "hosts/common/assets_folder.h"
 #include "hosts/sdl/desktop_address.h"
+#include "hosts/common/wall_clock.h"
 #include "hosts/sdl/font_file.h"
 #include "hosts/sdl/png_file.h"
 #include "platform/app.h"
@@ -35,7 +36,9 @@ Log printingLog() {
 
 SdlHost::SdlHost(SdlHostOptions options)
     : options_(std::move(options)), log_(printingLog()), session_(!options_.offscreen, log_), pointers_(log_) {
-  settingsFile_ = std::make_unique<SettingsFile>(dataFolder(options_.dataDir) / "settings.json", log_);
+  fs::path data = dataFolder(options_.dataDir);
+  settingsFile_ = std::make_unique<SettingsFile>(data / "settings.json", log_);
+  documents_ = std::make_unique<DocumentFolder>(data, log_);
   settings_ = settingsFile_->load();
   std::error_code ec;
   AssetsFolder::Search search{options_.assetsDir, setting(setting::kAssetsDir), AssetsFolder::runningProgram(),
@@ -160,6 +163,8 @@ void SdlHost::saveSettings(const SettingsData& data) {
   settings_ = data;
   settingsFile_->save(data);
 }
+
+WallTime SdlHost::wallTime() const { return systemWallTime(); }
 
 void SdlHost::openUrl(const std::string& url) {
   DesktopAddress a = DesktopAddress::of(url);

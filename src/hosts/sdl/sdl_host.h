@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/document_folder.h"
 #include "hosts/common/house_ads.h"
 #include "hosts/sdl/http_worker.h"
 #include "hosts/sdl/letterbox.h"
@@ -61,6 +62,14 @@ class SdlHost final : public Host {
   void stopVoice(VoiceId id) override { mixer_->stop(id); }
   SettingsData loadSettings() override { return settings_; }
   void saveSettings(const SettingsData& data) override;
+  std::optional<std::string> readDocument(const std::string& name) override { return documents_->read(name); }
+  bool writeDocument(const std::string& name, const std::string& text) override {
+    return documents_->write(name, text);
+  }
+  std::string exportFile(const std::string& name, const std::string& text) override {
+    return documents_->exportFile(name, text);
+  }
+  WallTime wallTime() const override;
   void openUrl(const std::string& url) override;
   void quit() override { quit_ = true; }
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
@@ -109,6 +118,7 @@ class SdlHost final : public Host {
   Log log_;
   SdlSession session_;
   std::unique_ptr<SettingsFile> settingsFile_;
+  std::unique_ptr<DocumentFolder> documents_;
   SettingsData settings_;
   std::filesystem::path assets_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;

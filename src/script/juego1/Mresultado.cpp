@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "platform/text.h"
+#include "script/padres/Historial.h"
 
 namespace silabeo {
 
 void Mresultado::inicializa() {
   Resultado.clear();
+  anota_.empieza();
   for (int key = 1; key <= 4; ++key) Resultado[key] = "0-0-0-" + std::to_string(key);
 }
 
@@ -30,6 +32,7 @@ void Mresultado::carga(int silaba, int cantPalabra, int intentos, float tiempo) 
     app().log().error("Mresultado: no row for syllable count " + std::to_string(silaba));
     return;
   }
+  anota_.cuenta(cantPalabra, intentos);
   Cifras c = cifras(silaba);
   c.palabras += cantPalabra;
   c.intentos += intentos;
@@ -65,6 +68,12 @@ void Mresultado::muestraResultado() {
     setText(row->child(2), std::to_string(c.intentos));
     setText(row->child(3), std::to_string(redondea(c.segundos)) + " Seg");
   }
+  std::array<Partida::Fila, 4> filas;
+  for (int i = 0; i < 4; ++i) {
+    Cifras c = cifras(i + 1);
+    filas[static_cast<std::size_t>(i)] = {c.palabras, c.intentos, c.segundos};
+  }
+  if (auto partida = anota_.termina(app(), filas)) Historial::anota(app(), *partida);
 }
 
 }  // namespace silabeo

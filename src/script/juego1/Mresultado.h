@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/app.h"
+#include "script/padres/AnotaPartida.h"
 
 namespace silabeo {
 
@@ -18,6 +19,8 @@ class Mresultado : public ComponentOf<Mresultado> {
   void inicializa();
   void carga(int silaba, int cantPalabra, int intentos, float tiempo);
   void muestraResultado();
+  // The word the turn now asks about, for the progress history.
+  void palabraActual(const std::string& palabra) { anota_.palabra(palabra); }
 
   struct Cifras {
     int palabras = 0;
@@ -28,6 +31,9 @@ class Mresultado : public ComponentOf<Mresultado> {
   Cifras cifras(int silaba) const;
   // Whole seconds as the board shows them: nearest, a half going to the even neighbour.
   static long redondea(float segundos);
+
+ private:
+  AnotaPartida anota_;
 };
 
 }  // namespace silabeo

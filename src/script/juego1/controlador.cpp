@@ -97,6 +97,7 @@ void controlador::iniciar() {
     return;
   }
   el = silabas[static_cast<std::size_t>(indice)];
+  if (resul) resul->palabraActual(el);
   cuantasSil();  // its first step runs now, before the word's count and picture are set
   valor = hashtable[el];
   gameObjectActivo = indice < static_cast<int>(elementoMono.size()) ? elementoMono[static_cast<std::size_t>(indice)]

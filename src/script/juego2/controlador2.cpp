@@ -88,6 +88,7 @@ void controlador2::obtenerActivo(int tipo) {
     return;
   }
   GameObject& clon = app().clone(*plantillas[static_cast<std::size_t>(i)], punto);
+  if (resul) resul->palabraActual(clon.name().substr(0, clon.name().find('(')));
   propInstances = &clon;
   clon.setTag("Clone");
   clon.setVisible(true);

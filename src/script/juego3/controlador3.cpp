@@ -80,6 +80,7 @@ void controlador3::iniciar() {
   }
   auto wi = static_cast<std::size_t>(w);
   el = silabas[wi];
+  if (resul) resul->palabraActual(el);
   valor = hashtable[el];
   gameObjectActivo = elementoMono[wi];
 

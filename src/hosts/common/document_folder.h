@@ -1,0 +1,39 @@
+// Keeps the game's small documents (the progress history) as text files in the data
+// folder, each replaced atomically, and writes the files handed to the grown-up (exports).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/log.h"
+
+namespace silabeo {
+
+class DocumentFolder {
+ public:
+  static constexpr std::uintmax_t kMaxBytes = 16u << 20;  // far beyond 2,000 games
+
+  DocumentFolder(std::filesystem::path folder, Log& log);
+
+  // <folder>/<name>.txt. Absent: nullopt. One that cannot be read, or is far too large to
+  // be ours, is logged and renamed to <name>.txt.bad, so nothing in it is lost.
+  std::optional<std::string> read(const std::string& name);
+  // Writes <file>.tmp, flushes it to the disk and renames it over the file.
+  bool write(const std::string& name, const std::string& text);
+  // A file named `name` in the folder, replaced atomically; its full path, or empty.
+  std::string exportFile(const std::string& name, const std::string& text);
+
+  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path pathOf(const std::string& name) const;
+
+  // Writes a whole file so that a crash leaves either the old one or the new one.
+  static bool replaceAtomically(const std::filesystem::path& file, const std::string& bytes, std::string& error);
+
+ private:
+  void setAside(const std::filesystem::path& file, const std::string& why);
+  std::filesystem::path folder_;
+  Log& log_;
+};
+
+}  // namespace silabeo

@@ -1,0 +1,10 @@
+// The device's clock and time zone, read the one way both hosts that have them can.
+#pragma once
+
+#include "platform/host.h"
+
+namespace silabeo {
+
+WallTime systemWallTime();
+
+}  // namespace silabeo
