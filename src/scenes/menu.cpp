@@ -9,6 +9,7 @@
 #include "script/Voz.h"
 #include "script/appear.h"
 #include "script/califica.h"
+#include "script/padres/touchPadres.h"
 #include "script/touchCalifica.h"
 #include "touchMenu.h"
 #include "touchSonido.h"
@@ -57,6 +58,11 @@ void botones(App& app) {
   GameObject& politicas = boton(app, "politicas", "boton_politicas", kAbajoDerecha, {-100, 100}, kBotonChico, kBoton);
   politicas.addComponent<touchMenu>();
   conPuerta(politicas, &hint);
+
+  // The grown-ups' corner, out of the way of the tiles and behind the same hold as the store.
+  GameObject& padres = boton(app, "padres", "boton_candado", kArribaIzquierda, {250, -180}, {100, 100}, kBoton);
+  padres.addComponent<touchPadres>();
+  conPuerta(padres, &hint);
 
   GameObject& hola = boton(app, "sonido", "boton_sonido", kArribaDerecha, {-100, -180}, kBotonChico, kBoton);
   hola.addAudio().clip = app.audio().clip("hola");

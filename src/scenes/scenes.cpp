@@ -7,6 +7,7 @@
 #include "scenes/juego4.h"
 #include "scenes/kit.h"
 #include "scenes/menu.h"
+#include "scenes/padres.h"
 #include "scenes/salida.h"
 #include "scenes/sinInternet.h"
 
@@ -16,6 +17,7 @@ void registerScenes(App& app) {
   app.registerScene("kit", buildKitScene);
   app.registerScene("galeria", buildGaleriaScene);
   app.registerScene("menu", buildMenuScene);
+  app.registerScene("padres", buildPadresScene);
   app.registerScene("salida", buildSalidaScene);
   app.registerScene("sinInternet", buildSinInternetScene);
   app.registerScene("juego1", buildJuego1Scene);
