@@ -23,6 +23,13 @@ class Audio {
   AudioClip clip(const std::string& name);
 
   // Plays a clip once; positional effects are not modelled, so the point is ignored.
+  // The clip's sound changed (a parent recorded it, or went back to the shipped voice):
+  // its length is asked again, so scenes built from now on use the new one.
+  void reload(const std::string& name) {
+    lengths_.erase(name);
+    reported_.erase(name);
+  }
+
   VoiceId playClipAtPoint(const AudioClip& clip, Vec3 point = {});
   VoiceId start(const AudioClip& clip, float delay, const std::string& source);
   void stop(VoiceId id);

@@ -38,6 +38,12 @@ struct WallTime {
   int utcOffsetSeconds = 0;  // local time minus UTC
 };
 
+// One clip the game speaks, as the voice manifest lists it.
+struct VoiceLine {
+  std::string clip;
+  std::string text;
+};
+
 struct ScreenSize {
   int width = 1280;
   int height = 720;
@@ -89,6 +95,33 @@ class Host {
     return "";
   }
   virtual WallTime wallTime() const { return {}; }
+
+  // The parent's own voice. Every clip the game speaks, from the voice manifest.
+  virtual std::vector<VoiceLine> voiceLines() { return {}; }
+  // Opens the microphone for mono samples at this rate. False, with a reason a grown-up can
+  // act on, when there is none or the system refused it.
+  virtual bool startCapture(int sampleRate, std::string& why) {
+    (void)sampleRate;
+    why = "no microphone";
+    return false;
+  }
+  // The samples heard since the last call, -1..1; empty when nothing is open.
+  virtual std::vector<float> takeCapture() { return {}; }
+  virtual void stopCapture() {}
+  // Plays a take (a WAV file's bytes) before it is kept.
+  virtual void playTake(const std::string& wav) { (void)wav; }
+  // Kept recordings are written atomically into the own-voices folder and used for the clip
+  // from then on, in every scene; removing one brings back the shipped voice.
+  virtual bool saveOwnVoice(const std::string& clip, const std::string& wav) {
+    (void)clip;
+    (void)wav;
+    return false;
+  }
+  virtual bool removeOwnVoice(const std::string& clip) {
+    (void)clip;
+    return false;
+  }
+  virtual std::vector<std::string> ownVoices() { return {}; }
 
   virtual void openUrl(const std::string& url) = 0;
   virtual void quit() = 0;

@@ -59,8 +59,8 @@ PanelPadres& graficas(App& app) {
   GameObject& barras = panel(app, "graficaBarras", "", kCentro, {0, -22}, {780, 205}, kGrafica, &t1);
   GraficaBarras& gb = barras.addComponent<GraficaBarras>();
   gb.ancho = 780;
-  gb.alto = 150;
-  gb.base = 50;
+  gb.alto = 145;
+  gb.base = 58;
   gb.margen = 10;
   gb.colorPalabras = kPalabras;
   gb.colorIntentos = kIntentos;
@@ -115,6 +115,7 @@ void buildPadresScene(App& app) {
 
   boton(app, "Menu", "boton_menu", kArribaIzquierda, {90, -70}, {110, 110}, kTarjeta).addComponent<touchMenu>();
   texto(app, "titulo", nullptr, kCentro, {0, 300}, "Para las familias", 46);
+  boton(app, "voces", "boton_grabar", kArribaDerecha, {-90, -70}, {110, 110}, kTarjeta).addComponent<touchPadres>();
 
   PanelPadres& p = graficas(app);
   const char* const juegos[][2] = {{"cuenta", "Cuenta"}, {"intruso", "Intruso"}, {"locas", "Locas"}};

@@ -10,6 +10,7 @@
 #include "scenes/padres.h"
 #include "scenes/salida.h"
 #include "scenes/sinInternet.h"
+#include "scenes/voces.h"
 
 namespace silabeo {
 
@@ -18,6 +19,7 @@ void registerScenes(App& app) {
   app.registerScene("galeria", buildGaleriaScene);
   app.registerScene("menu", buildMenuScene);
   app.registerScene("padres", buildPadresScene);
+  app.registerScene("voces", buildVocesScene);
   app.registerScene("salida", buildSalidaScene);
   app.registerScene("sinInternet", buildSinInternetScene);
   app.registerScene("juego1", buildJuego1Scene);

@@ -1,7 +1,10 @@
 #include "hosts/headless/headless_host.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#include "platform/recording.h"
 
 namespace silabeo {
 
@@ -35,6 +38,8 @@ void HeadlessHost::present(const DrawList& list, bool changed) {
 
 float HeadlessHost::clipLength(const std::string& clip) {
   clipsAsked.insert(clip);
+  if (auto own = ownVoiceFiles.find(clip); own != ownVoiceFiles.end())
+    if (auto seconds = Recording::wavSeconds(own->second)) return *seconds;
   if (missingClips.count(clip) != 0) return -1;
   auto it = clipLengths.find(clip);
   if (it != clipLengths.end()) return it->second;
@@ -105,6 +110,63 @@ WallTime HeadlessHost::wallTime() const {
   WallTime t = wallClock;
   t.unixSeconds += static_cast<std::int64_t>(now());
   return t;
+}
+
+bool HeadlessHost::startCapture(int sampleRate, std::string& why) {
+  if (!micPresent) {
+    why = "no hay ningún micrófono";
+    return false;
+  }
+  if (!micRefusal.empty()) {
+    why = micRefusal;
+    return false;
+  }
+  capturing_ = true;
+  captureRate_ = sampleRate;
+  heardUntil_ = now();
+  note("microphone", "on");
+  return true;
+}
+
+std::vector<float> HeadlessHost::takeCapture() {
+  std::vector<float> out;
+  if (!capturing_) return out;
+  double t = now();
+  auto n = static_cast<std::size_t>(std::floor((t - heardUntil_) * captureRate_));
+  heardUntil_ += static_cast<double>(n) / captureRate_;
+  for (std::size_t i = 0; i < n; ++i) out.push_back(micNext_ < micSamples.size() ? micSamples[micNext_++] : 0.0f);
+  return out;
+}
+
+void HeadlessHost::stopCapture() {
+  if (!capturing_) return;
+  capturing_ = false;
+  note("microphone", "off");
+}
+
+void HeadlessHost::playTake(const std::string& wav) {
+  takesPlayed.push_back(wav);
+  note("take", std::to_string(wav.size()) + " bytes");
+}
+
+bool HeadlessHost::saveOwnVoice(const std::string& clip, const std::string& wav) {
+  if (ownVoicesFail) return false;
+  ownVoiceFiles[clip] = wav;
+  note("own-voice", clip);
+  return true;
+}
+
+bool HeadlessHost::removeOwnVoice(const std::string& clip) {
+  if (ownVoicesFail) return false;
+  ownVoiceFiles.erase(clip);
+  note("own-voice-removed", clip);
+  return true;
+}
+
+std::vector<std::string> HeadlessHost::ownVoices() {
+  std::vector<std::string> out;
+  for (const auto& [clip, wav] : ownVoiceFiles) out.push_back(clip);
+  return out;
 }
 
 void HeadlessHost::openUrl(const std::string& url) {

@@ -47,6 +47,14 @@ class HeadlessHost final : public Host {
   // cannot be written, as a full disk would refuse it.
   std::map<std::string, std::string> documents;
   std::set<std::string> failingDocuments;
+  // The microphone: none unless micPresent; micRefusal, when set, is the system saying no.
+  // It hears micSamples in real time (virtual time), then silence.
+  bool micPresent = false;
+  std::string micRefusal;
+  std::vector<float> micSamples;
+  std::vector<VoiceLine> voices;                    // the voice manifest
+  std::map<std::string, std::string> ownVoiceFiles;  // clip -> WAV bytes, as the own-voices folder holds them
+  bool ownVoicesFail = false;                        // a full disk: nothing can be kept
   // The wall clock at virtual time 0 (Monday 2 March 2026, 10:00 local); it runs with the run.
   WallTime wallClock{1772445600, 0};
 
@@ -64,6 +72,8 @@ class HeadlessHost final : public Host {
   std::vector<std::string> httpRequests;
   std::set<std::string> clipsAsked;  // every clip the game looked up, found or not
   std::map<std::string, std::string> exports;  // files handed to the grown-up, by name
+  std::vector<std::string> takesPlayed;          // takes listened to before keeping them
+  bool capturing() const { return capturing_; }
   int presents = 0, changedPresents = 0;
   const DrawList& lastDrawList() const { return last_; }
   std::vector<std::string> soundNames() const;
@@ -92,6 +102,14 @@ class HeadlessHost final : public Host {
   bool writeDocument(const std::string& name, const std::string& text) override;
   std::string exportFile(const std::string& name, const std::string& text) override;
   WallTime wallTime() const override;
+  std::vector<VoiceLine> voiceLines() override { return voices; }
+  bool startCapture(int sampleRate, std::string& why) override;
+  std::vector<float> takeCapture() override;
+  void stopCapture() override;
+  void playTake(const std::string& wav) override;
+  bool saveOwnVoice(const std::string& clip, const std::string& wav) override;
+  bool removeOwnVoice(const std::string& clip) override;
+  std::vector<std::string> ownVoices() override;
   void openUrl(const std::string& url) override;
   void quit() override;
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
@@ -109,6 +127,10 @@ class HeadlessHost final : public Host {
     std::string what;  // as the transcript names it
   };
   std::map<VoiceId, Delayed> delayed_;  // scheduled with a delay and not heard yet
+  bool capturing_ = false;
+  int captureRate_ = 0;
+  double heardUntil_ = 0;    // virtual seconds of the microphone already handed out
+  std::size_t micNext_ = 0;  // the next sample of micSamples it will hear
   std::string loading_;
   int loadWait_ = 0;
   struct PendingHttp {

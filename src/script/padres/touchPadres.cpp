@@ -4,6 +4,7 @@
 #include "script/AdultGate.h"
 #include "script/LoadingScreen.h"
 #include "script/padres/PanelPadres.h"
+#include "script/padres/PanelVoces.h"
 
 namespace silabeo {
 
@@ -21,6 +22,29 @@ void touchPadres::tappedHandler(const Gesture&, const GestureEvent&) {
     if (!AdultGate::allows(self) || app().isLoading()) return;
     LoadingScreen::show();
     app().loadScene("padres");
+    return;
+  }
+  if (nombre == "voces" || nombre == "volverPadres") {
+    if (!app().isLoading()) app().loadScene(nombre == "voces" ? "voces" : "padres");
+    return;
+  }
+  if (PanelVoces* voces = app().findComponent<PanelVoces>("PanelVoces")) {
+    if (text::startsWith(nombre, "fila_")) {
+      int n = -1;
+      if (text::parseInt(nombre.substr(5), n)) voces->elige(n);
+    } else if (nombre == "anterior") {
+      voces->pasaPagina(-1);
+    } else if (nombre == "siguiente") {
+      voces->pasaPagina(1);
+    } else if (nombre == "escuchar") {
+      voces->escucha();
+    } else if (nombre == "guardar") {
+      voces->guarda();
+    } else if (nombre == "descartar") {
+      voces->descarta();
+    } else if (nombre == "restaurar") {
+      voces->restaura();
+    }
     return;
   }
   PanelPadres* panel = app().findComponent<PanelPadres>("PanelPadres");

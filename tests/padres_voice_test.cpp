@@ -1,0 +1,210 @@
+// The parent's own voice, end to end on the headless host with a scripted microphone:
+// samples in, a trimmed and levelled file out, used by the next scene that is built; the
+// shipped voice back on request; a clear message and no change without a microphone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "hosts/headless/driver.h"
+#include "platform/recording.h"
+#include "scenes/scenes.h"
+#include "script/padres/PanelVoces.h"
+
+using namespace silabeo;
+
+namespace {
+
+constexpr int kRate = PanelVoces::kFrecuencia;
+
+std::vector<float> silence(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f); }
+// A voice-like tone (a vowel's pitch) at a given amplitude.
+std::vector<float> tone(float seconds, float amplitude) {
+  std::vector<float> out(static_cast<std::size_t>(seconds * kRate));
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = amplitude * static_cast<float>(std::sin(2 * 3.14159265 * 220 * static_cast<double>(i) / kRate));
+  return out;
+}
+std::vector<float> operator+(std::vector<float> a, const std::vector<float>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<float> samplesOf(const std::string& wav) {
+  std::vector<float> out;
+  for (std::size_t i = 44; i + 1 < wav.size(); i += 2) {
+    auto v = static_cast<std::int16_t>(static_cast<unsigned char>(wav[i]) | (static_cast<unsigned char>(wav[i + 1]) << 8));
+    out.push_back(static_cast<float>(v) / 32767.0f);
+  }
+  return out;
+}
+
+float peak(const std::vector<float>& s) {
+  float p = 0;
+  for (float v : s) p = std::max(p, std::fabs(v));
+  return p;
+}
+
+TEST(Recording, TrimKeepsTheSoundAndALittleAroundIt) {
+  struct Case {
+    const char* what;
+    float before, sound, after;
+  };
+  const Case cases[] = {{"silence on both sides", 0.8f, 0.5f, 1.2f},
+                        {"no silence before", 0.0f, 0.5f, 0.7f},
+                        {"no silence after", 0.6f, 0.5f, 0.0f},
+                        {"nothing to trim", 0.0f, 1.0f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto take = silence(c.before) + tone(c.sound, 0.3f) + silence(c.after);
+    float kept = static_cast<float>(Recording::trim(take, kRate).size()) / kRate;
+    float expected = c.sound + std::min(c.before, Recording::kKeepAround) + std::min(c.after, Recording::kKeepAround);
+    EXPECT_NEAR(kept, expected, 0.011f);
+  }
+  EXPECT_TRUE(Recording::trim(silence(2), kRate).empty());
+  EXPECT_TRUE(Recording::trim(silence(2) + tone(1, 0.005f), kRate).empty()) << "room hiss is no voice";
+}
+
+TEST(Recording, LevelBringsQuietAndLoudTakesToTheShippedLoudnessWithoutClipping) {
+  for (float amplitude : {0.02f, 0.1f, 0.9f}) {
+    SCOPED_TRACE(amplitude);
+    auto out = Recording::level(silence(0.1f) + tone(1, amplitude) + silence(0.1f), kRate);
+    EXPECT_NEAR(Recording::speechRms(out, kRate), Recording::kTargetRms, 0.02f);
+    EXPECT_LE(peak(out), Recording::kPeak + 1e-4f);
+  }
+}
+
+TEST(Recording, AWavFileSaysHowLongItIs) {
+  auto wav = Recording::wav(tone(1.5f, 0.2f), kRate);
+  EXPECT_NEAR(*Recording::wavSeconds(wav), 1.5f, 1e-3f);
+  EXPECT_FALSE(Recording::wavSeconds("RIFF"));
+  EXPECT_FALSE(Recording::wavSeconds(std::string(60, 'x')));
+}
+
+class OwnVoice : public ::testing::Test {
+ protected:
+  OwnVoice() : d(registerScenes) {
+    d.host.buildFrames = false;
+    d.host.voices = {{"cebra", "Cebra"}, {"intro_cuenta", "Escucha la palabra y cuenta sus sílabas."}};
+    d.host.micPresent = true;
+  }
+  void openVoces() {
+    d.start("padres");
+    ASSERT_EQ(d.tap("voces"), "voces");
+    d.advance(0.5f);
+    ASSERT_EQ(d.app().sceneName(), "voces");
+  }
+  void record(float seconds) {
+    ASSERT_EQ(d.press("grabar"), "grabar");
+    d.advance(seconds);
+    d.release();
+    d.frame();
+  }
+  PanelVoces& panel() { return *d.app().findComponent<PanelVoces>("PanelVoces"); }
+  std::string estado() { return d.get("estado").label()->text; }
+  // The length of the clip that a scene's object plays, as the scene was built.
+  float lengthIn(const std::string& scene, const std::string& clip) {
+    d.start(scene);
+    for (GameObject* o : d.app().objects())
+      if (o->audio() != nullptr && o->audio()->clip.name == clip) return o->audio()->clip.length;
+    ADD_FAILURE() << "no object of " << scene << " plays " << clip;
+    return -1;
+  }
+  Driver d;
+};
+
+TEST_F(OwnVoice, ARecordingIsTrimmedLevelledKeptAndUsedByTheNextScene) {
+  EXPECT_FLOAT_EQ(lengthIn("juego1", "cebra"), 1.0f) << "the shipped voice (the headless default length)";
+  d.host.micSamples = silence(0.5f) + tone(0.8f, 0.04f) + silence(0.6f);
+  openVoces();
+  ASSERT_EQ(d.tap("fila_0"), "fila_0");
+  EXPECT_EQ(panel().clipElegido(), "cebra");
+  EXPECT_EQ(d.get("texto_0").label()->text, "Cebra");
+
+  record(2.0f);
+  EXPECT_FALSE(d.host.capturing()) << "the microphone closes when the finger lifts";
+  ASSERT_TRUE(panel().hayToma());
+  EXPECT_EQ(d.host.takesPlayed.size(), 1u) << "the take is played back at once";
+  EXPECT_TRUE(d.host.ownVoiceFiles.empty()) << "nothing is kept before the grown-up says so";
+
+  ASSERT_EQ(d.tap("guardar"), "guardar");
+  ASSERT_EQ(d.host.ownVoiceFiles.count("cebra"), 1u);
+  const std::string& wav = d.host.ownVoiceFiles["cebra"];
+  float seconds = *Recording::wavSeconds(wav);
+  EXPECT_NEAR(seconds, 0.8f + 2 * Recording::kKeepAround, 0.02f) << "trimmed";
+  EXPECT_NEAR(Recording::speechRms(samplesOf(wav), kRate), Recording::kTargetRms, 0.02f) << "as loud as the shipped voices";
+  EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · grabada");
+  EXPECT_NE(d.find("restaurar"), nullptr);
+
+  EXPECT_NEAR(lengthIn("juego1", "cebra"), seconds, 1e-4f) << "game 1 says the word in the parent's voice";
+  EXPECT_NEAR(lengthIn("juego2", "cebra"), seconds, 1e-4f) << "and so does every other scene";
+
+  openVoces();
+  EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · grabada") << "still listed as recorded";
+  d.tap("fila_0");
+  ASSERT_EQ(d.tap("restaurar"), "restaurar");
+  EXPECT_EQ(d.host.ownVoiceFiles.count("cebra"), 0u);
+  EXPECT_EQ(d.get("fila_0").label()->text, "Cebra");
+  EXPECT_FLOAT_EQ(lengthIn("juego1", "cebra"), 1.0f) << "the shipped voice again";
+}
+
+TEST_F(OwnVoice, ADiscardedTakeChangesNothing) {
+  d.host.micSamples = tone(0.8f, 0.2f);
+  openVoces();
+  d.tap("fila_1");
+  record(1.0f);
+  ASSERT_TRUE(panel().hayToma());
+  ASSERT_EQ(d.tap("descartar"), "descartar");
+  EXPECT_FALSE(panel().hayToma());
+  EXPECT_EQ(d.find("guardar"), nullptr);
+  EXPECT_TRUE(d.host.ownVoiceFiles.empty());
+}
+
+TEST_F(OwnVoice, WithoutAMicrophoneOrPermissionTheScreenSaysSoAndNothingChanges) {
+  struct Case {
+    const char* what;
+    bool present;
+    std::string refusal;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no microphone", false, "", "No se puede grabar: no hay ningún micrófono."},
+      {"permission refused", true, "el permiso para usar el micrófono fue denegado",
+       "No se puede grabar: el permiso para usar el micrófono fue denegado."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.host.micPresent = c.present;
+    d.host.micRefusal = c.refusal;
+    openVoces();
+    d.tap("fila_0");
+    record(1.0f);
+    EXPECT_EQ(estado(), c.message);
+    EXPECT_FALSE(panel().hayToma());
+    EXPECT_FALSE(panel().grabando());
+    EXPECT_TRUE(d.host.ownVoiceFiles.empty());
+    EXPECT_EQ(d.find("guardar"), nullptr);
+  }
+}
+
+TEST_F(OwnVoice, SilenceAloneIsNoTake) {
+  d.host.micSamples = silence(2);
+  openVoces();
+  d.tap("fila_0");
+  record(1.5f);
+  EXPECT_FALSE(panel().hayToma());
+  EXPECT_EQ(estado(), "No se oyó nada. Mantén pulsado el micrófono mientras hablas.");
+}
+
+TEST_F(OwnVoice, AKeptRecordingThatCannotBeWrittenLeavesTheShippedVoice) {
+  d.host.micSamples = tone(0.8f, 0.2f);
+  d.host.ownVoicesFail = true;
+  openVoces();
+  d.tap("fila_0");
+  record(1.0f);
+  d.tap("guardar");
+  EXPECT_EQ(estado(), "No se pudo guardar la grabación; el juego sigue con la voz que tenía.");
+  EXPECT_EQ(d.get("fila_0").label()->text, "Cebra");
+}
+
+}  // namespace
