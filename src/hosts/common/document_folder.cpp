@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
+#include "hosts/common/atomic_file.h"
 
 namespace silabeo {
 
@@ -31,32 +29,7 @@ DocumentFolder::DocumentFolder(fs::path folder, Log& log) : folder_(std::move(fo
 fs::path DocumentFolder::pathOf(const std::string& name) const { return folder_ / (name + ".txt"); }
 
 bool DocumentFolder::replaceAtomically(const fs::path& file, const std::string& bytes, std::string& error) {
-  std::error_code ec;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  fs::path tmp(file.string() + ".tmp");
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (f == nullptr) {
-    error = "cannot write " + tmp.string();
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-#if defined(__unix__) || defined(__APPLE__)
-  ok = ::fsync(fileno(f)) == 0 && ok;
-#endif
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    error = "writing " + tmp.string() + " failed";
-    fs::remove(tmp, ec);
-    return false;
-  }
-  fs::rename(tmp, file, ec);
-  if (ec) {
-    error = "cannot replace " + file.string() + " (" + ec.message() + ")";
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  return AtomicFile::write(file, bytes, error);
 }
 
 void DocumentFolder::setAside(const fs::path& file, const std::string& why) {

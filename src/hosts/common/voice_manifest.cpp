@@ -40,7 +40,11 @@ VoiceManifest VoiceManifest::parse(const std::string& text, const std::string& o
       skip(where + ": the name is empty or the file \"" + file + "\" is not a plain file name; skipped");
       continue;
     }
-    if (!m.files_.emplace(name, file).second) skip(where + ": clip \"" + name + "\" is listed twice; first kept");
+    if (!m.files_.emplace(name, file).second) {
+      skip(where + ": clip \"" + name + "\" is listed twice; first kept");
+      continue;
+    }
+    m.lines_.emplace_back(name, line.fields.size() > 2 ? line.fields[2] : std::string());
   }
   return m;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -22,6 +23,8 @@ class VoiceManifest {
   static VoiceManifest parse(const std::string& text, const std::string& origin, Log& log);
 
   std::optional<std::string> fileOf(const std::string& clip) const;
+  // Every clip with its spoken text, in the manifest's order.
+  const std::vector<std::pair<std::string, std::string>>& lines() const { return lines_; }
   std::size_t size() const { return files_.size(); }
   // Every clip named, in name order.
   std::vector<std::string> names() const;
@@ -30,6 +33,7 @@ class VoiceManifest {
 
  private:
   std::map<std::string, std::string> files_;
+  std::vector<std::pair<std::string, std::string>> lines_;
   std::vector<std::string> problems_;
 };
 

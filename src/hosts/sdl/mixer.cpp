@@ -28,6 +28,31 @@ Mixer::~Mixer() {
   if (deviceOpen()) Mix_HaltChannel(-1);
   for (auto& [name, c] : chunks_)
     if (c != nullptr) Mix_FreeChunk(c);
+  for (Mix_Chunk* c : retired_) Mix_FreeChunk(c);
+  if (take_ != nullptr) Mix_FreeChunk(take_);
+}
+
+void Mixer::forget(const std::string& clip) {
+  if (auto it = chunks_.find(clip); it != chunks_.end()) {
+    if (it->second != nullptr) retired_.push_back(it->second);
+    chunks_.erase(it);
+  }
+  lengths_.erase(clip);
+}
+
+void Mixer::playTake(const std::string& wav) {
+  if (!deviceOpen() || mute_) return;
+  if (take_ != nullptr) {
+    if (takeChannel_ >= 0) Mix_HaltChannel(takeChannel_);
+    Mix_FreeChunk(take_);
+    take_ = nullptr;
+  }
+  take_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  if (take_ == nullptr) {
+    log_.error(std::string("sound: the take cannot be played (") + Mix_GetError() + ")");
+    return;
+  }
+  takeChannel_ = Mix_PlayChannel(-1, take_, 0);
 }
 
 Mix_Chunk* Mixer::chunk(const std::string& clip) {

@@ -34,10 +34,15 @@ class Mixer {
   // Lengths measured elsewhere from the same files (the start-up check), taken as known.
   void remember(const std::map<std::string, float>& lengths);
   void start(const VoiceStart& voice);
+  // The clip's file changed: it is decoded and measured afresh next time.
+  void forget(const std::string& clip);
+  // Plays WAV bytes once (a take being listened to), stopping the previous one.
+  void playTake(const std::string& wav);
   void stop(VoiceId id);
   // Moves the mixer's clock on by one frame and starts the voices that are due.
   void advance(float seconds);
 
+  const ClipFiles& files() const { return files_; }
   bool audible() const { return !mute_ && deviceOpen() && device_->audible(); }
   bool deviceOpen() const { return device_ && device_->open(); }
   bool waiting(VoiceId id) const;
@@ -55,6 +60,9 @@ class Mixer {
   bool deviceWanted_ = false;  // opened later, not yet
   Log& log_;
   std::map<std::string, Mix_Chunk*> chunks_;  // null: looked for and not usable
+  std::vector<Mix_Chunk*> retired_;  // forgotten while a channel may still play them
+  Mix_Chunk* take_ = nullptr;
+  int takeChannel_ = -1;
   // Lengths of clips not played yet: a scene names many clips, and keeping every one
   // decoded just to know its length would cost tens of megabytes.
   std::map<std::string, float> lengths_;

@@ -67,13 +67,20 @@ SdlHost::SdlHost(SdlHostOptions options)
   texts_ = std::make_unique<TextCache>(renderer_->sdl(), fonts, log_);
   pictures_->setScreen(box_.width(), box_.height());
   texts_->setScreen(box_.width(), box_.height());
-  mixer_ = std::make_unique<Mixer>(ClipFiles(assets_, setting(setting::kVoicesDir), log_), options_.mute, log_,
+  // The parent's recordings: the folder the settings name, else one in the data folder.
+  fs::path own = setting(setting::kVoicesDir).empty() ? data / "voces" : fs::path(setting(setting::kVoicesDir));
+  std::error_code ec;
+  fs::create_directories(own, ec);
+  mixer_ = std::make_unique<Mixer>(ClipFiles(assets_, own, log_), options_.mute, log_,
                                    /*openLater=*/!options_.offscreen);
+  ownVoices_ = std::make_unique<OwnVoices>(own, mixer_->files().manifest(), log_);
   http_ = std::make_unique<HttpWorker>();
 }
 
 // The parts that hold SDL objects go before the session that SDL lives in.
 SdlHost::~SdlHost() {
+  microphone_.stop();
+  ownVoices_.reset();
   http_.reset();
   mixer_.reset();
   texts_.reset();
@@ -165,6 +172,24 @@ void SdlHost::saveSettings(const SettingsData& data) {
 }
 
 WallTime SdlHost::wallTime() const { return systemWallTime(); }
+
+std::vector<VoiceLine> SdlHost::voiceLines() {
+  std::vector<VoiceLine> out;
+  for (const auto& [clip, text] : mixer_->files().manifest().lines()) out.push_back({clip, text});
+  return out;
+}
+
+bool SdlHost::saveOwnVoice(const std::string& clip, const std::string& wav) {
+  if (!ownVoices_->save(clip, wav)) return false;
+  mixer_->forget(clip);
+  return true;
+}
+
+bool SdlHost::removeOwnVoice(const std::string& clip) {
+  if (!ownVoices_->remove(clip)) return false;
+  mixer_->forget(clip);
+  return true;
+}
 
 void SdlHost::openUrl(const std::string& url) {
   DesktopAddress a = DesktopAddress::of(url);

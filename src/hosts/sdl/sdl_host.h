@@ -17,7 +17,9 @@
 #include "hosts/common/house_ads.h"
 #include "hosts/sdl/http_worker.h"
 #include "hosts/sdl/letterbox.h"
+#include "hosts/sdl/microphone.h"
 #include "hosts/sdl/mixer.h"
+#include "hosts/sdl/own_voices.h"
 #include "hosts/sdl/picture_cache.h"
 #include "hosts/sdl/pointer_input.h"
 #include "hosts/sdl/renderer.h"
@@ -70,6 +72,14 @@ class SdlHost final : public Host {
     return documents_->exportFile(name, text);
   }
   WallTime wallTime() const override;
+  std::vector<VoiceLine> voiceLines() override;
+  bool startCapture(int sampleRate, std::string& why) override { return microphone_.start(sampleRate, why); }
+  std::vector<float> takeCapture() override { return microphone_.take(); }
+  void stopCapture() override { microphone_.stop(); }
+  void playTake(const std::string& wav) override { mixer_->playTake(wav); }
+  bool saveOwnVoice(const std::string& clip, const std::string& wav) override;
+  bool removeOwnVoice(const std::string& clip) override;
+  std::vector<std::string> ownVoices() override { return ownVoices_->recorded(); }
   void openUrl(const std::string& url) override;
   void quit() override { quit_ = true; }
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
@@ -102,7 +112,7 @@ class SdlHost final : public Host {
   // The house ads draw through the run, so they meet it once it exists.
   void attach(App& app) { houseAds_->attach(app); }
   const std::filesystem::path& assetsFolder() const { return assets_; }
-  std::string ownVoicesFolder() const { return setting(setting::kVoicesDir); }
+  std::string ownVoicesFolder() const { return ownVoices_->folder().string(); }
   const std::filesystem::path& settingsPath() const { return settingsFile_->path(); }
 
  private:
@@ -127,6 +137,8 @@ class SdlHost final : public Host {
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<HttpWorker> http_;
+  std::unique_ptr<OwnVoices> ownVoices_;
+  Microphone microphone_;
   std::unique_ptr<HouseAds> houseAds_;  // its promotions are read from the assets
   PointerInput pointers_;
   Letterbox box_;
