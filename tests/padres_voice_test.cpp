@@ -120,6 +120,7 @@ TEST_F(OwnVoice, ARecordingIsTrimmedLevelledKeptAndUsedByTheNextScene) {
   ASSERT_EQ(d.tap("fila_0"), "fila_0");
   EXPECT_EQ(panel().clipElegido(), "cebra");
   EXPECT_EQ(d.get("texto_0").label()->text, "Cebra");
+  EXPECT_EQ(d.get("donde").label()->text, "Se oye en: Cuenta, Intruso y Locas");
 
   record(2.0f);
   EXPECT_FALSE(d.host.capturing()) << "the microphone closes when the finger lifts";

@@ -63,18 +63,19 @@ void buildVocesScene(App& app) {
   p.pagina = &texto(app, "pagina", {-290, -250}, "", 24, kSuave);
 
   for (int i = 0; i < 3; ++i)
-    p.texto.emplace_back(&texto(app, "texto_" + std::to_string(i), {290, 170 - 44.0f * static_cast<float>(i)}, "", 34));
+    p.texto.emplace_back(&texto(app, "texto_" + std::to_string(i), {290, 180 - 40.0f * static_cast<float>(i)}, "", 32));
+  p.donde = &texto(app, "donde", {290, 58}, "", 24, kSuave);
 
-  GameObject& grabar = boton(app, "grabar", "boton_grabar", kCentro, {290, -5}, {150, 150}, kTexto);
+  GameObject& grabar = boton(app, "grabar", "boton_grabar", kCentro, {290, -35}, {140, 140}, kTexto);
   grabar.addGesture(GestureKind::Press);
   grabar.addGesture(GestureKind::Release);
   grabar.addComponent<BotonGrabar>();
-  texto(app, "grabar_rotulo", {290, -100}, "Mantén pulsado para grabar", 24, kSuave);
+  texto(app, "grabar_rotulo", {290, -122}, "Mantén pulsado para grabar", 24, kSuave);
 
-  accion(app, "escuchar", "boton_sonido", {110, -190}, 90, "Escuchar");
-  p.guardar = &accion(app, "guardar", "boton_si", {230, -190}, 90, "Guardar");
-  p.descartar = &accion(app, "descartar", "boton_no", {350, -190}, 90, "Descartar");
-  p.restaurar = &accion(app, "restaurar", "boton_volver", {470, -190}, 90, "Voz del juego");
+  accion(app, "escuchar", "boton_sonido", {110, -205}, 90, "Escuchar");
+  p.guardar = &accion(app, "guardar", "boton_si", {230, -205}, 90, "Guardar");
+  p.descartar = &accion(app, "descartar", "boton_no", {350, -205}, 90, "Descartar");
+  p.restaurar = &accion(app, "restaurar", "boton_volver", {470, -205}, 90, "Voz del juego");
   p.estado = &texto(app, "estado", {0, -330}, "Elige una frase de la lista.", 24, kSuave);
 }
 

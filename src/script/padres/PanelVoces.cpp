@@ -4,6 +4,7 @@
 
 #include "platform/recording.h"
 #include "platform/text.h"
+#include "script/padres/UsosDeVoz.h"
 
 namespace silabeo {
 
@@ -75,6 +76,8 @@ void PanelVoces::muestra() {
   std::vector<std::string> lineas =
       lineas_.empty() ? std::vector<std::string>{} : parte(lineas_[static_cast<std::size_t>(elegida_)].text, 26, texto.size());
   for (std::size_t i = 0; i < texto.size(); ++i) escribe(texto[i], i < lineas.size() ? lineas[i] : "");
+  std::string usos = UsosDeVoz::de(clipElegido());
+  escribe(donde, clipElegido().empty() ? "" : usos.empty() ? "Ninguna pantalla la dice ahora." : "Se oye en: " + usos);
   activa(restaurar, grabadas_.count(clipElegido()) != 0 && toma_.empty());
 }
 

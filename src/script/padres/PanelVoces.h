@@ -19,6 +19,7 @@ class PanelVoces : public ComponentOf<PanelVoces> {
   // ---- authored by the scene ----
   std::vector<Ref<GameObject>> filas;   // "fila_<n>": one clip each, tapped to choose it
   std::vector<Ref<GameObject>> texto;   // the chosen clip's words, a line each
+  Ref<GameObject> donde;                // where the game says it
   Ref<GameObject> pagina;
   Ref<GameObject> estado;               // what just happened, or what to do
   Ref<GameObject> guardar, descartar;   // shown while there is a take
