@@ -74,8 +74,8 @@ inline constexpr SettingKey kSettingKeys[] = {
      "the desktop's folder of pictures, voices and sounds (`--assets-dir` overrides it)"},
     {setting::kFontFile, "Andika",
      "a font file the desktop writes with instead of Andika (SIL) from `fonts-sil-andika`"},
-    {setting::kVoicesDir, "none",
-     "a folder of the parent's own recordings, named as in `assets/voices`, played instead of the generated voices"},
+    {setting::kVoicesDir, "`voces/` in the data folder",
+     "the folder of the parent's own recordings (made in the grown-ups' corner, or named as in `assets/voices`), played instead of the generated voices"},
     {setting::kScreenRenderer, "automatic",
      "`software` or `gpu`: how the desktop draws (automatic: OpenGL on a real GPU, SDL's software renderer where "
      "OpenGL is a software rasteriser); the variable `SILABEO_RENDERER` overrides it"},

@@ -69,7 +69,6 @@ SdlHost::SdlHost(SdlHostOptions options)
   texts_->setScreen(box_.width(), box_.height());
   // The parent's recordings: the folder the settings name, else one in the data folder.
   fs::path own = setting(setting::kVoicesDir).empty() ? data / "voces" : fs::path(setting(setting::kVoicesDir));
-  std::error_code ec;
   fs::create_directories(own, ec);
   mixer_ = std::make_unique<Mixer>(ClipFiles(assets_, own, log_), options_.mute, log_,
                                    /*openLater=*/!options_.offscreen);
