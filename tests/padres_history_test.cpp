@@ -118,7 +118,7 @@ TEST_F(History, ABrokenEntryIsSkippedLoggedAndKeptAsideNeverTheWholeFile) {
     stored() = good + "\n" + c.line + "\n" + good + "\r\n";
     auto todas = Historial::lee(d.app());
     EXPECT_EQ(todas.size(), 2u) << "the good entries on both sides survive";
-    EXPECT_EQ(errorsWith("history: entry 2 "), 1);
+    EXPECT_EQ(errorsWith("Historial: entry 2 "), 1);
     EXPECT_EQ(aside(), c.line + "\n");
     EXPECT_EQ(stored(), good + "\n" + good + "\n") << "once aside, the broken line leaves the history";
   }
@@ -149,7 +149,7 @@ TEST_F(History, AFailedWriteLeavesTheStoredHistoryAsItWasAndSaysSo) {
   d.host.failingDocuments.insert(Historial::kDocumento);
   EXPECT_FALSE(Historial::anota(d.app(), partida("2026-03-03 10:00:00")));
   EXPECT_EQ(stored(), before);
-  EXPECT_EQ(errorsWith("history: it could not be written"), 1);
+  EXPECT_EQ(errorsWith("Historial: it could not be written"), 1);
 }
 
 TEST(Calendar, DaysCountAcrossMonthsLeapYearsAndTimeZones) {

@@ -37,14 +37,14 @@ void DocumentFolder::setAside(const fs::path& file, const std::string& why) {
   fs::path bad(file.string() + ".bad");
   fs::rename(file, bad, ec);
   if (ec)
-    log_.error(file.string() + " " + why + "; it could not be set aside (" + ec.message() + ")");
+    log_.error("DocumentFolder: " + file.string() + " " + why + "; it could not be set aside (" + ec.message() + ")");
   else
-    log_.error(file.string() + " " + why + "; kept as " + bad.string());
+    log_.error("DocumentFolder: " + file.string() + " " + why + "; kept as " + bad.string());
 }
 
 std::optional<std::string> DocumentFolder::read(const std::string& name) {
   if (!plainName(name, false)) {
-    log_.error("no document may be called \"" + name + "\"");
+    log_.error("DocumentFolder: no document may be called \"" + name + "\"");
     return std::nullopt;
   }
   fs::path file = pathOf(name);
@@ -75,29 +75,29 @@ std::optional<std::string> DocumentFolder::read(const std::string& name) {
 
 bool DocumentFolder::write(const std::string& name, const std::string& text) {
   if (!plainName(name, false)) {
-    log_.error("no document may be called \"" + name + "\"");
+    log_.error("DocumentFolder: no document may be called \"" + name + "\"");
     return false;
   }
   std::string error;
   if (replaceAtomically(pathOf(name), text, error)) return true;
-  log_.error(error + "; the stored " + name + " is unchanged");
+  log_.error("DocumentFolder: " + error + "; the stored " + name + " is unchanged");
   return false;
 }
 
 std::string DocumentFolder::exportFile(const std::string& name, const std::string& text) {
   if (!plainName(name, true)) {
-    log_.error("no exported file may be called \"" + name + "\"");
+    log_.error("DocumentFolder: no exported file may be called \"" + name + "\"");
     return "";
   }
   fs::path file = folder_ / name;
   std::string error;
   if (!replaceAtomically(file, text, error)) {
-    log_.error(error + "; nothing was exported");
+    log_.error("DocumentFolder: " + error + "; nothing was exported");
     return "";
   }
   std::error_code ec;
   fs::path full = fs::absolute(file, ec);
-  log_.info("exported " + (ec ? file : full).string());
+  log_.info("DocumentFolder: exported " + (ec ? file : full).string());
   return (ec ? file : full).string();
 }
 

@@ -49,7 +49,7 @@ void Mixer::playTake(const std::string& wav) {
   }
   take_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (take_ == nullptr) {
-    log_.error(std::string("sound: the take cannot be played (") + Mix_GetError() + ")");
+    log_.error(std::string("Mixer: the take cannot be played (") + Mix_GetError() + ")");
     return;
   }
   takeChannel_ = Mix_PlayChannel(-1, take_, 0);

@@ -19,19 +19,19 @@ std::string OwnVoices::stemOf(const std::string& clip) const {
 bool OwnVoices::save(const std::string& clip, const std::string& wav) {
   std::string stem = stemOf(clip);
   if (stem.empty() || folder_.empty()) {
-    log_.error("own voice: \"" + clip + "\" is no clip of the voice manifest; nothing kept");
+    log_.error("OwnVoices: \"" + clip + "\" is no clip of the voice manifest; nothing kept");
     return false;
   }
   std::string error;
   if (!DocumentFolder::replaceAtomically(folder_ / (stem + ".wav"), wav, error)) {
-    log_.error("own voice: " + error + "; the clip keeps the voice it had");
+    log_.error("OwnVoices: " + error + "; the clip keeps the voice it had");
     return false;
   }
   // An earlier recording in OGG would still be found first: it is kept, under another name.
   std::error_code ec;
   fs::path ogg = folder_ / (stem + ".ogg");
   if (fs::exists(ogg, ec)) fs::rename(ogg, folder_ / (stem + ".ogg.anterior"), ec);
-  log_.info("own voice: " + (folder_ / (stem + ".wav")).string());
+  log_.info("OwnVoices: " + (folder_ / (stem + ".wav")).string());
   return true;
 }
 
@@ -43,7 +43,7 @@ bool OwnVoices::remove(const std::string& clip) {
   for (const char* ext : {".wav", ".ogg"}) {
     fs::path p = folder_ / (stem + ext);
     if (fs::exists(p, ec) && !fs::remove(p, ec)) {
-      log_.error("own voice: " + p.string() + " cannot be removed (" + ec.message() + ")");
+      log_.error("OwnVoices: " + p.string() + " cannot be removed (" + ec.message() + ")");
       ok = false;
     }
   }

@@ -34,7 +34,7 @@ Historial::Lectura Historial::leeTodo(App& app) {
     if (auto p = Partida::lee(linea, porque)) {
       out.push_back(std::move(*p));
     } else {
-      app.log().error("history: entry " + std::to_string(n) + " " + porque + "; skipped and kept aside");
+      app.log().error("Historial: entry " + std::to_string(n) + " " + porque + "; skipped and kept aside");
       rotas.push_back(std::move(linea));
     }
   }
@@ -48,7 +48,7 @@ Historial::Lectura Historial::leeTodo(App& app) {
   if (app.host().writeDocument(kAparte, aparte)) {
     escribe(app, l);
   } else {
-    app.log().error("history: the broken entries could not be kept aside; they stay in the history");
+    app.log().error("Historial: the broken entries could not be kept aside; they stay in the history");
     l.sinApartar = std::move(rotas);
   }
   return l;
@@ -59,7 +59,7 @@ bool Historial::escribe(App& app, const Lectura& l) {
   for (const Partida& p : l.partidas) doc += p.linea() + '\n';
   for (const std::string& r : l.sinApartar) doc += r + '\n';
   if (app.host().writeDocument(kDocumento, doc)) return true;
-  app.log().error("history: it could not be written; the stored history is unchanged");
+  app.log().error("Historial: it could not be written; the stored history is unchanged");
   return false;
 }
 
