@@ -4,7 +4,7 @@
 // a fixed time.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { serve, launch, root, Fingers, objects, steady, named, untilLine } from './site.mjs';
 
@@ -227,6 +227,48 @@ test('a grown-up holding the privacy button opens its page in a new tab', async 
   await opened.waitForLoadState();
   assert.equal(opened.url(), asked.replace(/^.* url /, ''));
   await opened.close();
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the parents\' history lives in the browser\'s storage: shown behind the padlock, exported as a download, cleared after a second yes', async () => {
+  const size = sizes[0];
+  const context = await browser.newContext({ viewport: size, hasTouch: true, acceptDownloads: true });
+  const { page, errors, fingers } = await open(size, { context });
+  // A game of cuenta played this morning, as the game writes one.
+  await page.evaluate(() => {
+    const d = new Date();
+    const p = (n) => String(n).padStart(2, '0');
+    const when = `${d.getFullYear()}-${p(d.getMonth() + 1)}-${p(d.getDate())} 09:00:00`;
+    localStorage.setItem('silabeo.doc.historial',
+      `1\t${when}\tcuenta\t2-1-5\t4-2-14\t4-2-20\t0-0-0\tMARIPOSA:0 SOL:1\n`);
+  });
+  await toMenu(page, fingers, size);
+  const lock = await steady(page, named('padres'));
+  const start = await page.evaluate(() => window.silabeoTest.time());
+  await fingers.down(lock.at);
+  await page.waitForFunction((t) => window.silabeoTest.time() > t + 3.3, start, { timeout: 10000 });
+  await fingers.up();
+  await untilLine(page, / scene padres$/);
+  await steady(page, named('exportar'));
+  const label = async (name) => (await objects(page)).find((o) => o.name === name)?.label;
+  // Today is the last of the fourteen days of the chart.
+  assert.equal(await label('cifra_palabras_13'), '10');
+  assert.equal(await label('cifra_intentos_13'), '5');
+  assert.equal(await label('repetir_0'), 'MARIPOSA  ×1');
+  await shot(page, 'padres', size);
+
+  const download = page.waitForEvent('download');
+  await fingers.tap((await steady(page, named('exportar'))).at);
+  const file = await download;
+  assert.match(file.suggestedFilename(), /^historial-\d{4}-\d\d-\d\d-\d{4}\.csv$/);
+  const csv = readFileSync(await file.path(), 'utf8').split('\n');
+  assert.match(csv[0], /^fecha,juego,palabras_1,intentos_1,segundos_1/);
+  assert.match(csv[1], /,cuenta,2,1,5,4,2,14,4,2,20,0,0,0,SOL,MARIPOSA$/);
+
+  await fingers.tap((await steady(page, named('borrar'))).at);
+  await fingers.tap((await steady(page, named('borrarSi'))).at);
+  await page.waitForFunction(() => localStorage.getItem('silabeo.doc.historial') === '');
   assert.deepEqual(errors, []);
   await context.close();
 });

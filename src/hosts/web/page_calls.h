@@ -31,6 +31,9 @@ int silabeo_page_storage_set_aside(const char* key, int keep, char* kept, int ke
 // The site's promotions.tsv as text (malloc'd, for the caller to free), or null.
 char* silabeo_page_promotions();
 
+// Offers a file to the grown-up as a download; 1 when the browser took it.
+int silabeo_page_download(const char* name, const char* text);
+
 void silabeo_page_open(const char* url);
 // A GET; the page answers with silabeo_http_done(request, ...).
 void silabeo_page_get(unsigned request, const char* url);

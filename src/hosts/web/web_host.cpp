@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "hosts/common/wall_clock.h"
 #include "hosts/sdl/desktop_address.h"
 #include "hosts/web/page_calls.h"
 #include "platform/app.h"
@@ -93,6 +94,35 @@ bool WebHost::sceneAssetsReady(const std::string&) { return silabeo_page_picture
 void WebHost::sceneLoaded(const std::string& scene) { note("scene", scene); }
 
 void WebHost::saveSettings(const SettingsData& data) { settings_.save(data); }
+
+namespace {
+
+std::string documentKey(const std::string& name) { return "silabeo.doc." + name; }
+
+}  // namespace
+
+std::optional<std::string> WebHost::readDocument(const std::string& name) {
+  char* text = silabeo_page_storage_get(documentKey(name).c_str());
+  if (text == nullptr) return std::nullopt;
+  std::string out(text);
+  std::free(text);
+  return out;
+}
+
+bool WebHost::writeDocument(const std::string& name, const std::string& text) {
+  char why[256] = {0};
+  // One setItem replaces the whole value at once: the browser's own atomic write.
+  if (silabeo_page_storage_put(documentKey(name).c_str(), text.c_str(), why, sizeof why) != 0) return true;
+  log_.error("WebHost: " + documentKey(name) + " cannot be kept in the browser's storage (" + why + ")");
+  return false;
+}
+
+std::string WebHost::exportFile(const std::string& name, const std::string& text) {
+  if (silabeo_page_download(name.c_str(), text.c_str()) == 0) return "";
+  return name + " (en las descargas del navegador)";
+}
+
+WallTime WebHost::wallTime() const { return systemWallTime(); }
 
 void WebHost::openUrl(const std::string& url) {
   note("url", url);

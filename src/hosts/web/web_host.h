@@ -58,6 +58,11 @@ class WebHost final : public Host {
   void sceneLoaded(const std::string& scene) override;
   SettingsData loadSettings() override { return settings_.load(); }
   void saveSettings(const SettingsData& data) override;
+  // The history in the browser's storage, a key per document; exports become downloads.
+  std::optional<std::string> readDocument(const std::string& name) override;
+  bool writeDocument(const std::string& name, const std::string& text) override;
+  std::string exportFile(const std::string& name, const std::string& text) override;
+  WallTime wallTime() const override;
   void openUrl(const std::string& url) override;
   void quit() override;
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;

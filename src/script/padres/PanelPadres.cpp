@@ -53,7 +53,7 @@ void PanelPadres::muestra() {
   if (linea)
     if (auto* g = linea->getComponent<GraficaLinea>()) g->dibuja(r.segundosPorPalabra);
   if (vacio) vacio->setVisible(r.partidas == 0);
-  escribe(total, r.partidas == 0 ? "Sin partidas todavía" : partidas(r.partidas) + " guardadas");
+  escribe(total, r.partidas == 0 ? "Sin partidas todavía" : partidas(r.partidas) + (r.partidas == 1 ? " guardada" : " guardadas"));
 
   for (std::size_t i = 0; i < filasRepetir.size(); ++i) {
     std::string t;

@@ -44,6 +44,9 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(r.ok ? r.key : r.why, kept, keptSize);
     return r.ok ? 1 : 0;
   },
+  silabeo_page_download: function (name, text) {
+    return Module.page.download(UTF8ToString(name), UTF8ToString(text)) ? 1 : 0;
+  },
   silabeo_page_open: function (url) { Module.page.open(UTF8ToString(url)); },
   silabeo_page_get: function (request, url) { Module.page.get(request, UTF8ToString(url)); },
   silabeo_page_log: function (error, text) { Module.page.log(error, UTF8ToString(text)); },

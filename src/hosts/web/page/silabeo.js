@@ -57,10 +57,29 @@ const page = {
   storage,
   promotions: () => promotions,
   open: (url) => net.open(url, log),
+  download: (name, text) => download(name, text),
   get: (request, url) => net.get(url).then((r) => answer(request, r)),
   log: (error, text) => show(error, text),
   note: (line) => { if (testing) notes.push(line); },
 };
+
+// A file for the grown-up (the history as CSV): the browser saves it among its downloads.
+function download(name, text) {
+  try {
+    const url = URL.createObjectURL(new Blob([text], { type: 'text/csv;charset=utf-8' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+    return true;
+  } catch (e) {
+    log(1, `WebHost: the download of ${name} failed (${e.message})`);
+    return false;
+  }
+}
 
 function answer(request, r) {
   // The body goes over in memory the module frees.
