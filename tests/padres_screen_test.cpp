@@ -199,6 +199,20 @@ TEST_F(Padres, EveryFigureStaysOnScreenAtBothShapes) {
   }
 }
 
+TEST_F(Padres, TheWayToRecordIsOfferedOnlyWhereTheHostCanRecord) {
+  openScreen();
+  EXPECT_EQ(d->find("voces"), nullptr) << "no clips listed: nothing to record here";
+  d->host.voices = {{"cebra", "Cebra"}};
+  returnToMenu();
+  d->press("padres");
+  d->advance(3.1f);
+  d->release();
+  d->advance(1.0f);
+  ASSERT_EQ(d->tap("voces"), "voces");
+  d->advance(0.5f);
+  EXPECT_EQ(d->app().sceneName(), "voces");
+}
+
 TEST_F(Padres, ExportWritesTheWholeHistoryAsCsvAndSaysWhere) {
   withHistory(historiaConocida());
   openScreen();

@@ -115,7 +115,8 @@ void buildPadresScene(App& app) {
 
   boton(app, "Menu", "boton_menu", kArribaIzquierda, {90, -70}, {110, 110}, kTarjeta).addComponent<touchMenu>();
   texto(app, "titulo", nullptr, kCentro, {0, 300}, "Para las familias", 46);
-  boton(app, "voces", "boton_grabar", kArribaDerecha, {-90, -70}, {110, 110}, kTarjeta).addComponent<touchPadres>();
+  GameObject& voces = boton(app, "voces", "boton_grabar", kArribaDerecha, {-90, -70}, {110, 110}, kTarjeta);
+  voces.addComponent<touchPadres>();
 
   PanelPadres& p = graficas(app);
   const char* const juegos[][2] = {{"cuenta", "Cuenta"}, {"intruso", "Intruso"}, {"locas", "Locas"}};
@@ -131,6 +132,7 @@ void buildPadresScene(App& app) {
   botonTexto(app, "borrar", "Borrar historial", {532, -318}, {205, 66}, kTarjeta).label()->fontSize = 23;
   p.mensaje = &texto(app, "mensaje", nullptr, kCentro, {-190, -338}, "", 22, kSuave);
   p.confirmacion = &confirmacion(app);
+  p.voces = &voces;
 }
 
 }  // namespace silabeo

@@ -22,6 +22,7 @@ class PanelPadres : public ComponentOf<PanelPadres> {
   Ref<GameObject> total;      // how many games of this game are kept
   Ref<GameObject> mensaje;    // what the last action did
   Ref<GameObject> confirmacion;  // the second question before clearing
+  Ref<GameObject> voces;         // to the own-voice screen, where the host can record
   std::string juego = "cuenta";
 
   void start() override;
