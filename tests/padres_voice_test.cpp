@@ -208,4 +208,66 @@ TEST_F(OwnVoice, AKeptRecordingThatCannotBeWrittenLeavesTheShippedVoice) {
   EXPECT_EQ(d.get("fila_0").label()->text, "Cebra");
 }
 
+// A browser answers later: it asks the grown-up for the microphone, and writes its storage
+// a moment after the call. The screen says what it says when the answer is at once.
+TEST_F(OwnVoice, AMicrophoneRefusedAfterTheHoldBeganStopsTheRecordingAndSaysWhy) {
+  d.host.micSamples = tone(2.0f, 0.2f);
+  openVoces();
+  d.tap("fila_0");
+  ASSERT_EQ(d.press("grabar"), "grabar");
+  d.advance(0.5f);
+  ASSERT_TRUE(panel().grabando());
+  d.host.lateNews.push_back({VoiceNews::Kind::MicrophoneLost, "", "el navegador no dejó usar el micrófono"});
+  d.advance(0.5f);
+  EXPECT_FALSE(panel().grabando());
+  EXPECT_FALSE(d.host.capturing()) << "the microphone is closed";
+  d.release();
+  d.frame();
+  EXPECT_EQ(estado(), "No se puede grabar: el navegador no dejó usar el micrófono.");
+  EXPECT_FALSE(panel().hayToma()) << "what was heard before the refusal is no take";
+  EXPECT_EQ(d.find("guardar"), nullptr);
+}
+
+TEST_F(OwnVoice, AWriteThatFailsAfterTheSaveLeavesTheVoiceTheClipHad) {
+  struct Case {
+    const char* what;
+    bool recordedBefore;  // the clip already had the parent's voice
+  };
+  for (const Case c : {Case{"shipped voice", false}, Case{"an earlier recording", true}}) {
+    SCOPED_TRACE(c.what);
+    const std::string before = Recording::wav(tone(0.5f, 0.2f), kRate);
+    d.host.ownVoiceFiles.clear();
+    if (c.recordedBefore) d.host.ownVoiceFiles["cebra"] = before;
+    d.app().audio().reload("cebra");  // the folder changed behind the game's back
+    float heard = lengthIn("juego1", "cebra");
+    d.host.micSamples = d.host.micSamples + tone(1.5f, 0.2f);  // what the microphone hears next
+    openVoces();
+    d.tap("fila_0");
+    record(2.0f);
+    ASSERT_EQ(d.tap("guardar"), "guardar");
+    EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · grabada");
+    // The browser's storage refuses the write: the host goes back to what it had.
+    if (c.recordedBefore) d.host.ownVoiceFiles["cebra"] = before; else d.host.ownVoiceFiles.erase("cebra");
+    d.host.lateNews.push_back({VoiceNews::Kind::NotKept, "cebra", "la memoria del navegador está llena"});
+    d.frame();
+    EXPECT_EQ(estado(), "No se pudo guardar la grabación; el juego sigue con la voz que tenía.");
+    EXPECT_EQ(d.get("fila_0").label()->text, c.recordedBefore ? "Cebra  · grabada" : "Cebra");
+    EXPECT_FLOAT_EQ(lengthIn("juego1", "cebra"), heard) << "scenes built now use the voice it had";
+  }
+}
+
+TEST_F(OwnVoice, ARemovalThatFailsAfterTheCallKeepsTheRecordingListed) {
+  d.host.ownVoiceFiles["cebra"] = Recording::wav(tone(0.5f, 0.2f), kRate);
+  openVoces();
+  d.tap("fila_0");
+  ASSERT_EQ(d.tap("restaurar"), "restaurar");
+  EXPECT_EQ(d.get("fila_0").label()->text, "Cebra");
+  d.host.ownVoiceFiles["cebra"] = Recording::wav(tone(0.5f, 0.2f), kRate);
+  d.host.lateNews.push_back({VoiceNews::Kind::NotRemoved, "cebra", ""});
+  d.frame();
+  EXPECT_EQ(estado(), "No se pudo quitar la grabación.");
+  EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · grabada");
+  EXPECT_NE(d.find("restaurar"), nullptr);
+}
+
 }  // namespace

@@ -44,6 +44,19 @@ struct VoiceLine {
   std::string text;
 };
 
+// What a host learns only after the call that asked has returned: a browser asks the grown-up
+// for the microphone, and writes its storage a moment later.
+struct VoiceNews {
+  enum class Kind {
+    MicrophoneLost,  // refused or missing after all: nothing is being heard
+    NotKept,         // a take saveOwnVoice accepted could not be written: the clip has the voice it had
+    NotRemoved,      // a recording removeOwnVoice dropped is still there
+  };
+  Kind kind = Kind::MicrophoneLost;
+  std::string clip;  // the recording it is about; empty for the microphone
+  std::string why;   // in Spanish, for the grown-up
+};
+
 struct ScreenSize {
   int width = 1280;
   int height = 720;
@@ -122,6 +135,9 @@ class Host {
     return false;
   }
   virtual std::vector<std::string> ownVoices() { return {}; }
+  // News of the calls above that came after they returned, oldest first, each handed out once.
+  // Asked every frame while the own-voice screen is up. Default: none, all answers are at once.
+  virtual std::vector<VoiceNews> voiceNews() { return {}; }
 
   virtual void openUrl(const std::string& url) = 0;
   virtual void quit() = 0;

@@ -169,6 +169,12 @@ std::vector<std::string> HeadlessHost::ownVoices() {
   return out;
 }
 
+std::vector<VoiceNews> HeadlessHost::voiceNews() {
+  std::vector<VoiceNews> out;
+  out.swap(lateNews);
+  return out;
+}
+
 void HeadlessHost::openUrl(const std::string& url) {
   urls.push_back(url);
   note("url", url);

@@ -55,6 +55,8 @@ class HeadlessHost final : public Host {
   std::vector<VoiceLine> voices;                    // the voice manifest
   std::map<std::string, std::string> ownVoiceFiles;  // clip -> WAV bytes, as the own-voices folder holds them
   bool ownVoicesFail = false;                        // a full disk: nothing can be kept
+  // Answers that come late, as a browser's do; handed out by the next voiceNews().
+  std::vector<VoiceNews> lateNews;
   // The wall clock at virtual time 0 (Monday 2 March 2026, 10:00 local); it runs with the run.
   WallTime wallClock{1772445600, 0};
 
@@ -110,6 +112,7 @@ class HeadlessHost final : public Host {
   bool saveOwnVoice(const std::string& clip, const std::string& wav) override;
   bool removeOwnVoice(const std::string& clip) override;
   std::vector<std::string> ownVoices() override;
+  std::vector<VoiceNews> voiceNews() override;
   void openUrl(const std::string& url) override;
   void quit() override;
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;

@@ -112,6 +112,7 @@ void PanelVoces::empiezaGrabar() {
 }
 
 void PanelVoces::update() {
+  for (const VoiceNews& n : app().host().voiceNews()) atiende(n);
   if (!grabando_) return;
   auto nuevas = app().host().takeCapture();
   muestras_.insert(muestras_.end(), nuevas.begin(), nuevas.end());
@@ -193,6 +194,25 @@ void PanelVoces::restaura() {
   app().audio().reload(clip);
   grabadas_.erase(clip);
   dice("Vuelve la voz del juego.");
+  muestra();
+}
+
+// A browser answers some questions later: the microphone refused after it asked the grown-up,
+// a take its storage could not keep after all. The screen then says what it would have said.
+void PanelVoces::atiende(const VoiceNews& n) {
+  if (n.kind == VoiceNews::Kind::MicrophoneLost) {
+    if (grabando_) app().host().stopCapture();
+    grabando_ = false;
+    muestras_.clear();
+    dice("No se puede grabar: " + n.why + ".");
+    return;
+  }
+  // The host went back to the voice the clip had; the list and the lengths follow it.
+  grabadas_.clear();
+  for (const std::string& c : app().host().ownVoices()) grabadas_.insert(c);
+  app().audio().reload(n.clip);
+  dice(n.kind == VoiceNews::Kind::NotKept ? "No se pudo guardar la grabación; el juego sigue con la voz que tenía."
+                                          : "No se pudo quitar la grabación.");
   muestra();
 }
 

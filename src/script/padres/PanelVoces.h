@@ -48,6 +48,7 @@ class PanelVoces : public ComponentOf<PanelVoces> {
 
  private:
   void muestra();
+  void atiende(const VoiceNews& n);
   void dice(const std::string& t);
   int paginas() const;
 
