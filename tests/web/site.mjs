@@ -42,12 +42,13 @@ export function serve(dir = siteDir, { missing = [] } = {}) {
 
 export const chromiumPath = process.env.SILABEO_CHROMIUM ?? '/usr/bin/chromium';
 
-export function launch() {
+// args: more of chromium's switches (a fake microphone, say).
+export function launch({ args = [] } = {}) {
   return chromium.launch({
     executablePath: chromiumPath,
     headless: true,
     // As root (CI) chromium's own sandbox cannot start; the page is our own.
-    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+    args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), ...args],
   });
 }
 

@@ -62,4 +62,11 @@ std::vector<std::string> VoiceManifest::names() const {
   return out;
 }
 
+std::vector<VoiceLine> VoiceManifest::voiceLines() const {
+  std::vector<VoiceLine> out;
+  out.reserve(lines_.size());
+  for (const auto& [clip, text] : lines_) out.push_back({clip, text});
+  return out;
+}
+
 }  // namespace silabeo

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/log.h"
 
 namespace silabeo {
@@ -25,6 +26,8 @@ class VoiceManifest {
   std::optional<std::string> fileOf(const std::string& clip) const;
   // Every clip with its spoken text, in the manifest's order.
   const std::vector<std::pair<std::string, std::string>>& lines() const { return lines_; }
+  // The same, as a host hands them to the own-voice screen.
+  std::vector<VoiceLine> voiceLines() const;
   std::size_t size() const { return files_.size(); }
   // Every clip named, in name order.
   std::vector<std::string> names() const;

@@ -172,11 +172,7 @@ void SdlHost::saveSettings(const SettingsData& data) {
 
 WallTime SdlHost::wallTime() const { return systemWallTime(); }
 
-std::vector<VoiceLine> SdlHost::voiceLines() {
-  std::vector<VoiceLine> out;
-  for (const auto& [clip, text] : mixer_->files().manifest().lines()) out.push_back({clip, text});
-  return out;
-}
+std::vector<VoiceLine> SdlHost::voiceLines() { return mixer_->files().manifest().voiceLines(); }
 
 bool SdlHost::saveOwnVoice(const std::string& clip, const std::string& wav) {
   if (!ownVoices_->save(clip, wav)) return false;

@@ -28,6 +28,25 @@ char* silabeo_page_storage_get(const char* key);
 int silabeo_page_storage_put(const char* key, const char* text, char* why, int whySize);
 int silabeo_page_storage_set_aside(const char* key, int keep, char* kept, int keptSize);
 
+// The microphone (getUserMedia). start: 1 when it is open or opening (samples come once the
+// browser has it), else 0 with the reason for the grown-up, in Spanish, in `why`; a refusal or
+// a missing device found out later comes back as silabeo_voice_news. pending: samples heard
+// and not yet taken. take: copies up to `most` of them, oldest first, into `out` and writes the
+// rate they were heard at into `rate`; returns how many.
+int silabeo_page_capture_start(char* why, int whySize);
+int silabeo_page_capture_pending();
+int silabeo_page_capture_take(float* out, int most, int* rate);
+void silabeo_page_capture_stop();
+// Plays a take (a WAV file's bytes, only borrowed) once, stopping the previous one.
+void silabeo_page_play_take(const unsigned char* wav, int size);
+// The parent's own recordings in the browser's storage. The take is used at once and written
+// after the call; 0 with the reason in `why` when the storage cannot be used at all. A write
+// that fails later comes back as silabeo_own_voice (the voice the clip had) and silabeo_voice_news.
+int silabeo_page_own_voice_save(const char* clip, const unsigned char* wav, int size, char* why, int whySize);
+int silabeo_page_own_voice_remove(const char* clip, char* why, int whySize);
+
+// The site's voices.tsv as text (malloc'd, for the caller to free), or null.
+char* silabeo_page_voice_manifest();
 // The site's promotions.tsv as text (malloc'd, for the caller to free), or null.
 char* silabeo_page_promotions();
 

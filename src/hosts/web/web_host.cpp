@@ -11,18 +11,31 @@
 
 namespace silabeo {
 
-WebHost::WebHost() : settings_(log_) {
+namespace {
+
+// A text the page hands over in memory it allocated, or "" when it has none.
+std::string pageText(char* given) {
+  if (given == nullptr) return "";
+  std::string out(given);
+  std::free(given);
+  return out;
+}
+
+}  // namespace
+
+WebHost::WebHost() : settings_(log_), ownVoices_(log_) {
   log_.setSink([this](const LogLine& line) { logLine(line); });
   // The publisher's promotions are content of the site, as of the desktop's assets.
-  std::string text;
-  if (char* given = silabeo_page_promotions()) {
-    text = given;
-    std::free(given);
-  } else {
+  std::string text = pageText(silabeo_page_promotions());
+  if (text.empty()) {
     log_.error("WebHost: the site has no promotions.tsv; the house ads show nothing");
   }
   promotions_ = Promotions::parse(text, "promotions.tsv", log_);
   renewAds();
+  // Every clip a parent may record, with its words, as the desktop reads them.
+  ownVoices_.setManifest(VoiceManifest::parse(pageText(silabeo_page_voice_manifest()), "voices.tsv", log_));
+  if (ownVoices_.manifest().size() == 0)
+    log_.error("WebHost: the site has no voices.tsv; the parents cannot record their own voice");
 }
 
 void WebHost::attach(App& app) {
@@ -32,6 +45,8 @@ void WebHost::attach(App& app) {
 
 void WebHost::detach() {
   app_ = nullptr;
+  microphone_.stop();
+  news_.clear();
   requests_.clear();  // their answers would reach a run that is gone
   answers_.clear();
   pointers_ = WebPointers();
@@ -78,7 +93,11 @@ void WebHost::present(const DrawList& list, bool changed) {
   silabeo_page_frame_end();
 }
 
-float WebHost::clipLength(const std::string& clip) { return silabeo_page_clip_length(clip.c_str()); }
+// The parent's own take first, as the page plays it first.
+float WebHost::clipLength(const std::string& clip) {
+  float own = ownVoices_.seconds(clip);
+  return own >= 0 ? own : silabeo_page_clip_length(clip.c_str());
+}
 
 void WebHost::startVoice(const VoiceStart& voice) {
   note(voice.source.empty() ? "sound" : "source-start", voice.source.empty() ? voice.clip : voice.source + " " + voice.clip);
@@ -123,6 +142,31 @@ std::string WebHost::exportFile(const std::string& name, const std::string& text
 }
 
 WallTime WebHost::wallTime() const { return systemWallTime(); }
+
+std::vector<VoiceLine> WebHost::voiceLines() { return ownVoices_.manifest().voiceLines(); }
+
+void WebHost::playTake(const std::string& wav) {
+  note("take", std::to_string(wav.size()) + " bytes");
+  silabeo_page_play_take(reinterpret_cast<const unsigned char*>(wav.data()), static_cast<int>(wav.size()));
+}
+
+bool WebHost::saveOwnVoice(const std::string& clip, const std::string& wav) {
+  if (!ownVoices_.save(clip, wav)) return false;
+  note("own-voice", clip);
+  return true;
+}
+
+bool WebHost::removeOwnVoice(const std::string& clip) {
+  if (!ownVoices_.remove(clip)) return false;
+  note("own-voice-removed", clip);
+  return true;
+}
+
+std::vector<VoiceNews> WebHost::voiceNews() {
+  std::vector<VoiceNews> out;
+  out.swap(news_);
+  return out;
+}
 
 void WebHost::openUrl(const std::string& url) {
   note("url", url);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "hosts/sdl/letterbox.h"
+#include "hosts/web/web_microphone.h"
+#include "hosts/web/web_own_voices.h"
 #include "hosts/web/web_pointers.h"
 #include "hosts/web/web_settings.h"
 #include "platform/host.h"
@@ -40,6 +42,10 @@ class WebHost final : public Host {
   WebPointers& pointers() { return pointers_; }
   const Letterbox& box() const { return box_; }
   void httpDone(unsigned request, HttpResult result);
+  // The page's own take for a clip (at start, and when a write failed); empty wav: none.
+  bool useOwnVoice(const std::string& clip, const std::string& wav) { return ownVoices_.use(clip, wav); }
+  // Something the page learnt after the call that asked (see VoiceNews).
+  void tell(VoiceNews news) { news_.push_back(std::move(news)); }
   // Before each frame: answers that came in are handed to the game, between frames.
   void beginFrame();
   bool takeQuit() {
@@ -63,6 +69,16 @@ class WebHost final : public Host {
   bool writeDocument(const std::string& name, const std::string& text) override;
   std::string exportFile(const std::string& name, const std::string& text) override;
   WallTime wallTime() const override;
+  // The own voice: getUserMedia, Web Audio, and the takes in the browser's storage.
+  std::vector<VoiceLine> voiceLines() override;
+  bool startCapture(int sampleRate, std::string& why) override { return microphone_.start(sampleRate, why); }
+  std::vector<float> takeCapture() override { return microphone_.take(); }
+  void stopCapture() override { microphone_.stop(); }
+  void playTake(const std::string& wav) override;
+  bool saveOwnVoice(const std::string& clip, const std::string& wav) override;
+  bool removeOwnVoice(const std::string& clip) override;
+  std::vector<std::string> ownVoices() override { return ownVoices_.recorded(); }
+  std::vector<VoiceNews> voiceNews() override;
   void openUrl(const std::string& url) override;
   void quit() override;
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
@@ -79,6 +95,9 @@ class WebHost final : public Host {
   WebPointers pointers_;
   std::vector<Promotion> promotions_;  // the site's promotions.tsv, read once
   std::unique_ptr<HouseAds> houseAds_;
+  WebOwnVoices ownVoices_;
+  WebMicrophone microphone_;
+  std::vector<VoiceNews> news_;
   bool redraw_ = true;
   bool quit_ = false;
   bool transcript_ = false;

@@ -108,6 +108,26 @@ EMSCRIPTEN_KEEPALIVE void silabeo_http_done(unsigned request, int ok, int status
   run().host.httpDone(request, std::move(result));
 }
 
+// The page's own take for a clip: at start, for each one in the browser's storage, and when
+// a write failed (the voice the clip had; size 0: the shipped one). The bytes are borrowed.
+// 0: the take cannot stand in for the clip and is not to be played.
+EMSCRIPTEN_KEEPALIVE int silabeo_own_voice(const char* clip, const unsigned char* wav, int size) {
+  if (clip == nullptr || size < 0 || (size > 0 && wav == nullptr)) return 0;
+  std::string bytes(reinterpret_cast<const char*>(wav), static_cast<std::size_t>(size));
+  return run().host.useOwnVoice(clip, bytes) ? 1 : 0;
+}
+
+// What the page learnt after the call that asked: 0 the microphone refused or missing, 1 a
+// take not kept after all, 2 a recording not removed after all.
+EMSCRIPTEN_KEEPALIVE void silabeo_voice_news(int kind, const char* clip, const char* why) {
+  if (kind < 0 || kind > 2) return;
+  VoiceNews n;
+  n.kind = kind == 0 ? VoiceNews::Kind::MicrophoneLost : kind == 1 ? VoiceNews::Kind::NotKept : VoiceNews::Kind::NotRemoved;
+  n.clip = clip != nullptr ? clip : "";
+  n.why = why != nullptr ? why : "";
+  run().host.tell(std::move(n));
+}
+
 // Tests only: one line per active object, as the headless dump, with the device pixel
 // point where a finger would touch it ("at=X,Y", or "at=-" when it is off every camera).
 EMSCRIPTEN_KEEPALIVE const char* silabeo_dump() {

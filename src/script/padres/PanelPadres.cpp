@@ -30,7 +30,7 @@ std::string partidas(int n) { return std::to_string(n) + (n == 1 ? " partida" : 
 void PanelPadres::start() {
   historia_ = Historial::lee(app());
   if (confirmacion) confirmacion->setActive(false);
-  // A host that lists no clips to record (a browser, for now) offers no recording.
+  // A host that lists no clips to record (a site without its voice list) offers no recording.
   if (voces && app().host().voiceLines().empty()) voces->setActive(false);
   muestra();
 }

@@ -3,6 +3,15 @@
 mergeInto(LibraryManager.library, {
   silabeo_page_storage_get__deps: ['malloc'],
   silabeo_page_promotions__deps: ['malloc'],
+  silabeo_page_voice_manifest__deps: ['malloc'],
+  silabeo_page_voice_manifest: function () {
+    var text = Module.page.voiceManifest();
+    if (text === null) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+  },
   silabeo_page_promotions: function () {
     var text = Module.page.promotions();
     if (text === null) return 0;
@@ -46,6 +55,33 @@ mergeInto(LibraryManager.library, {
   },
   silabeo_page_download: function (name, text) {
     return Module.page.download(UTF8ToString(name), UTF8ToString(text)) ? 1 : 0;
+  },
+  silabeo_page_capture_start: function (why, whySize) {
+    var failure = Module.page.microphone.start();
+    if (failure === '') return 1;
+    stringToUTF8(failure, why, whySize);
+    return 0;
+  },
+  silabeo_page_capture_pending: function () { return Module.page.microphone.pending(); },
+  silabeo_page_capture_take: function (out, most, rate) {
+    var heard = Module.page.microphone.take(most);
+    HEAPF32.set(heard.samples, out >> 2);
+    HEAP32[rate >> 2] = heard.rate;
+    return heard.samples.length;
+  },
+  silabeo_page_capture_stop: function () { Module.page.microphone.stop(); },
+  silabeo_page_play_take: function (wav, size) { Module.page.playTake(HEAPU8.slice(wav, wav + size)); },
+  silabeo_page_own_voice_save: function (clip, wav, size, why, whySize) {
+    var failure = Module.page.ownVoices.save(UTF8ToString(clip), HEAPU8.slice(wav, wav + size));
+    if (failure === '') return 1;
+    stringToUTF8(failure, why, whySize);
+    return 0;
+  },
+  silabeo_page_own_voice_remove: function (clip, why, whySize) {
+    var failure = Module.page.ownVoices.remove(UTF8ToString(clip));
+    if (failure === '') return 1;
+    stringToUTF8(failure, why, whySize);
+    return 0;
   },
   silabeo_page_open: function (url) { Module.page.open(UTF8ToString(url)); },
   silabeo_page_get: function (request, url) { Module.page.get(request, UTF8ToString(url)); },

@@ -6,6 +6,8 @@ import createSilabeo from './silabeo_web.js';
 import { Screen } from './screen.js';
 import { Sound } from './sound.js';
 import { Storage } from './storage.js';
+import { Microphone } from './microphone.js';
+import { OwnVoices } from './voices.js';
 import * as net from './net.js';
 
 const params = new URLSearchParams(window.location.search);
@@ -26,11 +28,34 @@ function log(error, text) {
 
 let game = null;   // the module, once loaded
 let promotions = null;  // the publisher's promotions.tsv, for the house ads
+let voiceManifest = null;  // the site's voices.tsv: every clip a parent may record
 let started = false;
 
 const storage = new Storage({ log });
 const screen = new Screen(canvas, { log, onPictureReady: () => redraw() });
 let sound = null;
+
+// The parents' own voice: the microphone, and the recordings in the browser's storage.
+// What the browser answers late goes to the game as news (web_main.cpp).
+function news(kind, clip, why) {
+  if (game) game.ccall('silabeo_voice_news', null, ['number', 'string', 'string'], [kind, clip, why]);
+}
+// The game's side learns the clip's take (its length times the scenes); 0: it will not use it.
+function tellGame(clip, wav) {
+  if (!game) return false;
+  const size = wav ? wav.length : 0;
+  const at = size > 0 ? game._malloc(size) : 0;
+  if (size > 0) game.HEAPU8.set(wav, at);
+  const used = game.ccall('silabeo_own_voice', 'number', ['string', 'number', 'number'], [clip, at, size]);
+  if (at) game._free(at);
+  return used === 1;
+}
+const microphone = new Microphone({ log, context: () => (sound ? sound.context : null), news: (why) => news(0, '', why) });
+const ownVoices = new OwnVoices({
+  log,
+  changed: (clip) => { if (sound) sound.forget(clip); },
+  failed: (kind, clip, why, now) => { tellGame(clip, now); news(kind, clip, why); },
+});
 
 function redraw() {
   if (!started) {
@@ -56,6 +81,10 @@ const page = {
   voiceStop: (id) => sound.stop(id),
   storage,
   promotions: () => promotions,
+  voiceManifest: () => voiceManifest,
+  microphone,
+  ownVoices,
+  playTake: (wav) => { if (sound) sound.playTake(wav); },
   open: (url) => net.open(url, log),
   download: (name, text) => download(name, text),
   get: (request, url) => net.get(url).then((r) => answer(request, r)),
@@ -207,6 +236,8 @@ async function boot() {
       ratio: () => canvas.width / Math.max(canvas.getBoundingClientRect().width, 1),
       time: () => (started ? game._silabeo_time() : 0),
       sound: () => ({ ...sound.stats, formats: sound.formats }),
+      ownVoices: () => [...ownVoices.takes.keys()].sort(),
+      microphone: () => microphone.permission,
       drawnItems: () => screen.lastItems,
       drawnFrames: () => screen.frame,
       // Frame times in ms, each frame drawn whether or not it changed; flushed: the canvas
@@ -238,14 +269,21 @@ async function boot() {
   // first screen waits for its tap (the menu shows once they are all in).
   const site = await (await fetch('site.json')).json();
   promotions = site.promotions ?? null;
+  voiceManifest = site.voices ?? null;
   const loading = createSilabeo({ page });
+  // The recordings are all in before the first scene is built; the microphone's state is
+  // asked without a prompt.
+  const recorded = ownVoices.open();
+  microphone.probe();
   // Tests may ask for one format (?formats=m4a plays the copies Safari gets).
   const formats = testing && params.get('formats') ? params.get('formats').split(',') : null;
-  sound = new Sound({ clips: site.clips, log, formats });
+  sound = new Sound({ clips: site.clips, log, formats, own: (name) => ownVoices.take(name) });
   const font = new FontFace('Andika', `url(${site.font})`);
   const fontReady = font.load().then((f) => document.fonts.add(f))
     .catch((e) => log(1, `Page: the font cannot be loaded (${e.message}); text is drawn in another`));
   game = await loading;
+  await recorded;
+  for (const [clip, wav] of [...ownVoices.takes]) if (!tellGame(clip, wav)) ownVoices.drop(clip);
   await fontReady;
   screen.preload(site.pictures);
   if (testing) {

@@ -1,17 +1,21 @@
 // Sound with Web Audio: each clip is fetched and decoded once, on first use, in the format
 // this browser plays (Ogg Vorbis, else the AAC copy), falling back on the other when a
-// decode fails. Clip lengths come from the build's manifest, as the engine needs them at once.
+// decode fails. A clip a parent recorded is decoded from that recording instead. Clip
+// lengths come from the build's manifest, as the engine needs them at once.
 
 export class Sound {
   // formats: the order to try, for tests; by default what this browser says it plays.
-  constructor({ clips, log, formats = null }) {
+  // own(name): the parent's recording of the clip (a WAV file's bytes), if there is one.
+  constructor({ clips, log, formats = null, own = () => undefined }) {
+    this.own = own;
     this.clips = clips;      // name -> { file: "voices/x", seconds }
     this.log = log;
     this.context = null;     // made on the first tap, as browsers allow
     this.buffers = new Map();  // name -> Promise<AudioBuffer | null>
     this.voices = new Map();   // id -> { source, stopped }
     this.told = new Set();
-    this.stats = { started: 0, decoded: 0, failed: 0 };  // for the tests
+    this.take = null;          // the take being listened to before it is kept
+    this.stats = { started: 0, decoded: 0, failed: 0, own: 0 };  // for the tests
     const probe = document.createElement('audio');
     const ogg = probe.canPlayType('audio/ogg; codecs="vorbis"');
     this.formats = formats ?? (ogg === 'probably' || ogg === 'maybe' ? ['ogg', 'm4a'] : ['m4a', 'ogg']);
@@ -55,15 +59,28 @@ export class Sound {
     return b;
   }
 
+  // The clip's sound changed (recorded, or back to the shipped voice): decoded anew when next heard.
+  forget(name) { this.buffers.delete(name); }
+
   async decode(name) {
     const clip = this.clips[name];
     if (!clip || !this.context) return null;
+    const own = this.own(name);
+    if (own) {
+      try {
+        const decoded = await this.decodeBytes(own);
+        this.stats.own++;
+        return decoded;
+      } catch (e) {
+        this.log(1, `Sound: the recording of ${name} does not decode (${e && e.message ? e.message : e}); the shipped voice plays`);
+      }
+    }
     for (const format of this.formats) {
       try {
         const answer = await fetch(`${clip.file}.${format}`);
         if (!answer.ok) throw new Error(`HTTP ${answer.status}`);
         const bytes = await answer.arrayBuffer();
-        const decoded = await new Promise((resolve, reject) => this.context.decodeAudioData(bytes, resolve, reject));
+        const decoded = await this.decodeBytes(bytes);
         this.stats.decoded++;
         return decoded;
       } catch (e) {
@@ -73,6 +90,38 @@ export class Sound {
     this.stats.failed++;
     this.log(1, `Sound: the clip ${name} cannot be played`);
     return null;
+  }
+
+  // A copy: decoding takes the bytes it is given away.
+  decodeBytes(bytes) {
+    const copy = bytes instanceof ArrayBuffer ? bytes : bytes.slice().buffer;
+    return new Promise((resolve, reject) => this.context.decodeAudioData(copy, resolve, reject));
+  }
+
+  // A take heard once before the grown-up keeps it; a new one stops the one playing.
+  async playTake(wav) {
+    if (!this.context) return;
+    this.stopTake();
+    const mine = {};
+    this.take = mine;
+    try {
+      const buffer = await this.decodeBytes(wav);
+      if (this.take !== mine) return;
+      const source = this.context.createBufferSource();
+      source.buffer = buffer;
+      source.connect(this.gain);
+      source.start();
+      mine.source = source;
+    } catch (e) {
+      this.log(1, `Sound: the take does not decode (${e && e.message ? e.message : e})`);
+    }
+  }
+
+  stopTake() {
+    if (this.take && this.take.source) {
+      try { this.take.source.stop(); } catch (e) { /* already ended */ }
+    }
+    this.take = null;
   }
 
   start(id, name, delay) {
@@ -102,6 +151,7 @@ export class Sound {
   }
 
   stopAll() {
+    this.stopTake();
     for (const id of [...this.voices.keys()]) this.stop(id);
   }
 
