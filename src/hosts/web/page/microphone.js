@@ -95,6 +95,10 @@ export class Microphone {
     this.devices.getUserMedia(constraints).then(async (stream) => {
       session.stream = stream;
       if (session.stopped) return this.close(session);
+      // Unplugged, or taken by the system, while the grown-up still holds the button.
+      for (const t of stream.getAudioTracks()) {
+        t.onended = () => { if (!session.stopped) this.news('el micrófono se ha desconectado'); };
+      }
       const context = this.context();
       if (!context) throw new Error('no Web Audio');
       if (context.state !== 'running') context.resume().catch(() => {});
