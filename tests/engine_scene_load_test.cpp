@@ -2,6 +2,8 @@
 // class-wide fields, which live as long as the run and no longer.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine_fixture.h"
 #include "platform/class_field.h"
 
@@ -128,7 +130,8 @@ TEST_P(LoadInProgress, FromTheRequestUntilTheHostHasTheAssets) {
   EXPECT_EQ(d->host.loadedScenes, (std::vector<std::string>{"uno", "dos"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engine, LoadInProgress, ::testing::Values(0, 1, 3));
+INSTANTIATE_TEST_SUITE_P(Engine, LoadInProgress, ::testing::Values(0, 1, 3),
+                         [](const auto& info) { return "AfterExtraFrames" + std::to_string(info.param); });
 
 TEST_F(SceneLoad, AnUnknownSceneIsLoggedAndTheCurrentOneStays) {
   twoScenes();

@@ -53,7 +53,9 @@ TEST_P(Pantallas, EveryViewCanBePlayedAndFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixteenNineAndFourThree, Pantallas,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}));
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}), [](const auto& info) {
+                           return "At" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(PasoAPaso, AViewUnderneathCannotBeReachedThroughTheOneOnTop) {
   open();
