@@ -2,6 +2,7 @@
 // its taps and drops land whatever the frame is against the fixed step that judges contacts.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,27 +15,37 @@
 namespace silabeo {
 namespace {
 
-std::size_t occurrences(const std::string& text, const std::string& piece) {
+// Lines of the transcript that match: what shows that a bot really played.
+std::size_t results(const std::string& transcript, const std::regex& shows) {
   std::size_t n = 0;
-  for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  std::istringstream in(transcript);
+  for (std::string line; std::getline(in, line);) n += std::regex_search(line, shows) ? 1 : 0;
   return n;
 }
 
-TEST(Bots, EachGamesBotPlaysAtOneAndAtAThousandFramesASecond) {
+TEST(Bots, EveryBotPlaysAtOneAndAtAThousandFramesASecond) {
   struct Case {
     const char* scene;
+    const char* bot;
     float seconds;
-    const char* shows;  // in the transcript once the bot has really played
+    const char* shows;  // a transcript line once the bot has really played
+    std::size_t atLeast;
   };
   const Case cases[] = {
-      {"juego1", 150, " board Mono "},
-      {"juego2", 150, " board Mono "},
-      {"juego3", 150, " board Mono "},
-      {"juego4", 60, " bot right drop "},
+      {"juego1", "right", 150, " board Mono ", 1},
+      {"juego1", "wrong-then-right", 150, " board Mono ", 1},
+      {"juego2", "right", 150, " board Mono ", 1},
+      {"juego3", "right", 150, " board Mono ", 1},
+      {"juego4", "right", 60, " bot right drop ", 1},
+      // The monkey keeps a child's pace in seconds: it plays at every frame rate.
+      {"juego1", "monkey", 600, " board Mono ", 1},
+      {"juego2", "monkey", 600, " board Mono ", 1},
+      {"juego3", "monkey", 600, " info chocando$", 1},
+      {"juego4", "monkey", 600, " info [A-Z]+-[0-9]+$", 1},  // into the exercise
   };
   for (const Case& c : cases) {
     for (int fps : {1, 1000}) {
-      SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(fps) + " fps");
+      SCOPED_TRACE(std::string(c.bot) + " in " + c.scene + " at " + std::to_string(fps) + " fps");
       Driver d(registerScenes, Driver::Options{1, fps, {1280, 720}});
       d.host.buildFrames = false;
       std::ostringstream transcript;
@@ -42,10 +53,10 @@ TEST(Bots, EachGamesBotPlaysAtOneAndAtAThousandFramesASecond) {
       BoardReporter board(d);
       d.afterFrame = [&board] { board.check(); };
       d.start(c.scene);
-      auto bot = BotFactory::standard().make(c.scene, "right", 1);
+      auto bot = BotFactory::standard().make(c.scene, c.bot, 1);
       ASSERT_NE(bot, nullptr);
       bot->playUntil(d, c.seconds);
-      EXPECT_GE(occurrences(transcript.str(), c.shows), 1u);
+      EXPECT_GE(results(transcript.str(), std::regex(c.shows)), c.atLeast);
       EXPECT_EQ(d.app().sceneName(), c.scene);
     }
   }

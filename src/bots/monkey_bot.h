@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "bots/bot.h"
@@ -31,6 +32,8 @@ class MonkeyBot : public Bot {
     int frames = 0, left = 0;
   };
   Vec2 somewhere(Driver& driver);
+  // Close to an active object that has a collider, on or off; none when there is none.
+  std::optional<Vec2> nearSomething(Driver& driver);
   // Whether a finger going down there would reach a button that leaves the scene.
   static bool leaves(Driver& driver, Vec2 at);
   // The engine's own mapping of random numbers, so a seed plays the same game on every host.
@@ -41,6 +44,7 @@ class MonkeyBot : public Bot {
   bool stays_;
   Finger fingers_[kFingers];
   static constexpr int kFirstId = 10;
+  static constexpr float kStartsPerSixtieth = 0.12f;  // chance of new fingers in a 60th of a second
 };
 
 }  // namespace silabeo
