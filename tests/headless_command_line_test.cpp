@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -335,6 +336,79 @@ TEST(CommandLine, AnOptionForTheOtherModeOrAMalformedSettingIsAnError) {
     Outcome r = runSilabeo(c.args);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(hasLine(r.err, c.says)) << r.err;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The shell's every ad path, driven by script lines on the menu, whose ad manager asks for a
+// banner and an interstitial as it starts: loads that fail with a message, and the events of
+// the loaded interstitial (a close or a failure to show loads the next one).
+TEST(CommandLine, AdLinesDriveEveryPathOfTheMenusAdManager) {
+  struct Case {
+    const char* name;
+    const char* script;
+    std::vector<const char*> saysInOrder;  // transcript lines, after "t=SECONDS "
+    std::vector<const char*> never;
+    int status;
+  };
+  const Case cases[] = {
+      {"a load that succeeds",
+       "wait 1\n",
+       {"info Loading bannerView", "info Loading the interstitial ad.", "error Interstitial ad is not ready yet.",
+        "info Interstitial ad loaded with response : headless test ad"},
+       {"failed"},
+       0},
+      {"a load that fails with the given message, before the service is even ready",
+       "ads-load fail sin red\nwait 1\n",
+       {"info Loading the interstitial ad.", "error Interstitial ad is not ready yet.",
+        "error interstitial ad failed to load an ad with error : sin red"},
+       {"loaded with response"},
+       0},
+      {"the events of the loaded interstitial, and a close loads the next one",
+       "wait 0.5\nads-event paid\nads-event impression\nads-event clicked\nads-event opened\nads-event closed\nwait 0.5\n",
+       {"info Interstitial ad loaded with response", "info Interstitial ad paid 1500 USD.",
+        "info Interstitial ad recorded an impression.", "info Interstitial ad was clicked.",
+        "info Interstitial ad full screen content opened.", "info Interstitial ad full screen content closed.",
+        "info Loading the interstitial ad.", "info Interstitial ad loaded with response"},
+       {"error interstitial", "failed to open"},
+       0},
+      {"a failure to show loads the next one, which fails as told; then nothing listens",
+       "wait 0.5\nads-load fail sin anuncios\nads-event failed\nwait 0.5\nads-event closed\n",
+       {"info Interstitial ad loaded with response",
+        "error Interstitial ad failed to open full screen content with error : headless failure",
+        "info Loading the interstitial ad.", "error interstitial ad failed to load an ad with error : sin anuncios"},
+       {"content closed"},
+       1},
+      {"an event before any interstitial has loaded does nothing, and says so",
+       "ads-event opened\nwait 0.5\n",
+       {"script ads-event opened", "info Interstitial ad loaded with response"},
+       {"content opened"},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string script = writeTemp("anuncios.txt", c.script);
+    Outcome r = runSilabeo("--headless --scene menu --transcript --script '" + script + "'");
+    std::remove(script.c_str());
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.status != 0) {
+      EXPECT_TRUE(hasLine(r.err, "no interstitial listens")) << r.err;
+    }
+    const auto lines = linesOf(r.out);
+    long at = 0;
+    for (const char* says : c.saysInOrder) {
+      long found = -1;
+      for (long i = at; i < static_cast<long>(lines.size()) && found < 0; ++i) {
+        const std::string& l = lines[static_cast<std::size_t>(i)];
+        if (l.compare(l.find(' ') + 1, std::strlen(says), says) == 0) found = i;
+      }
+      EXPECT_GE(found, 0) << "\"" << says << "\" after line " << at << "\n" << r.out;
+      if (found >= 0) at = found + 1;
+    }
+    for (const char* never : c.never) EXPECT_FALSE(hasLine(r.out, never)) << never << "\n" << r.out;
   }
 }
 
