@@ -413,3 +413,66 @@ TEST(CommandLine, AdLinesDriveEveryPathOfTheMenusAdManager) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Dumped {
+  std::string name;
+  float x, y;  // the middle of its collider's rectangle, in world units
+};
+
+// The objects a finger could reach, from dump lines: active, drawn, collider on.
+std::vector<Dumped> reachable(const std::string& out) {
+  std::vector<Dumped> found;
+  const std::regex line(R"(^dump (.+) tag=\S+ active=1 visible=1 collider=1 .* box=(\S+),(\S+),(\S+),(\S+) pos=)");
+  std::smatch m;
+  for (const auto& l : linesOf(out))
+    if (std::regex_search(l, m, line))
+      found.push_back({m[1], (std::stof(m[2]) + std::stof(m[4])) / 2, (std::stof(m[3]) + std::stof(m[5])) / 2});
+  return found;
+}
+
+// What dump says is where a finger finds it: a finger aimed with press-at at the middle of
+// each collider rectangle goes down on that object, on screen-space panels and world objects
+// alike, at 16:9 and at 4:3 (where the panels move).
+TEST(CommandLine, AFingerAimedWhereDumpSaysAnObjectIsGoesDownOnIt) {
+  struct Case {
+    const char* scene;
+    const char* before;  // script lines that bring the scene to where it is dumped
+    std::size_t atLeast;
+  };
+  const Case cases[] = {
+      {"menu", "wait 1\n", 10},                          // panels: games, home, links, sound
+      {"juego3", "wait 1\ntap comenzar\nwait 6\n", 6},  // the cards, the word and the buttons
+  };
+  for (const Case& c : cases) {
+    for (const char* window : {"1280x720", "1024x768"}) {
+      SCOPED_TRACE(std::string(c.scene) + " at " + window);
+      const std::string args = std::string("--headless --transcript --scene ") + c.scene + " --window " + window;
+      const std::string dumpScript = writeTemp("dump.txt", std::string(c.before) + "dump\n");
+      Outcome first = runSilabeo(args + " --script '" + dumpScript + "'");
+      std::remove(dumpScript.c_str());
+      ASSERT_EQ(first.status, 0) << first.err;
+      const auto objects = reachable(first.out);
+      ASSERT_GE(objects.size(), c.atLeast) << first.out;
+
+      // Each finger lifts far away, so nothing is tapped and the scene stays as it was dumped.
+      std::string aim = c.before;
+      for (const auto& o : objects)
+        aim += "press-at " + std::to_string(o.x) + "," + std::to_string(o.y) + "\nmove-to 40,40\nrelease\nwait 0.5\n";
+      const std::string aimScript = writeTemp("aim.txt", aim);
+      Outcome second = runSilabeo(args + " --script '" + aimScript + "'");
+      std::remove(aimScript.c_str());
+      EXPECT_EQ(second.status, 0) << second.err;
+      std::vector<std::string> hit, want;
+      const std::regex pressed(R"(^t=[0-9.]+ script press-at \S+ -> (.+)$)");
+      std::smatch m;
+      for (const auto& l : linesOf(second.out))
+        if (std::regex_search(l, m, pressed)) hit.push_back(m[1]);
+      for (const auto& o : objects) want.push_back(o.name);
+      EXPECT_EQ(hit, want) << second.out;
+    }
+  }
+}
+
+}  // namespace
