@@ -49,6 +49,8 @@ TEST(ScriptParsing, EachMalformedLineIsReportedWithItsNumber) {
       {"release 12", "finger number"}, {"press-at 1", "X,Y"},              {"move-to 2 a,b", "X,Y"},
       {"press-at 2,nan", "X,Y"},       {"ads-load maybe", "ads-load"},     {"ads-load fail", "ads-load"},
       {"ads-ready perhaps", "ads-ready"}, {"ads-event exploded", "ads-event"},
+      {"press 10 pieza", "from 1 to 9"},  {"move 0 ok", "from 1 to 9"},      {"press-at 12 1,1", "from 1 to 9"},
+      {"release 0", "finger number"},     {"press-at 2", "X,Y"},             {"move-to", "X,Y"},
       {"jump pieza", "unknown command"}, {"Tap pieza", "unknown command"},
       {"shot", "file name"},         {"wait 86401", "seconds"},
   };
@@ -65,7 +67,7 @@ TEST(ScriptParsing, EachMalformedLineIsReportedWithItsNumber) {
   }
 }
 
-TEST(ScriptParsing, GoodLinesKeepTheirNumbersNamesAndTimes) {
+TEST(ScriptParsing, GoodLinesKeepTheirNumbersNamesFingersPointsAndTimes) {
   const std::string text =
       "# drag the card onto the target\n"  // 1
       "wait 0.5\n"                         // 2
@@ -76,34 +78,69 @@ TEST(ScriptParsing, GoodLinesKeepTheirNumbersNamesAndTimes) {
       "release\n"                          // 7
       "drag pieza onto hueco grande\n"     // 8
       "wait 0\n"                           // 9
-      "dump";                              // 10
+      "dump\n"                             // 10
+      "press 2 pieza\n"                    // 11
+      "move 9 ok\n"                        // 12
+      "release 2\n"                        // 13
+      "press 2pieza\n"                     // 14: a name
+      "press 3\n"                          // 15: an object named 3
+      "press-at 4 -1.5,2\n"                // 16
+      "move-to 0.25, -3\n"                 // 17
+      "press-at 2,3\n"                     // 18: a point, finger 1
+      "dump pieza\n"                       // 19
+      "ads-load fail sin red   \n"         // 20
+      "ads-load ok\n"                      // 21
+      "ads-ready no\n"                     // 22
+      "ads-event closed\n";                // 23
   ParsedScript p = parseScript(text);
   EXPECT_EQ(p.errors, std::vector<std::string>{});
+  using K = ScriptLine::Kind;
   struct Want {
-    ScriptLine::Kind kind;
+    K kind;
     int number;
     float seconds;
     const char* name;
     const char* onto;
+    int finger;
+    Vec2 at;
+    bool yes;
   };
   const Want want[] = {
-      {ScriptLine::Kind::Wait, 2, 0.5f, "", ""},
-      {ScriptLine::Kind::Tap, 4, 0, "pieza", ""},
-      {ScriptLine::Kind::Press, 5, 0, "Main Camera", ""},
-      {ScriptLine::Kind::Move, 6, 0, "ok", ""},
-      {ScriptLine::Kind::Release, 7, 0, "", ""},
-      {ScriptLine::Kind::Drag, 8, 0, "pieza", "hueco grande"},
-      {ScriptLine::Kind::Wait, 9, 0, "", ""},
-      {ScriptLine::Kind::Dump, 10, 0, "", ""},
+      {K::Wait, 2, 0.5f, "", "", 1, {}, true},
+      {K::Tap, 4, 0, "pieza", "", 1, {}, true},
+      {K::Press, 5, 0, "Main Camera", "", 1, {}, true},
+      {K::Move, 6, 0, "ok", "", 1, {}, true},
+      {K::Release, 7, 0, "", "", 1, {}, true},
+      {K::Drag, 8, 0, "pieza", "hueco grande", 1, {}, true},
+      {K::Wait, 9, 0, "", "", 1, {}, true},
+      {K::Dump, 10, 0, "", "", 1, {}, true},
+      {K::Press, 11, 0, "pieza", "", 2, {}, true},
+      {K::Move, 12, 0, "ok", "", 9, {}, true},
+      {K::Release, 13, 0, "", "", 2, {}, true},
+      {K::Press, 14, 0, "2pieza", "", 1, {}, true},
+      {K::Press, 15, 0, "3", "", 1, {}, true},
+      {K::PressAt, 16, 0, "", "", 4, {-1.5f, 2}, true},
+      {K::MoveTo, 17, 0, "", "", 1, {0.25f, -3}, true},
+      {K::PressAt, 18, 0, "", "", 1, {2, 3}, true},
+      {K::Dump, 19, 0, "pieza", "", 1, {}, true},
+      {K::AdsLoad, 20, 0, "sin red", "", 1, {}, false},
+      {K::AdsLoad, 21, 0, "", "", 1, {}, true},
+      {K::AdsReady, 22, 0, "", "", 1, {}, false},
+      {K::AdsEvent, 23, 0, "closed", "", 1, {}, true},
   };
   ASSERT_EQ(p.lines.size(), std::size(want));
   for (std::size_t i = 0; i < std::size(want); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(p.lines[i].kind, want[i].kind);
-    EXPECT_EQ(p.lines[i].number, want[i].number);
-    EXPECT_EQ(p.lines[i].seconds, want[i].seconds);
-    EXPECT_EQ(p.lines[i].name, want[i].name);
-    EXPECT_EQ(p.lines[i].onto, want[i].onto);
+    SCOPED_TRACE(want[i].number);
+    const ScriptLine& l = p.lines[i];
+    EXPECT_EQ(l.kind, want[i].kind);
+    EXPECT_EQ(l.number, want[i].number);
+    EXPECT_EQ(l.seconds, want[i].seconds);
+    EXPECT_EQ(l.name, want[i].name);
+    EXPECT_EQ(l.onto, want[i].onto);
+    EXPECT_EQ(l.finger, want[i].finger);
+    EXPECT_EQ(l.at.x, want[i].at.x);
+    EXPECT_EQ(l.at.y, want[i].at.y);
+    EXPECT_EQ(l.yes, want[i].yes);
   }
 }
 

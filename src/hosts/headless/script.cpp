@@ -19,16 +19,16 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-// A leading finger number ("2 pieza"): fingers 1 to 9, and the rest must not be empty when
-// `needsMore`. Without one, finger 1.
+// A leading finger number ("2 pieza"), taken off `rest`; finger 1 without one. A number with
+// nothing after it is a name when `needsMore` ("press 3" presses an object named 3). Zero
+// when the number is not a finger from 1 to 9.
 int takeFinger(std::string& rest, bool needsMore) {
   auto space = rest.find(' ');
-  std::string first = rest.substr(0, space);
   int finger = 0;
-  if (!text::parseInt(first, finger) || finger < 1 || finger > 9) return 1;
-  if (needsMore && space == std::string::npos) return 1;  // a name that is a number
+  if (!text::parseInt(rest.substr(0, space), finger)) return 1;
+  if (needsMore && space == std::string::npos) return 1;
   rest = space == std::string::npos ? "" : trim(rest.substr(space + 1));
-  return finger;
+  return finger >= 1 && finger <= 9 ? finger : 0;
 }
 
 // "X,Y" in world units.
@@ -71,6 +71,10 @@ ParsedScript parseScript(const std::string& text) {
       sl.seconds = s;
     } else if (verb == "tap" || verb == "press" || verb == "move") {
       if (verb != "tap") sl.finger = takeFinger(rest, true);
+      if (sl.finger == 0) {
+        fail("fingers are numbered from 1 to 9");
+        continue;
+      }
       if (rest.empty()) {
         fail(verb + " needs an object name");
         continue;
@@ -95,7 +99,7 @@ ParsedScript parseScript(const std::string& text) {
       sl.name = rest;
     } else if (verb == "release") {
       if (!rest.empty()) sl.finger = takeFinger(rest, false);
-      if (!rest.empty()) {
+      if (!rest.empty() || sl.finger == 0) {
         fail("release takes only a finger number from 1 to 9");
         continue;
       }
@@ -105,6 +109,10 @@ ParsedScript parseScript(const std::string& text) {
       sl.name = rest;  // empty: every object
     } else if (verb == "press-at" || verb == "move-to") {
       sl.finger = takeFinger(rest, true);
+      if (sl.finger == 0) {
+        fail("fingers are numbered from 1 to 9");
+        continue;
+      }
       if (!parsePoint(rest, sl.at)) {
         fail(verb + " needs a point of the world, X,Y (for example 2.5,-1)");
         continue;
