@@ -328,8 +328,19 @@ TEST(CommandLine, AnOptionForTheOtherModeOrAMalformedSettingIsAnError) {
       {"--seconds 3", "--seconds is for headless runs"},
       {"--bot right --scene juego1", "--bot is for headless runs"},
       {"--set gate.off=1", "--set is for headless runs"},
+      {"--headless --after 2", "--after is for a window"},
+      {"--headless --measure-frames 5", "--measure-frames is for a window"},
+      {"--fps 30", "--fps is for headless runs"},
+      {"--script guion.txt", "--script is for headless runs"},
+      {"--transcript", "--transcript is for headless runs"},
+      {"--shot 1:a.png", "--shot is for headless runs"},
+      {"--load-frames 3", "--load-frames is for headless runs"},
+      {"--after 2", "--after is the time of a --screenshot"},
+      {"--screenshot a.png --measure-frames 5", "--measure-frames does nothing with --screenshot"},
+      {"--screenshot a.png --fullscreen", "--fullscreen does nothing with --screenshot"},
       {"--headless --set gate.off", "KEY=VALUE"},
       {"--headless --set =1", "KEY=VALUE"},
+      {"--headless --data-dir /dev/null", "is not a folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

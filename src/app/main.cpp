@@ -100,6 +100,20 @@ int main(int argc, char** argv) {
                                                      : " is for headless runs; add --headless\n");
     return 2;
   }
+  // A picture is drawn offscreen in S seconds and ends the run: what belongs to a window or to
+  // a measured run does nothing there, and --after means nothing without one.
+  if (!o.headless) {
+    const bool picture = cli.count("--screenshot") != 0;
+    if (cli.count("--after") != 0 && !picture) {
+      std::cerr << "silabeo: --after is the time of a --screenshot; give one\n";
+      return 2;
+    }
+    for (const char* name : {"--fullscreen", "--measure-frames"}) {
+      if (!picture || cli.count(name) == 0) continue;
+      std::cerr << "silabeo: " << name << " does nothing with --screenshot, which draws offscreen and exits\n";
+      return 2;
+    }
+  }
   if (!std::isfinite(h.seconds)) {
     std::cerr << "silabeo: --seconds must be a finite number\n";
     return 2;
