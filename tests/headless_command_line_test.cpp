@@ -487,3 +487,27 @@ TEST(CommandLine, AFingerAimedWhereDumpSaysAnObjectIsGoesDownOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A settings file the desktop would set aside is set aside by a headless run too, and the
+// run starts with no settings, then writes a good file with its first save.
+TEST(CommandLine, ABrokenSettingsFileInTheDataFolderIsSetAsideAsTheDesktopDoes) {
+  const std::string dir = tempPath("datos_rotos");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/settings.json") << R"({"gate.off": 1, "cantidad": )";
+  Outcome r = runSilabeo("--headless --scene menu --seconds 1 --data-dir '" + dir + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(hasLine(r.err, "settings.json.bad-")) << r.err;
+  std::size_t asides = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    asides += e.path().filename().string().rfind("settings.json.bad-", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(asides, 1u);
+  const std::string saved = readAll(dir + "/settings.json");
+  EXPECT_TRUE(hasLine(saved, "\"cantidad\": 1")) << "counted afresh\n" << saved;
+  EXPECT_FALSE(hasLine(saved, "gate.off")) << saved;
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
