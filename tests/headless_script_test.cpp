@@ -294,3 +294,53 @@ TEST(ScriptRunning, AdLinesSetTheServicesAnswersAndFireItsEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+// The transcript shows a delayed sound's delay when it is scheduled, then the moment it is
+// heard; one stopped before its time, or played again at once, is never heard late.
+TEST(Transcript, ADelayedSoundIsShownWhenScheduledAndAgainWhenHeard) {
+  struct Case {
+    const char* name;
+    float stopAt;     // negative: never stopped
+    bool playAgain;   // played at once before its time instead of stopped
+    bool heard;
+  };
+  const Case cases[] = {
+      {"left alone", -1, false, true},
+      {"stopped first", 0.2f, false, false},
+      {"played at once first", 0.2f, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Driver d([](App& app) {
+      app.registerScene("sala", [](App& a) {
+        addMainCamera(a);
+        a.create("radio").addAudio().clip = a.audio().clip("ma");
+      });
+    });
+    std::ostringstream transcript;
+    d.host.setTranscript(&transcript);
+    d.start("sala");
+    AudioSource& radio = *d.get("radio").audio();
+    radio.playDelayed(0.5f);
+    if (c.stopAt >= 0) {
+      d.advance(c.stopAt);
+      if (c.playAgain)
+        radio.play();
+      else
+        radio.stop();
+    }
+    d.advance(1);
+    const std::string t = transcript.str();
+    EXPECT_TRUE(hasLine(t, " source-start radio ma delay=0.500\n")) << t;
+    const auto heard = t.find(" sound-heard radio ma\n");
+    EXPECT_EQ(heard != std::string::npos, c.heard) << t;
+    if (heard != std::string::npos) {
+      const float at = std::stof(t.substr(t.rfind("t=", heard) + 2));
+      EXPECT_NEAR(at, d.frameTime() + 0.5f, d.frameTime() + 1e-3f) << t;
+    }
+  }
+}
+
+}  // namespace
