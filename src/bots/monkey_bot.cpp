@@ -19,9 +19,11 @@ void MonkeyBot::addTo(BotFactory& factory) {
 }
 
 bool MonkeyBot::leaves(Driver& driver, Vec2 at) {
-  // Back and home in every game, the menu's games and exit, and whatever opens an address.
-  static const std::set<std::string> kDoors = {"menu",    "Menu", "cuenta",   "intruso",   "locas",
-                                               "pasoApaso", "salir", "PUNTUAR", "politicas", "botonSi", "menujuegos"};
+  // Back and home in every game, the menu's games, exit and grown-ups' corner, and whatever
+  // opens an address (the corner's hold of three seconds is longer than any press of the
+  // monkey's, but a door is a door).
+  static const std::set<std::string> kDoors = {"menu",  "Menu",    "cuenta",    "intruso", "locas",      "pasoApaso",
+                                               "salir", "PUNTUAR", "politicas", "botonSi", "menujuegos", "padres"};
   GameObject* hit = driver.app().hitTest(at.x, at.y);
   return hit != nullptr && (kDoors.count(hit->name()) != 0 || hit->getComponent<touchSalida>() != nullptr);
 }
