@@ -53,5 +53,32 @@ TEST(OwnVoices, TheMicrophoneOpensHearsAndClosesThroughSdlsCapture) {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Unplugged mid-take: only the removal of the open capture device closes it, with a reason the
+// own-voice screen shows; other devices coming and going change nothing.
+TEST(OwnVoices, TheMicrophoneUnpluggedMidTakeIsClosedAndSaysSo) {
+  testing::useDummyDrivers();
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+  Microphone mic;
+  std::string why;
+  ASSERT_TRUE(mic.start(22050, why)) << why;
+  SDL_AudioDeviceID open = mic.device();
+  auto event = [](Uint32 type, SDL_AudioDeviceID which, bool capture) {
+    SDL_Event e{};
+    e.type = type;
+    e.adevice.which = which;
+    e.adevice.iscapture = capture ? 1 : 0;
+    return e;
+  };
+  const SDL_Event others[] = {event(SDL_AUDIODEVICEREMOVED, open, false), event(SDL_AUDIODEVICEREMOVED, open + 1, true),
+                              event(SDL_AUDIODEVICEADDED, open, true)};
+  for (const SDL_Event& e : others) EXPECT_FALSE(mic.lostBy(e).has_value());
+  EXPECT_EQ(mic.device(), open) << "still open";
+  EXPECT_EQ(mic.lostBy(event(SDL_AUDIODEVICEREMOVED, open, true)), "el micrófono se ha desconectado");
+  EXPECT_EQ(mic.device(), 0u);
+  EXPECT_TRUE(mic.take().empty());
+  EXPECT_FALSE(mic.lostBy(event(SDL_AUDIODEVICEREMOVED, open, true)).has_value()) << "said once";
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace
 }  // namespace silabeo

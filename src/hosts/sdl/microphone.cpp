@@ -40,6 +40,13 @@ std::vector<float> Microphone::take() {
   return out;
 }
 
+std::optional<std::string> Microphone::lostBy(const SDL_Event& e) {
+  if (e.type != SDL_AUDIODEVICEREMOVED || e.adevice.iscapture == 0 || device_ == 0 || e.adevice.which != device_)
+    return std::nullopt;
+  stop();
+  return "el micrófono se ha desconectado";
+}
+
 void Microphone::stop() {
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ class Microphone {
   bool start(int sampleRate, std::string& why);
   std::vector<float> take();
   void stop();
+  // When the event says the open microphone went away (unplugged mid-take), closes it and says
+  // so for the grown-up; SDL would otherwise hand out silence as if all were well.
+  std::optional<std::string> lostBy(const SDL_Event& e);
+  SDL_AudioDeviceID device() const { return device_; }  // 0 when closed
 
  private:
   SDL_AudioDeviceID device_ = 0;

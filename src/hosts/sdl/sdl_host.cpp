@@ -225,6 +225,9 @@ void SdlHost::handle(const SDL_Event& e, App& app) {
           break;
       }
       return;
+    case SDL_AUDIODEVICEREMOVED:
+      if (auto why = microphone_.lostBy(e)) news_.push_back({VoiceNews::Kind::MicrophoneLost, "", *why});
+      return;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_F11 && window_ && e.key.repeat == 0) {
         bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

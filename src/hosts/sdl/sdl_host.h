@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hosts/common/document_folder.h"
@@ -76,6 +77,7 @@ class SdlHost final : public Host {
   bool startCapture(int sampleRate, std::string& why) override { return microphone_.start(sampleRate, why); }
   std::vector<float> takeCapture() override { return microphone_.take(); }
   void stopCapture() override { microphone_.stop(); }
+  std::vector<VoiceNews> voiceNews() override { return std::exchange(news_, {}); }
   void playTake(const std::string& wav) override { mixer_->playTake(wav); }
   bool saveOwnVoice(const std::string& clip, const std::string& wav) override;
   bool removeOwnVoice(const std::string& clip) override;
@@ -139,6 +141,7 @@ class SdlHost final : public Host {
   std::unique_ptr<HttpWorker> http_;
   std::unique_ptr<OwnVoices> ownVoices_;
   Microphone microphone_;
+  std::vector<VoiceNews> news_;  // learnt from SDL's events, for the own-voice screen
   std::unique_ptr<HouseAds> houseAds_;  // its promotions are read from the assets
   PointerInput pointers_;
   Letterbox box_;
