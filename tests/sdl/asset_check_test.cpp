@@ -43,6 +43,30 @@ TEST(AssetCheck, NamesEveryMissingAndBrokenFileAndNothingElse) {
   EXPECT_EQ(problems.size(), 7u) << ::testing::PrintToString(problems);  // pez and ma load; twice-asked names once
 }
 
+// Enough pictures to be shared out among threads: each bad one is named once, in the order
+// the pictures were asked for, and the good ones are not named at all.
+TEST(AssetCheck, ManyPicturesAreNamedInTheOrderAskedWhicheverThreadDrewThem) {
+  testing::useDummyDrivers();
+  ScratchFolder folder;
+  std::vector<std::string> asked;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 90; ++i) {
+    std::string name = "p" + std::to_string(i);
+    asked.push_back(name);
+    std::string file = (folder / "assets/pictures" / (name + ".svg")).string();
+    if (i % 7 == 3) {
+      writeFile(file, "");
+      expected.push_back(file + ": empty file");
+    } else if (i % 11 == 5) {
+      expected.push_back(file + ": missing");
+    } else {
+      writeFile(file, testing::squareSvg("#3366cc"));
+    }
+  }
+  asked.push_back("p3");  // asked again: still named once
+  EXPECT_EQ(missingOrBrokenAssets(asked, {}, (folder / "assets").string()), expected);
+}
+
 TEST(AssetCheck, HandsBackTheLengthsOfTheClipsThatDecodedOnly) {
   testing::useDummyDrivers();
   ScratchFolder folder;

@@ -1,7 +1,12 @@
 #include "hosts/sdl/asset_check.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "hosts/common/ogg_length.h"
 #include "hosts/sdl/asset_stamp.h"
@@ -16,15 +21,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void checkPicture(const std::string& name, const fs::path& folder, std::vector<std::string>& out) {
-  if (!plainFileStem(name)) {
-    out.push_back("picture \"" + name + "\": not a file name");
-    return;
-  }
+std::optional<std::string> checkPicture(const std::string& name, const fs::path& folder) {
+  if (!plainFileStem(name)) return "picture \"" + name + "\": not a file name";
   fs::path file = folder / (name + ".svg");
   SvgPicture svg = SvgPicture::read(file);
-  if (svg.state() == SvgPicture::State::Ready && svg.showsSomething()) return;
-  out.push_back(file.string() + ": " + svg.problem());
+  if (svg.state() == SvgPicture::State::Ready && svg.showsSomething()) return std::nullopt;
+  return file.string() + ": " + svg.problem();
+}
+
+// Drawing every picture once is most of a first start's wait: the pictures are shared out
+// among a few threads (each one parses and rasterises on its own), and the lines come back
+// in the order the pictures were named.
+void checkPictures(const std::vector<std::string>& names, const fs::path& folder, std::vector<std::string>& out) {
+  constexpr std::size_t kPicturesPerThread = 8;
+  constexpr unsigned kMostThreads = 8;
+  std::vector<std::optional<std::string>> found(names.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < names.size(); i = next++) found[i] = checkPicture(names[i], folder);
+  };
+  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::size_t helpers = std::min<std::size_t>({cores, kMostThreads, names.size() / kPicturesPerThread + 1}) - 1;
+  std::vector<std::thread> threads;
+  try {
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No thread to be had: the ones started and this one do all the pictures.
+  }
+  work();
+  for (auto& t : threads) t.join();
+  for (auto& f : found)
+    if (f) out.push_back(std::move(*f));
 }
 
 void checkClip(const std::string& name, const ClipFiles& files, std::vector<std::string>& out,
@@ -79,8 +106,10 @@ std::vector<std::string> missingOrBrokenAssets(const std::vector<std::string>& p
   if (lengths == nullptr) lengths = &measured;
 
   std::set<std::string> seen;
+  std::vector<std::string> once;
   for (const auto& p : pictures)
-    if (seen.insert(p).second) checkPicture(p, assets / "pictures", out);
+    if (seen.insert(p).second) once.push_back(p);
+  checkPictures(once, assets / "pictures", out);
 
   if (!clips.empty()) {
     ClipFiles files(assets, ownVoicesDir, notes);
