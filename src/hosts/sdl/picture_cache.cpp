@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <system_error>
+#include <thread>
 
 #include "hosts/common/voice_manifest.h"
 
@@ -52,23 +55,28 @@ PictureCache::Source& PictureCache::source(const std::string& name) {
   return sources_.emplace(name, std::move(s)).first->second;
 }
 
-SDL_Texture* PictureCache::make(const std::string& name, Source& src, int width, int height) {
+PictureCache::Made PictureCache::produce(const std::string& name, Source& src, int width, int height) const {
   // What the pixels depend on besides the file and the size: the shape learnt before.
   std::uint32_t before = 0;
   std::memcpy(&before, &src.aspect, sizeof before);
-  RasterCache::Key key{name, src.hash, width, height, before};
+  Made made{RasterCache::Key{name, src.hash, width, height, before}, nullptr, 0, false};
   float aspect = 0;
-  if (SurfacePtr kept = disk_.load(key, aspect)) {
+  if ((made.pixels = disk_.load(made.key, aspect))) {
     if (src.aspect <= 0) src.aspect = aspect;
-    return textureOf(name, *kept);
+  } else if ((made.pixels = rasterise(src, width, height))) {
+    made.fresh = true;
   }
-  SurfacePtr s = rasterise(src, width, height);
-  if (!s) return nullptr;
-  disk_.store(key, *s, src.aspect);
-  return textureOf(name, *s);
+  made.aspect = src.aspect;
+  return made;
 }
 
-SurfacePtr PictureCache::rasterise(Source& src, int width, int height) {
+SDL_Texture* PictureCache::finish(const std::string& name, Made& made) {
+  if (!made.pixels) return nullptr;
+  if (made.fresh) disk_.store(made.key, *made.pixels, made.aspect);
+  return textureOf(name, *made.pixels);
+}
+
+SurfacePtr PictureCache::rasterise(Source& src, int width, int height) const {
   int w = width, h = height;
   // A picture is stretched to its rectangle: rasterise it large enough to cover it.
   if (src.aspect > 0) {
@@ -124,7 +132,7 @@ bool PictureCache::opaque(SDL_Surface& pixels) {
   return true;
 }
 
-SDL_Texture* PictureCache::get(const std::string& name, float width, float height) {
+std::pair<int, int> PictureCache::sizeFor(float width, float height) const {
   float fw = sane(width), fh = sane(height);
   // Drawn far beyond the screen, a picture is rasterised at most twice the screen's size
   // and stretched: what lies outside is never seen, and full size could take gigabytes.
@@ -132,11 +140,23 @@ SDL_Texture* PictureCache::get(const std::string& name, float width, float heigh
   float fit = std::min({1.0f, static_cast<float>(std::min(2 * screenW_, largest_)) / fw,
                         static_cast<float>(std::min(2 * screenH_, largest_)) / fh});
   // The nearest whole size, so that it can be drawn at its own size within half a pixel.
-  int w = std::max(1, static_cast<int>(std::lround(fw * fit))), h = std::max(1, static_cast<int>(std::lround(fh * fit)));
-  TextureCache<Texture>::Key key{name, step(w), step(h)};
+  return {std::max(1, static_cast<int>(std::lround(fw * fit))), std::max(1, static_cast<int>(std::lround(fh * fit)))};
+}
+
+TextureCache<PictureCache::Texture>::Key PictureCache::keyOf(const std::string& name, int width, int height) {
+  return {name, step(width), step(height)};
+}
+
+SDL_Texture* PictureCache::get(const std::string& name, float width, float height) {
+  auto [w, h] = sizeFor(width, height);
+  auto key = keyOf(name, w, h);
   if (const Texture* kept = textures_.find(key)) return kept->texture;
   Source& src = source(name);
-  SDL_Texture* t = src.svg.state() == SvgPicture::State::Ready ? make(name, src, w, h) : nullptr;
+  SDL_Texture* t = nullptr;
+  if (src.svg.state() == SvgPicture::State::Ready) {
+    Made made = produce(name, src, w, h);
+    t = finish(name, made);
+  }
   if (t == nullptr) {
     if (!src.reported) {
       src.reported = true;
@@ -149,6 +169,51 @@ SDL_Texture* PictureCache::get(const std::string& name, float width, float heigh
   }
   textures_.put(key, {t});
   return t;
+}
+
+void PictureCache::prepare(const std::vector<Wanted>& wanted) {
+  struct Job {
+    TextureCache<Texture>::Key key;
+    const std::string* name;
+    int width, height;
+    Made made;
+  };
+  // In the order they will be asked for, once per texture, as get() would make them.
+  std::vector<Job> jobs;
+  std::set<TextureCache<Texture>::Key> seen;
+  for (const auto& want : wanted) {
+    auto [w, h] = sizeFor(want.width, want.height);
+    auto key = keyOf(*want.name, w, h);
+    if (seen.count(key) != 0 || textures_.find(key) != nullptr) continue;
+    seen.insert(key);
+    if (source(*want.name).svg.state() == SvgPicture::State::Ready) jobs.push_back({key, want.name, w, h, {}});
+  }
+  // One picture's sizes are made on one thread, in order: each may learn the shape the
+  // next one depends on.
+  std::map<std::string, std::vector<Job*>> byPicture;
+  for (auto& j : jobs) byPicture[*j.name].push_back(&j);
+  if (byPicture.size() < 2) return;  // nothing to share out: get() makes it
+  std::vector<std::pair<Source*, std::vector<Job*>*>> work;
+  for (auto& [name, list] : byPicture) work.emplace_back(&sources_.at(name), &list);
+  std::atomic<std::size_t> next{0};
+  auto run = [&] {
+    for (std::size_t i = next++; i < work.size(); i = next++)
+      for (Job* j : *work[i].second) j->made = produce(*j->name, *work[i].first, j->width, j->height);
+  };
+  constexpr unsigned kMostThreads = 8;
+  std::size_t helpers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostThreads,
+                                               work.size()}) - 1;
+  std::vector<std::thread> threads;
+  try {
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(run);
+  } catch (const std::system_error&) {
+    // No thread to be had: the ones started and this one make them all.
+  }
+  run();
+  for (auto& t : threads) t.join();
+  // Textures are made where the renderer lives; one that fails is tried again by get().
+  for (auto& j : jobs)
+    if (SDL_Texture* t = finish(*j.name, j.made)) textures_.put(j.key, {t});
 }
 
 void PictureCache::endFrame() { textures_.endFrame(); }

@@ -7,11 +7,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "hosts/sdl/raster_cache.h"
 #include "hosts/sdl/svg_picture.h"
@@ -31,6 +34,15 @@ class PictureCache {
   // A texture of the picture near width x height pixels, or null when it cannot be had.
   // A picture with no see-through pixel comes with blending off (SDL_BLENDMODE_NONE).
   SDL_Texture* get(const std::string& name, float width, float height);
+  struct Wanted {
+    const std::string* name;  // kept by the caller until prepare() returns
+    float width, height;
+  };
+  // Before a frame asks get() for these, one by one: the pictures among them that are
+  // neither kept as textures nor on disk are rasterised on a few threads at once (a first
+  // start's first frame would otherwise draw a whole screen of pictures one after another).
+  // The pixels are the same as get() alone would make.
+  void prepare(const std::vector<Wanted>& wanted);
   // Called once a frame is shown: lets go of textures that have not been used lately.
   void endFrame();
   // The screen drawn on, in pixels: it bounds the sizes rasterised and the bytes kept.
@@ -39,7 +51,7 @@ class PictureCache {
   std::size_t textureCount() const { return textures_.size(); }
   std::size_t bytes() const { return textures_.bytes(); }
   std::size_t mostBytes() const { return textures_.mostBytes(); }
-  int rasterisations() const { return rasterisations_; }
+  int rasterisations() const { return rasterisations_.load(); }
   SDL_Renderer* renderer() const { return renderer_; }
 
  private:
@@ -52,9 +64,21 @@ class PictureCache {
     bool reported = false;
     std::uint64_t hash = 0;  // of the file's bytes
   };
+  // Pixels of a picture at a size, from disk or rasterised; touches only its own source,
+  // so that different pictures can be made on different threads.
+  struct Made {
+    RasterCache::Key key;
+    SurfacePtr pixels;
+    float aspect = 0;
+    bool fresh = false;  // rasterised now, not read from disk
+  };
   Source& source(const std::string& name);
-  SDL_Texture* make(const std::string& name, Source& src, int width, int height);
-  SurfacePtr rasterise(Source& src, int width, int height);
+  // The whole size a picture drawn at width x height is made at, and its key.
+  std::pair<int, int> sizeFor(float width, float height) const;
+  static TextureCache<Texture>::Key keyOf(const std::string& name, int width, int height);
+  Made produce(const std::string& name, Source& src, int width, int height) const;
+  SDL_Texture* finish(const std::string& name, Made& made);
+  SurfacePtr rasterise(Source& src, int width, int height) const;
   SDL_Texture* textureOf(const std::string& name, SDL_Surface& pixels);
   static bool opaque(SDL_Surface& pixels);
 
@@ -66,7 +90,7 @@ class PictureCache {
   std::map<std::string, Source> sources_;
   TextureCache<Texture> textures_;
   RasterCache disk_;
-  int rasterisations_ = 0;
+  mutable std::atomic<int> rasterisations_{0};
 };
 
 }  // namespace silabeo

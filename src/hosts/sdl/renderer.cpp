@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 #include <stdexcept>
+#include <vector>
 
 namespace silabeo {
 
@@ -188,6 +189,15 @@ void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pi
   auto finite = [](const Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
   };
+
+  // Pictures not yet made are made together, before the first of them is drawn.
+  std::vector<PictureCache::Wanted> wanted;
+  for (const DrawItem& item : list.items)
+    if (item.kind == DrawKind::Sprite && finite(item.rect)) {
+      SDL_FRect d = placed(item.rect);
+      if (d.w > 0 && d.h > 0) wanted.push_back({&item.picture, d.w, d.h});
+    }
+  pictures.prepare(wanted);
 
   // A first picture, untinted, that covers the whole view: the background.
   std::optional<std::pair<SDL_Texture*, SDL_FRect>> background;
