@@ -262,3 +262,70 @@ TEST(RenderBase, ABackgroundOverTheSkyFollowsBothTheSkyAndThePicture) {
 
 }  // namespace
 }  // namespace silabeo
+
+namespace silabeo {
+namespace {
+
+std::string bytesOf(const SDL_Surface& s) {
+  std::string out;
+  for (int y = 0; y < s.h; ++y)
+    out.append(static_cast<const char*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch,
+               static_cast<std::size_t>(s.w) * 4);
+  return out;
+}
+
+// What lies under a veil across the whole screen is laid once while it stands still (the
+// software path): the frames show the very pixels drawn item by item, and a change under
+// the veil shows the frame it happens.
+TEST(RenderBase, AStillScreenUnderAVeilIsThePixelsDrawnItemByItem) {
+  ScratchFolder folder;
+  testing::writeFile(folder / "assets/pictures/fondo.svg", testing::squareSvg("#3366cc"));
+  testing::writeFile(folder / "assets/pictures/velo.svg",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 9\"><rect width=\"16\" height=\"9\" "
+                     "fill=\"#1B2A4A\" fill-opacity=\"0.45\"/></svg>\n");
+  testing::writeFile(folder / "assets/pictures/bola.svg",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><circle cx=\"5\" cy=\"5\" r=\"4\" "
+                     "fill=\"#ffcc00\" fill-opacity=\"0.7\"/></svg>\n");
+  auto list = [](Color under, bool veiled) {
+    DrawList l;
+    l.width = 320;
+    l.height = 180;
+    l.items.push_back({DrawKind::Sprite, "fondo", "", Rect{0, 0, 320, 180}, 0, Color{1, 1, 1, 1}});
+    l.items.push_back({DrawKind::Sprite, "bola", "", Rect{20.5f, 30.25f, 61, 61}, 0, under});
+    l.items.push_back({DrawKind::Text, "", "ma", Rect{100, 20, 80, 40}, 24, Color{1, 1, 1, 1}});
+    if (veiled) l.items.push_back({DrawKind::Sprite, "velo", "", Rect{-5, -5, 330, 190}, 0, Color{1, 1, 1, 1}});
+    l.items.push_back({DrawKind::Sprite, "bola", "", Rect{150, 60, 80, 80}, 0, Color{1, 1, 1, 0.8f}});
+    return l;
+  };
+  // Each window size with and without bars beside the picture.
+  for (auto [w, h] : {std::pair{320, 180}, std::pair{400, 180}, std::pair{320, 240}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    auto firstFrameOf = [&](const DrawList& l) {
+      SdlHost fresh(testing::hostIn(folder, w, h));
+      fresh.present(l, true);
+      SurfacePtr s = fresh.capture();
+      return s ? bytesOf(*s) : std::string();
+    };
+    SdlHost host(testing::hostIn(folder, w, h));
+    auto shown = [&](const DrawList& l) {
+      host.present(l, true);
+      SurfacePtr s = host.capture();
+      return s ? bytesOf(*s) : std::string();
+    };
+    const Color white{1, 1, 1, 1}, pink{1, 0.5f, 0.8f, 1};
+    std::string itemByItem = firstFrameOf(list(white, true));
+    ASSERT_FALSE(itemByItem.empty());
+    EXPECT_TRUE(shown(list(white, true)) == itemByItem);
+    EXPECT_TRUE(shown(list(white, true)) == itemByItem) << "laid under the veil";
+    EXPECT_TRUE(shown(list(white, true)) == itemByItem);
+    std::string pinkByItem = firstFrameOf(list(pink, true));
+    EXPECT_FALSE(pinkByItem == itemByItem);
+    EXPECT_TRUE(shown(list(pink, true)) == pinkByItem) << "a change under the veil shows at once";
+    EXPECT_TRUE(shown(list(pink, true)) == pinkByItem);
+    EXPECT_TRUE(shown(list(pink, false)) == firstFrameOf(list(pink, false))) << "the veil lifted";
+    EXPECT_TRUE(shown(list(white, true)) == itemByItem);
+  }
+}
+
+}  // namespace
+}  // namespace silabeo

@@ -148,11 +148,26 @@ void Renderer::copy(SDL_Texture* t, const SDL_FRect& dst, Color c) {
   if (fadedOpaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
 }
 
-// In software, blending a full-screen background over the sky is most of a frame: the two
-// are laid once into a picture of their own, which each frame copies without blending.
-bool Renderer::drawBase(SDL_Texture* t, const std::string& picture, const SDL_FRect& dst, Color sky,
-                        const SDL_Rect& view) {
-  Base want{t, picture, dst, sky, view};
+void Renderer::drawItem(const DrawItem& item, SDL_Texture* picture, SDL_FRect dst, float sy, TextCache& texts) {
+  Color c = item.color.clamped();
+  if (item.kind == DrawKind::Sprite) {
+    if (picture != nullptr)
+      copy(picture, dst, c);
+    else
+      placeholder(dst, c.a);
+  } else if (auto text = texts.get(item.text, item.fontPixels * sy)) {
+    auto w = static_cast<float>(text->width), h = static_cast<float>(text->height);
+    SDL_FRect at{dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2 - static_cast<float>(text->lift), w, h};
+    tint(text->texture, c);
+    SDL_RenderCopyF(renderer_, text->texture, nullptr, &at);
+  }
+}
+
+// In software, blending a full-screen background over the sky is most of a frame, and a
+// veil across a still screen as much again: what lies up to them is laid once into a
+// picture of its own, which each frame copies without blending.
+bool Renderer::drawBase(const Base& want, float sy, TextCache& texts) {
+  const SDL_Rect& view = want.view;
   if (base_ == nullptr || !(want == baseKey_)) {
     if (base_ != nullptr && (baseKey_.view.w != view.w || baseKey_.view.h != view.h)) {
       SDL_DestroyTexture(base_);
@@ -163,14 +178,21 @@ bool Renderer::drawBase(SDL_Texture* t, const std::string& picture, const SDL_FR
       base_ = SDL_CreateTexture(renderer_, screenFormat_, SDL_TEXTUREACCESS_TARGET, view.w, view.h);
     if (base_ == nullptr || SDL_SetRenderTarget(renderer_, base_) != 0) return false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    setColor(renderer_, {sky.r, sky.g, sky.b, 1});
+    setColor(renderer_, {want.sky.r, want.sky.g, want.sky.b, 1});
     SDL_RenderClear(renderer_);
-    SDL_FRect at{dst.x - static_cast<float>(view.x), dst.y - static_cast<float>(view.y), dst.w, dst.h};
-    copy(t, at, {1, 1, 1, 1});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const Laid& l : want.items) {
+      if (!l.shown) continue;
+      SDL_FRect d = l.dst;
+      d.x -= static_cast<float>(view.x);
+      d.y -= static_cast<float>(view.y);
+      drawItem(l.item, l.texture, d, sy, texts);
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
     baseKey_ = want;
   }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, base_, nullptr, &view);
   return true;
 }
@@ -191,28 +213,66 @@ void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pi
   };
 
   // Pictures not yet made are made together, before the first of them is drawn.
-  std::vector<PictureCache::Wanted> wanted;
+  wanted_.clear();
   for (const DrawItem& item : list.items)
     if (item.kind == DrawKind::Sprite && finite(item.rect)) {
       SDL_FRect d = placed(item.rect);
-      if (d.w > 0 && d.h > 0) wanted.push_back({&item.picture, d.w, d.h});
+      if (d.w > 0 && d.h > 0) wanted_.push_back({&item.picture, d.w, d.h});
     }
-  pictures.prepare(wanted);
+  pictures.prepare(wanted_);
 
-  // A first picture, untinted, that covers the whole view: the background.
-  std::optional<std::pair<SDL_Texture*, SDL_FRect>> background;
-  if (software_ && !list.items.empty()) {
-    const DrawItem& first = list.items.front();
-    Color c = first.color.clamped();
-    SDL_FRect d = placed(first.rect);
-    bool white = byte(c.r) == 255 && byte(c.g) == 255 && byte(c.b) == 255 && byte(c.a) == 255;
-    if (first.kind == DrawKind::Sprite && white && finite(first.rect)) {
-      auto s = sprite(first, d, pictures);
-      if (s && s->first != nullptr && s->second.x <= static_cast<float>(view.x) &&
-          s->second.y <= static_cast<float>(view.y) && s->second.x + s->second.w >= static_cast<float>(view.x + view.w) &&
-          s->second.y + s->second.h >= static_cast<float>(view.y + view.h))
-        background = s;
+  // Each item's texture and place, looked up once.
+  struct Ready {
+    SDL_Texture* texture = nullptr;
+    SDL_FRect dst{};
+    bool shown = false;
+  };
+  std::vector<Ready> ready(list.items.size());
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
+    if (!finite(item.rect)) continue;
+    Ready& r = ready[i];
+    r.dst = placed(item.rect);
+    if (item.kind == DrawKind::Sprite) {
+      auto s = sprite(item, r.dst, pictures);
+      if (!s) continue;
+      r.texture = s->first;
+      r.dst = s->second;
     }
+    r.shown = true;
+  }
+
+  // Software: the base holds the items up to the first that covers the view (the
+  // background), or up to a later one (a veil) when everything up to it is as the frame
+  // before showed it; while what is under a veil moves, it is drawn each frame instead.
+  std::optional<Base> base;
+  if (software_) {
+    auto covers = [&](std::size_t i) {
+      const Ready& r = ready[i];
+      return r.shown && list.items[i].kind == DrawKind::Sprite && r.texture != nullptr &&
+             r.dst.x <= static_cast<float>(view.x) && r.dst.y <= static_cast<float>(view.y) &&
+             r.dst.x + r.dst.w >= static_cast<float>(view.x + view.w) &&
+             r.dst.y + r.dst.h >= static_cast<float>(view.y + view.h);
+    };
+    std::vector<Laid> laid;
+    std::size_t chosen = 0, last = 0;
+    bool any = false, still = true;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      laid.push_back({list.items[i], ready[i].texture, ready[i].dst, ready[i].shown});
+      still = still && i < lastFrame_.size() && laid.back() == lastFrame_[i];
+      if (!covers(i)) continue;
+      if (!any || still) chosen = i;
+      any = true;
+      last = i;
+    }
+    if (any) {
+      base = Base{std::vector<Laid>(laid.begin(), laid.begin() + static_cast<std::ptrdiff_t>(chosen) + 1), sky, view,
+                  list.width, list.height};
+      laid.resize(last + 1);
+    } else {
+      laid.clear();
+    }
+    lastFrame_ = std::move(laid);
   }
 
   // Opaque fills need no blending, which in software costs a read of every pixel; and
@@ -222,7 +282,7 @@ void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pi
     setColor(renderer_, {sky.r * 0.72f, sky.g * 0.72f, sky.b * 0.72f, 1});
     SDL_RenderClear(renderer_);
   }
-  bool based = background && drawBase(background->first, list.items.front().picture, background->second, sky, view);
+  bool based = base && drawBase(*base, sy, texts);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (!based) {
     setColor(renderer_, {sky.r, sky.g, sky.b, 1});
@@ -233,27 +293,8 @@ void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pi
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, &view);
-
-  for (std::size_t i = based ? 1 : 0; i < list.items.size(); ++i) {
-    const DrawItem& item = list.items[i];
-    const Rect& r = item.rect;
-    if (!finite(r)) continue;
-    SDL_FRect dst = placed(r);
-    Color c = item.color.clamped();
-    if (item.kind == DrawKind::Sprite) {
-      auto s = sprite(item, dst, pictures);
-      if (!s) continue;
-      if (s->first != nullptr)
-        copy(s->first, s->second, c);
-      else
-        placeholder(dst, c.a);
-    } else if (auto text = texts.get(item.text, item.fontPixels * sy)) {
-      auto w = static_cast<float>(text->width), h = static_cast<float>(text->height);
-      SDL_FRect at{dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2 - static_cast<float>(text->lift), w, h};
-      tint(text->texture, c);
-      SDL_RenderCopyF(renderer_, text->texture, nullptr, &at);
-    }
-  }
+  for (std::size_t i = based ? base->items.size() : 0; i < list.items.size(); ++i)
+    if (ready[i].shown) drawItem(list.items[i], ready[i].texture, ready[i].dst, sy, texts);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

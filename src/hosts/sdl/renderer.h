@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "hosts/sdl/letterbox.h"
 #include "hosts/sdl/picture_cache.h"
@@ -50,28 +51,43 @@ class Renderer {
   std::optional<std::pair<SDL_Texture*, SDL_FRect>> sprite(const DrawItem& item, SDL_FRect dst,
                                                            PictureCache& pictures);
   void copy(SDL_Texture* t, const SDL_FRect& dst, Color c);
-  bool drawBase(SDL_Texture* t, const std::string& picture, const SDL_FRect& dst, Color sky, const SDL_Rect& view);
+  // One item of the list at its place (a sprite's texture already looked up).
+  void drawItem(const DrawItem& item, SDL_Texture* picture, SDL_FRect dst, float sy, TextCache& texts);
 
-  struct Base {
-    SDL_Texture* texture = nullptr;
-    std::string picture;  // a texture let go may come back at the same address as another
+  // What the software path keeps laid in one picture: the sky and the list's first items,
+  // up to one that covers the whole view (a background, or a veil over a still screen).
+  struct Laid {
+    DrawItem item;
+    SDL_Texture* texture = nullptr;  // a texture let go may come back at the same address as another
     SDL_FRect dst{};
-    Color sky{};
-    SDL_Rect view{};
-    friend bool operator==(const Base& a, const Base& b) {
-      return a.texture == b.texture && a.picture == b.picture && a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w &&
-             a.dst.h == b.dst.h && a.sky == b.sky && a.view.x == b.view.x && a.view.y == b.view.y &&
-             a.view.w == b.view.w && a.view.h == b.view.h;
+    bool shown = false;
+    friend bool operator==(const Laid& a, const Laid& b) {
+      return a.item == b.item && a.texture == b.texture && a.shown == b.shown && a.dst.x == b.dst.x &&
+             a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h;
     }
   };
+  struct Base {
+    std::vector<Laid> items;
+    Color sky{};
+    SDL_Rect view{};
+    int listWidth = 0, listHeight = 0;
+    friend bool operator==(const Base& a, const Base& b) {
+      return a.items == b.items && a.sky == b.sky && a.view.x == b.view.x && a.view.y == b.view.y &&
+             a.view.w == b.view.w && a.view.h == b.view.h && a.listWidth == b.listWidth && a.listHeight == b.listHeight;
+    }
+  };
+  // Lays the base's items into its picture when they are not what it holds, and copies it.
+  bool drawBase(const Base& want, float sy, TextCache& texts);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;  // own pixels when there is no window
   bool vsync_ = false;
   bool software_ = false;
-  SDL_Texture* base_ = nullptr;  // the sky with the background laid on it (software only)
+  SDL_Texture* base_ = nullptr;  // the sky with the first items laid on it (software only)
   Uint32 screenFormat_ = SDL_PIXELFORMAT_ARGB8888;
   Base baseKey_;
+  std::vector<Laid> lastFrame_;
+  std::vector<PictureCache::Wanted> wanted_;  // kept so that a frame allocates nothing for it  // the previous frame's items up to the last that covered the view
   std::string name_;
 };
 
