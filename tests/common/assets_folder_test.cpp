@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "scratch.h"
+#include "scratch_folder.h"
 
 namespace silabeo {
 namespace {
 
 namespace fs = std::filesystem;
-using hostkit::Scratch;
-using hostkit::writeFile;
+using testing::ScratchFolder;
+using testing::writeFile;
 
 // The program as Debian installs it (/usr/games/silabeo), inside a source tree's build folders.
 TEST(AssetsFolder, TheOptionThenTheSettingThenAnInstalledGameThenTheSourceTreeThenTheWorkingFolder) {
@@ -34,7 +34,7 @@ TEST(AssetsFolder, TheOptionThenTheSettingThenAnInstalledGameThenTheSourceTreeTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Scratch t;
+    ScratchFolder t;
     // The program sits in <tree>/src/usr/games/; "source tree" folders are above it.
     const fs::path places[] = {t / "opcion",      t / "ajuste",    t / "src/usr/share/games/silabeo",
                                t / "src/usr/assets", t / "assets", t / "trabajo/assets"};
@@ -58,7 +58,7 @@ TEST(AssetsFolder, TheOptionThenTheSettingThenAnInstalledGameThenTheSourceTreeTh
 }
 
 TEST(AssetsFolder, TheInstalledDesktopProgramFindsTheGamesAssetsFromItsLibraryFolder) {
-  Scratch t;
+  ScratchFolder t;
   writeFile(t / "usr/share/games/silabeo/voices.tsv", "pez\tpez\tPez\n");
   writeFile(t / "usr/libexec/silabeo/silabeo-desktop", "");
   Log log;
@@ -68,7 +68,7 @@ TEST(AssetsFolder, TheInstalledDesktopProgramFindsTheGamesAssetsFromItsLibraryFo
 }
 
 TEST(AssetsFolder, AFolderWithPicturesAndNoManifestCountsAsAssets) {
-  Scratch t;
+  ScratchFolder t;
   fs::create_directories(t / "a/pictures");
   fs::create_directories(t / "b/otra");
   EXPECT_TRUE(AssetsFolder::looksLikeAssets(t / "a"));

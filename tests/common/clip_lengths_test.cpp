@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "hosts/common/ogg_length.h"
-#include "scratch.h"
+#include "scratch_folder.h"
 
 namespace silabeo {
 namespace {
 
 namespace fs = std::filesystem;
-using hostkit::Scratch;
-using hostkit::writeFile;
+using testing::ScratchFolder;
+using testing::writeFile;
 
 const fs::path kShipped = SILABEO_SHIPPED_ASSETS;
 
 TEST(ClipLengths, AByteOrderMarkCrLineEndsAndATwiceListedNameChangeNoLength) {
-  Scratch t;
+  ScratchFolder t;
   fs::path assets = t / "assets";
   fs::create_directories(assets / "voices");
   fs::create_directories(assets / "sounds");

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scratch.h"
+#include "scratch_folder.h"
 
 namespace silabeo {
 namespace {
@@ -40,7 +40,7 @@ TEST(Promotions, TheShippedFileHoldsThePublishersFourAppsAndAMissingOneIsNone) {
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(SILABEO_SHIPPED_ASSETS) / "pictures" /
                                                (shipped[0].picture + ".svg")));
 
-  hostkit::Scratch t;
+  testing::ScratchFolder t;
   EXPECT_TRUE(Promotions::read(t / "no_existe.tsv", log).empty());
   EXPECT_EQ(log.lines().size(), 1u);
 }
