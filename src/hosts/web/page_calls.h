@@ -2,6 +2,10 @@
 // Strings are UTF-8 and only borrowed for the call; coordinates are the canvas's device pixels.
 #pragma once
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 extern "C" {
 // One picture: the whole canvas is cleared to the bars' colour, the game's box to the sky's,
 // then sprites and texts follow in drawing order, positions relative to the box.
@@ -60,3 +64,16 @@ void silabeo_page_log(int error, const char* text);
 // A transcript line, only while the page asked for them (tests).
 void silabeo_page_note(const char* line);
 }
+
+namespace silabeo {
+
+// Takes over a text the page allocated with malloc (storage_get, voice_manifest,
+// promotions): its copy, freed here; nothing for null.
+inline std::optional<std::string> takePageText(char* given) {
+  if (given == nullptr) return std::nullopt;
+  std::string out(given);
+  std::free(given);
+  return out;
+}
+
+}  // namespace silabeo

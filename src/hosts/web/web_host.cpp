@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "hosts/common/wall_clock.h"
 #include "hosts/sdl/desktop_address.h"
@@ -11,29 +10,18 @@
 
 namespace silabeo {
 
-namespace {
-
-// A text the page hands over in memory it allocated, or "" when it has none.
-std::string pageText(char* given) {
-  if (given == nullptr) return "";
-  std::string out(given);
-  std::free(given);
-  return out;
-}
-
-}  // namespace
-
 WebHost::WebHost() : settings_(log_), ownVoices_(log_) {
   log_.setSink([this](const LogLine& line) { logLine(line); });
   // The publisher's promotions are content of the site, as of the desktop's assets.
-  std::string text = pageText(silabeo_page_promotions());
+  std::string text = takePageText(silabeo_page_promotions()).value_or("");
   if (text.empty()) {
     log_.error("WebHost: the site has no promotions.tsv; the house ads show nothing");
   }
   promotions_ = Promotions::parse(text, "promotions.tsv", log_);
   renewAds();
   // Every clip a parent may record, with its words, as the desktop reads them.
-  ownVoices_.setManifest(VoiceManifest::parse(pageText(silabeo_page_voice_manifest()), "voices.tsv", log_));
+  std::string voices = takePageText(silabeo_page_voice_manifest()).value_or("");
+  ownVoices_.setManifest(VoiceManifest::parse(voices, "voices.tsv", log_));
   if (ownVoices_.manifest().size() == 0)
     log_.error("WebHost: the site has no voices.tsv; the parents cannot record their own voice");
 }
@@ -121,11 +109,7 @@ std::string documentKey(const std::string& name) { return "silabeo.doc." + name;
 }  // namespace
 
 std::optional<std::string> WebHost::readDocument(const std::string& name) {
-  char* text = silabeo_page_storage_get(documentKey(name).c_str());
-  if (text == nullptr) return std::nullopt;
-  std::string out(text);
-  std::free(text);
-  return out;
+  return takePageText(silabeo_page_storage_get(documentKey(name).c_str()));
 }
 
 bool WebHost::writeDocument(const std::string& name, const std::string& text) {

@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "hosts/web/page_calls.h"
 #include "hosts/web/web_host.h"
 #include "platform/app.h"
 #include "scenes/scenes.h"
@@ -101,10 +101,7 @@ EMSCRIPTEN_KEEPALIVE void silabeo_http_done(unsigned request, int ok, int status
   result.ok = ok != 0;
   result.status = status;
   result.error = error != nullptr ? error : "";
-  if (body != nullptr) {
-    result.body = body;
-    std::free(body);
-  }
+  result.body = takePageText(body).value_or("");
   run().host.httpDone(request, std::move(result));
 }
 

@@ -1,24 +1,10 @@
 #include "hosts/web/web_settings.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "hosts/web/page_calls.h"
 
 namespace silabeo {
-
-namespace {
-
-// The stored text; nothing when there is none. The page allocates it; freed here.
-std::optional<std::string> stored(const char* key) {
-  char* text = silabeo_page_storage_get(key);
-  if (text == nullptr) return std::nullopt;
-  std::string out(text);
-  std::free(text);
-  return out;
-}
-
-}  // namespace
 
 void WebSettings::setAside(const std::string& why) {
   json_.clear();
@@ -31,7 +17,7 @@ void WebSettings::setAside(const std::string& why) {
 }
 
 SettingsData WebSettings::load() {
-  std::optional<std::string> text = stored(kKey);
+  std::optional<std::string> text = takePageText(silabeo_page_storage_get(kKey));
   if (!text) {
     json_.clear();
     return {};
