@@ -89,7 +89,7 @@ export class Microphone {
   }
 
   open() {
-    const session = { chunks: [], size: 0, rate: 0, stopped: false, stream: null, nodes: [], node: null };
+    const session = { chunks: [], size: 0, rate: 0, stopped: false, stream: null, nodes: [] };
     this.session = session;
     const constraints = { audio: { channelCount: 1, echoCancellation: false, autoGainControl: false } };
     this.devices.getUserMedia(constraints).then(async (stream) => {
@@ -129,7 +129,6 @@ export class Microphone {
       await this.worklet;
       const node = new AudioWorkletNode(context, 'silabeo-capture');
       node.port.onmessage = (e) => keep(e.data);
-      session.node = node;
       return node;
     }
     const node = context.createScriptProcessor(2048, 1, 1);
