@@ -195,19 +195,17 @@ export class Screen {
                     Math.round((H - side) / 2));
       return true;
     }
-    {
-      // Until the picture arrives: a plain round play button.
-      ctx.fillStyle = '#3aa655';
-      ctx.beginPath();
-      ctx.arc(W / 2, H / 2, side / 2, 0, Math.PI * 2);
-      ctx.fill();
-      ctx.fillStyle = '#fff';
-      ctx.beginPath();
-      ctx.moveTo(W / 2 - side * 0.14, H / 2 - side * 0.2);
-      ctx.lineTo(W / 2 + side * 0.22, H / 2);
-      ctx.lineTo(W / 2 - side * 0.14, H / 2 + side * 0.2);
-      ctx.fill();
-    }
+    // Until the picture arrives: a plain round play button.
+    ctx.fillStyle = '#3aa655';
+    ctx.beginPath();
+    ctx.arc(W / 2, H / 2, side / 2, 0, Math.PI * 2);
+    ctx.fill();
+    ctx.fillStyle = '#fff';
+    ctx.beginPath();
+    ctx.moveTo(W / 2 - side * 0.14, H / 2 - side * 0.2);
+    ctx.lineTo(W / 2 + side * 0.22, H / 2);
+    ctx.lineTo(W / 2 - side * 0.14, H / 2 + side * 0.2);
+    ctx.fill();
     return false;
   }
 }
