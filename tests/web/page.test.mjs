@@ -4,12 +4,9 @@
 // a fixed time.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
-import path from 'node:path';
-import { serve, launch, root, Fingers, objects, steady, named, untilLine } from './site.mjs';
+import { readFileSync } from 'node:fs';
+import { serve, launch, Fingers, objects, steady, named, untilLine, ready, shot, holdGate } from './site.mjs';
 
-const shots = path.join(root, 'build-web/test-shots');
-mkdirSync(shots, { recursive: true });
 const sizes = [{ width: 1280, height: 720 }, { width: 1024, height: 768 }];
 
 let site, browser;
@@ -34,8 +31,6 @@ async function open(size, { url = site.url, context = null, query = '?test&seed=
   return { context, page, errors, fingers: await Fingers.on(page) };
 }
 
-const ready = (page) => page.waitForFunction(() => window.silabeoTest?.ready, null, { timeout: 15000 });
-
 // How many different colours a grid of the canvas's pixels shows: 1 for a blank canvas.
 function colours(page) {
   return page.evaluate(() => {
@@ -58,7 +53,6 @@ async function toMenu(page, fingers, size) {
   return steady(page, named('locas'));
 }
 
-const shot = (page, name, size) => page.screenshot({ path: path.join(shots, `${name}-${size.width}x${size.height}.png`) });
 const storedSettings = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('silabeo.settings') ?? '{}'));
 
 for (const size of sizes) {
@@ -214,12 +208,8 @@ test('a grown-up holding the privacy button opens its page in a new tab', async 
   const { page, errors, fingers } = await open(size, { context });
   await toMenu(page, fingers, size);
   const button = await steady(page, named('politicas'));
-  const start = await page.evaluate(() => window.silabeoTest.time());
   const tab = context.waitForEvent('page');
-  await fingers.down(button.at);
-  // The grown-ups' gate: a hold of three seconds of the game's time.
-  await page.waitForFunction((t) => window.silabeoTest.time() > t + 3.3, start, { timeout: 10000 });
-  await fingers.up();
+  await holdGate(page, fingers, button.at);
   const opened = await tab;
   const lines = await page.evaluate(() => window.silabeoTest.lines);
   const asked = lines.find((l) => / url https?:/.test(l));
@@ -244,11 +234,7 @@ test('the parents\' history lives in the browser\'s storage: shown behind the pa
       `1\t${when}\tcuenta\t2-1-5\t4-2-14\t4-2-20\t0-0-0\tMARIPOSA:0 SOL:1\n`);
   });
   await toMenu(page, fingers, size);
-  const lock = await steady(page, named('padres'));
-  const start = await page.evaluate(() => window.silabeoTest.time());
-  await fingers.down(lock.at);
-  await page.waitForFunction((t) => window.silabeoTest.time() > t + 3.3, start, { timeout: 10000 });
-  await fingers.up();
+  await holdGate(page, fingers, (await steady(page, named('padres'))).at);
   await untilLine(page, / scene padres$/);
   await steady(page, named('exportar'));
   const label = async (name) => (await objects(page)).find((o) => o.name === name)?.label;

@@ -1,6 +1,7 @@
 // Helpers of the browser tests: the built site served on 127.0.0.1, and Debian's chromium
 // driven by playwright-core, with touch.
 import http from 'node:http';
+import { mkdirSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -119,4 +120,20 @@ export const named = (name, tag) => (o) => o.name === name && (tag === undefined
 export function untilLine(page, pattern, timeout = 15000) {
   return page.waitForFunction((p) => window.silabeoTest.lines.some((l) => new RegExp(p).test(l)), pattern.source,
     { timeout });
+}
+
+// Until the page has its module, its recordings and its font, and waits for the first tap.
+export const ready = (page) => page.waitForFunction(() => window.silabeoTest?.ready, null, { timeout: 15000 });
+
+const shots = path.join(root, 'build-web/test-shots');
+mkdirSync(shots, { recursive: true });
+// A screenshot in build-web/test-shots/ for a person to look at.
+export const shot = (page, name, size) => page.screenshot({ path: path.join(shots, `${name}-${size.width}x${size.height}.png`) });
+
+// The grown-ups' gate: a finger held on `at` for three seconds of the game's time.
+export async function holdGate(page, fingers, at) {
+  const start = await page.evaluate(() => window.silabeoTest.time());
+  await fingers.down(at);
+  await page.waitForFunction((t) => window.silabeoTest.time() > t + 3.3, start, { timeout: 10000 });
+  await fingers.up();
 }

@@ -6,13 +6,11 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, root, Fingers, objects, steady, named, untilLine } from './site.mjs';
+import { serve, launch, Fingers, objects, steady, named, untilLine, ready, shot, holdGate } from './site.mjs';
 
-const shots = path.join(root, 'build-web/test-shots');
-mkdirSync(shots, { recursive: true });
 const sizes = [{ width: 1280, height: 720 }, { width: 1024, height: 768 }];
 
 let site, scratch, voice;
@@ -29,10 +27,8 @@ after(async () => {
   if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
 
-const shot = (page, name, size) => page.screenshot({ path: path.join(shots, `${name}-${size.width}x${size.height}.png`) });
 const label = async (page, name) => (await objects(page)).find((o) => o.name === name)?.label;
 const gameTime = (page) => page.evaluate(() => window.silabeoTest.time());
-const ready = (page) => page.waitForFunction(() => window.silabeoTest?.ready, null, { timeout: 15000 });
 
 async function open(browser, size) {
   const context = await browser.newContext({ viewport: size, hasTouch: true });
@@ -51,11 +47,7 @@ async function toVoices(page, fingers, size) {
   await fingers.tap({ x: size.width / 2, y: size.height / 2 });
   await untilLine(page, / scene menu$/);
   await steady(page, named('pasoApaso'));
-  const lock = await steady(page, named('padres'));
-  const start = await gameTime(page);
-  await fingers.down(lock.at);
-  await page.waitForFunction((t) => window.silabeoTest.time() > t + 3.3, start, { timeout: 10000 });
-  await fingers.up();
+  await holdGate(page, fingers, (await steady(page, named('padres'))).at);
   await untilLine(page, / scene padres$/);
   await fingers.tap((await steady(page, named('voces'))).at);
   await untilLine(page, / scene voces$/);
