@@ -1,15 +1,13 @@
 #include "hosts/sdl/asset_check.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <set>
-#include <system_error>
-#include <thread>
 
 #include "hosts/common/ogg_length.h"
 #include "hosts/sdl/asset_stamp.h"
+#include "hosts/sdl/share_out.h"
 #include "hosts/sdl/wav_length.h"
 #include "hosts/common/clip_files.h"
 #include "hosts/sdl/svg_picture.h"
@@ -34,22 +32,10 @@ std::optional<std::string> checkPicture(const std::string& name, const fs::path&
 // in the order the pictures were named.
 void checkPictures(const std::vector<std::string>& names, const fs::path& folder, std::vector<std::string>& out) {
   constexpr std::size_t kPicturesPerThread = 8;
-  constexpr unsigned kMostThreads = 8;
+  constexpr std::size_t kMostThreads = 8;
   std::vector<std::optional<std::string>> found(names.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < names.size(); i = next++) found[i] = checkPicture(names[i], folder);
-  };
-  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  std::size_t helpers = std::min<std::size_t>({cores, kMostThreads, names.size() / kPicturesPerThread + 1}) - 1;
-  std::vector<std::thread> threads;
-  try {
-    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
-  } catch (const std::system_error&) {
-    // No thread to be had: the ones started and this one do all the pictures.
-  }
-  work();
-  for (auto& t : threads) t.join();
+  shareOut(names.size(), std::min<std::size_t>(kMostThreads, names.size() / kPicturesPerThread + 1),
+           [&](std::size_t i) { found[i] = checkPicture(names[i], folder); });
   for (auto& f : found)
     if (f) out.push_back(std::move(*f));
 }

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <set>
-#include <system_error>
-#include <thread>
 
 #include "hosts/common/voice_manifest.h"
+#include "hosts/sdl/share_out.h"
 
 namespace silabeo {
 
@@ -195,22 +194,10 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
   if (byPicture.size() < 2) return;  // nothing to share out: get() makes it
   std::vector<std::pair<Source*, std::vector<Job*>*>> work;
   for (auto& [name, list] : byPicture) work.emplace_back(&sources_.at(name), &list);
-  std::atomic<std::size_t> next{0};
-  auto run = [&] {
-    for (std::size_t i = next++; i < work.size(); i = next++)
-      for (Job* j : *work[i].second) j->made = produce(*j->name, *work[i].first, j->width, j->height);
-  };
-  constexpr unsigned kMostThreads = 8;
-  std::size_t helpers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostThreads,
-                                               work.size()}) - 1;
-  std::vector<std::thread> threads;
-  try {
-    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(run);
-  } catch (const std::system_error&) {
-    // No thread to be had: the ones started and this one make them all.
-  }
-  run();
-  for (auto& t : threads) t.join();
+  constexpr std::size_t kMostThreads = 8;
+  shareOut(work.size(), std::min(kMostThreads, work.size()), [&](std::size_t i) {
+    for (Job* j : *work[i].second) j->made = produce(*j->name, *work[i].first, j->width, j->height);
+  });
   // Textures are made where the renderer lives; one that fails is tried again by get().
   for (auto& j : jobs)
     if (SDL_Texture* t = finish(*j.name, j.made)) textures_.put(j.key, {t});
