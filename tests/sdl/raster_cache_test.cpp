@@ -6,24 +6,14 @@
 
 #include "hosts/sdl/sdl_host.h"
 #include "sdl_fixture.h"
+#include "texture_pixels.h"
 
 namespace silabeo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::pixelsOf;
 using testing::ScratchFolder;
-
-std::string pixelsOf(SDL_Renderer* r, SDL_Texture* t) {
-  int w = 0, h = 0;
-  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  SDL_Rect at{0, 0, w, h};
-  SDL_RenderCopy(r, t, nullptr, &at);
-  std::string px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, '\0');
-  SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
-  return px;
-}
 
 TEST(RasterCache, ASecondStartTakesThePixelsFromDiskAndOnlyIntactOnes) {
   ScratchFolder folder;
