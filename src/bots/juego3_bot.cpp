@@ -1,14 +1,11 @@
 #include "bots/juego3_bot.h"
 
-#include <optional>
-
 #include "bots/bot_factory.h"
 #include "script/juego3/controlador3.h"
 
 namespace silabeo {
 
 namespace {
-
 
 // The card and the word it is dropped on are both named "ok": the word is the untagged one.
 GameObject* dropTarget(App& app) {

@@ -1,7 +1,5 @@
 #include "bots/juego4_bot.h"
 
-#include <optional>
-
 #include "bots/bot_factory.h"
 #include "script/juego5/controlador5.h"
 
