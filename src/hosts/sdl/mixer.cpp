@@ -55,15 +55,19 @@ void Mixer::playTake(const std::string& wav) {
   takeChannel_ = Mix_PlayChannel(-1, take_, 0);
 }
 
+void Mixer::noFile(const std::string& clip) {
+  auto looked = files_.candidates(clip);
+  log_.error("Mixer: no file for clip \"" + clip + "\"" +
+             (looked.empty() ? std::string(" (not a file name)") : " (looked for " + looked.front().string() + ")"));
+}
+
 Mix_Chunk* Mixer::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* c = nullptr;
   auto file = files_.find(clip);
   if (!file) {
-    auto looked = files_.candidates(clip);
-    log_.error("Mixer: no file for clip \"" + clip + "\"" +
-               (looked.empty() ? std::string(" (not a file name)") : " (looked for " + looked.front().string() + ")"));
+    noFile(clip);
   } else if (!deviceOpen()) {
     log_.error("Mixer: clip \"" + clip + "\" cannot be decoded without a mixer");
   } else {
@@ -98,9 +102,7 @@ float Mixer::measure(const std::string& clip) {
     return seconds;
   }
   if (!file) {
-    auto looked = files_.candidates(clip);
-    log_.error("Mixer: no file for clip \"" + clip + "\"" +
-               (looked.empty() ? std::string(" (not a file name)") : " (looked for " + looked.front().string() + ")"));
+    noFile(clip);
     return -1;
   }
   if (auto s = WavLength::ofFile(*file); s && *s > 0) return *s;
@@ -114,14 +116,10 @@ void Mixer::remember(const std::map<std::string, float>& lengths) {
 }
 
 void Mixer::start(const VoiceStart& voice) {
-  if (deviceWanted_) {
-    // Heard once the device is open, as late as that makes it.
-    float delay = voice.delay > 0 && std::isfinite(voice.delay) ? voice.delay : 0;
+  float delay = voice.delay > 0 && std::isfinite(voice.delay) ? voice.delay : 0;
+  // Before the device is open every voice waits, heard once it is, as late as that makes it.
+  if (delay > 0 || deviceWanted_) {
     waiting_.push_back({voice.id, voice.clip, now_ + delay});
-    return;
-  }
-  if (voice.delay > 0 && std::isfinite(voice.delay)) {
-    waiting_.push_back({voice.id, voice.clip, now_ + voice.delay});
     return;
   }
   play(voice.id, voice.clip);

@@ -51,6 +51,7 @@ class Mixer {
 
  private:
   Mix_Chunk* chunk(const std::string& clip);
+  void noFile(const std::string& clip);  // logs what was looked for
   float measure(const std::string& clip);
   void play(VoiceId id, const std::string& clip);
 
