@@ -96,6 +96,13 @@ std::string whyNot(const std::error_code& ec) {
   return ec.message();
 }
 
+// There, but the settings could not be kept in it: said now, not at the first save.
+void warnIfUnwritable(const fs::path& folder, const std::string& named, Log& log) {
+  if (::access(folder.c_str(), W_OK) == 0) return;
+  std::error_code why(errno, std::generic_category());
+  log.error("SdlHost: " + named + " cannot be written (" + whyNot(why) + "); settings will not be kept");
+}
+
 }  // namespace
 
 fs::path SdlHost::dataFolder(const std::string& option) {
@@ -104,12 +111,7 @@ fs::path SdlHost::dataFolder(const std::string& option) {
     std::error_code made;
     fs::create_directories(option, made);
     if (fs::is_directory(option, ec)) {
-      // There, but the settings could not be kept in it: say so now, not at the first save.
-      if (::access(option.c_str(), W_OK) != 0) {
-        std::error_code why(errno, std::generic_category());
-        log_.error("SdlHost: --data-dir " + option + " cannot be written (" + whyNot(why) +
-                   "); settings will not be kept");
-      }
+      warnIfUnwritable(option, "--data-dir " + option, log_);
       return option;
     }
     // The reason the folder could not be made, not that it is not there afterwards.
@@ -119,11 +121,7 @@ fs::path SdlHost::dataFolder(const std::string& option) {
   if (char* pref = SDL_GetPrefPath("Silabeo", "silabeo")) {
     fs::path p(pref);
     SDL_free(pref);
-    if (::access(p.c_str(), W_OK) != 0) {
-      std::error_code why(errno, std::generic_category());
-      log_.error("SdlHost: the user's data folder " + p.string() + " cannot be written (" + whyNot(why) +
-                 "); settings will not be kept");
-    }
+    warnIfUnwritable(p, "the user's data folder " + p.string(), log_);
     return p;
   }
   log_.error(std::string("SdlHost: the user's data folder cannot be found (") + SDL_GetError() +
