@@ -86,8 +86,8 @@ class Renderer {
   SDL_Texture* base_ = nullptr;  // the sky with the first items laid on it (software only)
   Uint32 screenFormat_ = SDL_PIXELFORMAT_ARGB8888;
   Base baseKey_;
-  std::vector<Laid> lastFrame_;
-  std::vector<PictureCache::Wanted> wanted_;  // kept so that a frame allocates nothing for it  // the previous frame's items up to the last that covered the view
+  std::vector<Laid> lastFrame_;  // the previous frame's items up to the last that covered the view
+  std::vector<PictureCache::Wanted> wanted_;  // kept so that a frame allocates nothing for it
   std::string name_;
 };
 
