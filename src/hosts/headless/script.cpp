@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <map>
+#include <optional>
 #include <sstream>
 
 #include "platform/text.h"
@@ -39,7 +38,21 @@ bool parsePoint(const std::string& s, Vec2& out) {
          std::isfinite(out.x) && std::isfinite(out.y);
 }
 
-const char* const kAdEvents[] = {"opened", "closed", "failed", "impression", "clicked", "paid"};
+// The ad service's events as lines name them.
+struct AdEventName {
+  const char* name;
+  HeadlessAds::Event event;
+};
+constexpr AdEventName kAdEvents[] = {
+    {"opened", HeadlessAds::Event::Opened},   {"closed", HeadlessAds::Event::Closed},
+    {"failed", HeadlessAds::Event::Failed},   {"impression", HeadlessAds::Event::Impression},
+    {"clicked", HeadlessAds::Event::Clicked}, {"paid", HeadlessAds::Event::Paid}};
+
+std::optional<HeadlessAds::Event> adEventNamed(const std::string& name) {
+  for (const AdEventName& e : kAdEvents)
+    if (name == e.name) return e.event;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -137,7 +150,7 @@ ParsedScript parseScript(const std::string& text) {
       sl.kind = ScriptLine::Kind::AdsReady;
       sl.yes = rest == "yes";
     } else if (verb == "ads-event") {
-      if (std::find(std::begin(kAdEvents), std::end(kAdEvents), rest) == std::end(kAdEvents)) {
+      if (!adEventNamed(rest)) {
         fail("ads-event needs one of opened, closed, failed, impression, clicked, paid");
         continue;
       }
@@ -170,12 +183,8 @@ std::string ScriptRunner::point(Vec2 at) { return text::formatFloat(at.x) + "," 
 
 void ScriptRunner::adEvent(const ScriptLine& line) {
   driver_.host.note("script", "ads-event " + line.name);
-  using Event = HeadlessAds::Event;
-  const std::map<std::string, Event> events = {{"opened", Event::Opened},         {"closed", Event::Closed},
-                                               {"failed", Event::Failed},         {"impression", Event::Impression},
-                                               {"clicked", Event::Clicked},       {"paid", Event::Paid}};
   HeadlessAds& ads = driver_.host.adService;
-  if (!ads.fire(ads.lastInterstitial(), events.at(line.name))) {
+  if (!ads.fire(ads.lastInterstitial(), *adEventNamed(line.name))) {
     ++failures_;
     err_ << "script line " << line.number << ": ads-event " << line.name << ": no interstitial listens\n";
   }
