@@ -134,12 +134,16 @@ std::optional<std::string> Driver::pressAt(Vec2 at, int finger) {
   return who;
 }
 
-std::optional<std::string> Driver::glideHeld(Vec2 to, int finger) {
+std::map<int, Driver::Held>::iterator Driver::heldFinger(int finger) {
   auto it = held_.find(finger);
-  if (it == held_.end()) {
+  if (it == held_.end())
     error_ = finger == kFinger ? "no finger is down" : "finger " + std::to_string(finger) + " is not down";
-    return std::nullopt;
-  }
+  return it;
+}
+
+std::optional<std::string> Driver::glideHeld(Vec2 to, int finger) {
+  auto it = heldFinger(finger);
+  if (it == held_.end()) return std::nullopt;
   glide(finger, it->second.at, to);
   it->second.at = to;
   return it->second.name;
@@ -182,11 +186,8 @@ std::optional<std::string> Driver::moveToWorld(Vec2 world, int finger) {
 
 std::optional<std::string> Driver::release(int finger) {
   error_.clear();
-  auto it = held_.find(finger);
-  if (it == held_.end()) {
-    error_ = finger == kFinger ? "no finger is down" : "finger " + std::to_string(finger) + " is not down";
-    return std::nullopt;
-  }
+  auto it = heldFinger(finger);
+  if (it == held_.end()) return std::nullopt;
   app_->pointerUp(finger, it->second.at.x, it->second.at.y);
   auto who = it->second.name;
   held_.erase(it);

@@ -110,6 +110,8 @@ class Driver {
     std::optional<std::string> name;  // what it went down on
   };
   std::map<int, Held> held_;  // by finger
+  // The finger's entry in held_; at the end, with lastError() saying so, when it is not down.
+  std::map<int, Held>::iterator heldFinger(int finger);
 
  public:
   static constexpr int kFinger = 1;  // the finger of taps, presses and drags by name
