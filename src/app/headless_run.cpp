@@ -74,9 +74,11 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   if (!makeShooter && (!timed.empty() || ScriptRunner::wantsShots(parsed.lines))) return kNeedsRenderer;
   for (const auto& e : parsed.errors) std::cerr << "silabeo: script " << e << '\n';
 
+  // What the settings file and the clip lookup have to say goes to the error stream.
+  Log said;
+  said.setSink([](const LogLine& line) { std::cerr << "silabeo: " << line.text << '\n'; });
+
   // Settings as the desktop keeps them, when a folder is given; in memory otherwise.
-  Log disk;
-  disk.setSink([](const LogLine& line) { std::cerr << "silabeo: " << line.text << '\n'; });
   std::unique_ptr<SettingsFile> file;
   SettingsData settings;
   if (!o.dataDir.empty()) {
@@ -86,7 +88,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
       std::cerr << "silabeo: --data-dir " << o.dataDir << " is not a folder and cannot be made\n";
       return 2;
     }
-    file = std::make_unique<SettingsFile>(std::filesystem::path(o.dataDir) / "settings.json", disk);
+    file = std::make_unique<SettingsFile>(std::filesystem::path(o.dataDir) / "settings.json", said);
     settings = file->load();
   }
   for (const auto& given : o.sets) {
@@ -132,15 +134,13 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   }
 
   // Real clip lengths, so the run waits as long as a tablet would.
-  Log lookup;
-  lookup.setSink([](const LogLine& line) { std::cerr << "silabeo: " << line.text << '\n'; });
   std::error_code ec;
   AssetsFolder::Search search{o.assetsDir, "", AssetsFolder::runningProgram(o.executable),
                               std::filesystem::current_path(ec)};
-  if (auto assets = AssetsFolder::find(search, lookup)) {
+  if (auto assets = AssetsFolder::find(search, said)) {
     // Each clip's file is measured when the game first asks for it: a run reads the few it
     // plays, not every recording, and starts in a few milliseconds.
-    auto clips = std::make_shared<ClipFiles>(*assets, "", lookup);
+    auto clips = std::make_shared<ClipFiles>(*assets, "", said);
     driver.host.measureClip = [clips](const std::string& clip) -> std::optional<float> {
       auto file = clips->find(clip);
       if (!file || file->extension() != ".ogg") return std::nullopt;
