@@ -28,10 +28,6 @@ DocumentFolder::DocumentFolder(fs::path folder, Log& log) : folder_(std::move(fo
 
 fs::path DocumentFolder::pathOf(const std::string& name) const { return folder_ / (name + ".txt"); }
 
-bool DocumentFolder::replaceAtomically(const fs::path& file, const std::string& bytes, std::string& error) {
-  return AtomicFile::write(file, bytes, error);
-}
-
 void DocumentFolder::setAside(const fs::path& file, const std::string& why) {
   std::error_code ec;
   fs::path bad(file.string() + ".bad");
@@ -79,7 +75,7 @@ bool DocumentFolder::write(const std::string& name, const std::string& text) {
     return false;
   }
   std::string error;
-  if (replaceAtomically(pathOf(name), text, error)) return true;
+  if (AtomicFile::write(pathOf(name), text, error)) return true;
   log_.error("DocumentFolder: " + error + "; the stored " + name + " is unchanged");
   return false;
 }
@@ -91,7 +87,7 @@ std::string DocumentFolder::exportFile(const std::string& name, const std::strin
   }
   fs::path file = folder_ / name;
   std::string error;
-  if (!replaceAtomically(file, text, error)) {
+  if (!AtomicFile::write(file, text, error)) {
     log_.error("DocumentFolder: " + error + "; nothing was exported");
     return "";
   }

@@ -27,9 +27,6 @@ class DocumentFolder {
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path pathOf(const std::string& name) const;
 
-  // Writes a whole file so that a crash leaves either the old one or the new one.
-  static bool replaceAtomically(const std::filesystem::path& file, const std::string& bytes, std::string& error);
-
  private:
   void setAside(const std::filesystem::path& file, const std::string& why);
   std::filesystem::path folder_;

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "hosts/common/document_folder.h"
+#include "hosts/common/atomic_file.h"
 
 namespace silabeo {
 
@@ -23,7 +23,7 @@ bool OwnVoices::save(const std::string& clip, const std::string& wav) {
     return false;
   }
   std::string error;
-  if (!DocumentFolder::replaceAtomically(folder_ / (stem + ".wav"), wav, error)) {
+  if (!AtomicFile::write(folder_ / (stem + ".wav"), wav, error)) {
     log_.error("OwnVoices: " + error + "; the clip keeps the voice it had");
     return false;
   }
