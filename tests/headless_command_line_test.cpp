@@ -28,6 +28,22 @@ std::string tempPath(const std::string& name) {
   return ::testing::TempDir() + "silabeo_" + std::to_string(::getpid()) + "_" + name;
 }
 
+std::string readAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Everything a program writes to the pipe, up to its end.
+std::string drain(FILE* pipe) {
+  std::string out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+  return out;
+}
+
 // `before` goes in front of the program (e.g. "timeout 60").
 Outcome runSilabeo(const std::string& args, const std::string& before = "") {
   const std::string errPath = tempPath("stderr.txt");
@@ -35,15 +51,10 @@ Outcome runSilabeo(const std::string& args, const std::string& before = "") {
   Outcome r;
   FILE* pipe = ::popen(cmd.c_str(), "r");
   if (pipe == nullptr) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
+  r.out = drain(pipe);
   int status = ::pclose(pipe);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errPath);
-  std::stringstream s;
-  s << in.rdbuf();
-  r.err = s.str();
+  r.err = readAll(errPath);
   std::remove(errPath.c_str());
   return r;
 }
@@ -127,19 +138,13 @@ TEST(CommandLine, BadArgumentsExitWithAMessage) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The headless program starts without the desktop's libraries, and hands pictures to the
 // desktop program: a scripted shot still comes out as a PNG.
 TEST(CommandLine, TheHeadlessProgramLinksNoDesktopLibraryAndHandsPicturesOn) {
   Outcome libs;
   FILE* pipe = ::popen((std::string("ldd '") + SILABEO_BINARY + "'").c_str(), "r");
   ASSERT_NE(pipe, nullptr);
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) libs.out.append(buf, n);
+  libs.out = drain(pipe);
   ::pclose(pipe);
   for (const char* lib : {"libSDL2", "libcurl", "libvorbis"}) EXPECT_FALSE(hasLine(libs.out, lib)) << libs.out;
 
@@ -157,10 +162,6 @@ TEST(CommandLine, TheHeadlessProgramLinksNoDesktopLibraryAndHandsPicturesOn) {
   EXPECT_EQ(std::string(magic + 1, 3), "PNG") << r.err;
   std::remove(picture.c_str());
 }
-
-}  // namespace
-
-namespace {
 
 std::string writeTemp(const std::string& name, const std::string& text) {
   const std::string path = tempPath(name);
@@ -230,10 +231,6 @@ TEST(CommandLine, BadScriptLinesFailTheRunAfterItEnds) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 float stampOf(const std::string& line) { return std::stof(line.substr(2)); }
 
 // The run ends when the game quits, as the app does: one quit line, the last, and exit 0.
@@ -269,17 +266,6 @@ TEST(CommandLine, LoadFramesMakeEverySceneLoadTakeThatManyFrames) {
     EXPECT_NEAR(stampOf(lines[static_cast<std::size_t>(scene)]), static_cast<float>(frames) / 60, 1e-3f);
   }
   EXPECT_NE(runSilabeo("--headless --scene kit --load-frames 0").status, 0);
-}
-
-}  // namespace
-
-namespace {
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // A headless run keeps its settings as the desktop does when given --data-dir (read at the
@@ -350,10 +336,6 @@ TEST(CommandLine, AnOptionForTheOtherModeOrAMalformedSettingIsAnError) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The shell's every ad path, driven by script lines on the menu, whose ad manager asks for a
 // banner and an interstitial as it starts: loads that fail with a message, and the events of
 // the loaded interstitial (a close or a failure to show loads the next one).
@@ -423,10 +405,6 @@ TEST(CommandLine, AdLinesDriveEveryPathOfTheMenusAdManager) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 struct Dumped {
   std::string name;
   float x, y;  // the middle of its collider's rectangle, in world units
@@ -485,10 +463,6 @@ TEST(CommandLine, AFingerAimedWhereDumpSaysAnObjectIsGoesDownOnIt) {
     }
   }
 }
-
-}  // namespace
-
-namespace {
 
 // A settings file the desktop would set aside is set aside by a headless run too, and the
 // run starts with no settings, then writes a good file with its first save.
