@@ -200,7 +200,6 @@ TEST(ScriptRunning, ATimeLimitCutsTheScriptShort) {
   EXPECT_EQ(d.host.soundCount("ma"), 0u);
 }
 
-
 // Several fingers at once, by number, and fingers aimed at a point of the world.
 TEST(ScriptRunning, FingersByNumberAndAtPointsOfTheWorldHoldTogether) {
   Driver d(registerMesa);
@@ -292,10 +291,6 @@ TEST(ScriptRunning, AdLinesSetTheServicesAnswersAndFireItsEvents) {
   EXPECT_EQ(heard, (std::vector<std::string>{"opened", "clicked", "closed", "failed"}));
   EXPECT_EQ(runner.failures(), 1) << "no new failure";
 }
-
-}  // namespace
-
-namespace {
 
 // The transcript shows a delayed sound's delay when it is scheduled, then the moment it is
 // heard; one stopped before its time, or played again at once, is never heard late.

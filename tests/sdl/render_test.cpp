@@ -214,12 +214,6 @@ TEST_F(RenderTest, AStillScreenIsNotPresentedAgainUntilTheWindowNeedsIt) {
   EXPECT_FALSE(host->presentedLastFrame());
 }
 
-}  // namespace
-}  // namespace silabeo
-
-namespace silabeo {
-namespace {
-
 // A background laid once with the sky under it (the software path keeps the two as one
 // picture) still shows a new sky or a new background the frame they change.
 TEST(RenderBase, ABackgroundOverTheSkyFollowsBothTheSkyAndThePicture) {
@@ -259,12 +253,6 @@ TEST(RenderBase, ABackgroundOverTheSkyFollowsBothTheSkyAndThePicture) {
     expectNear(pixel(*s, 280, 90), c.right);
   }
 }
-
-}  // namespace
-}  // namespace silabeo
-
-namespace silabeo {
-namespace {
 
 std::string bytesOf(const SDL_Surface& s) {
   std::string out;
