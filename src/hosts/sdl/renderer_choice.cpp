@@ -1,22 +1,17 @@
 #include "hosts/sdl/renderer_choice.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+
+#include "platform/text.h"
 
 namespace silabeo {
 
 namespace {
 
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
 std::optional<RendererChoice::Mode> parse(const std::string& given) {
-  std::string v = lower(given);
+  std::string v = text::toLower(given);
   if (v == "software" || v == "cpu") return RendererChoice::Mode::Software;
   if (v == "gpu" || v == "opengl" || v == "hardware") return RendererChoice::Mode::Gpu;
   if (v == "auto" || v == "automatic") return RendererChoice::Mode::Automatic;
@@ -33,7 +28,7 @@ RendererChoice::Mode RendererChoice::from(const std::string& setting, const char
 }
 
 bool RendererChoice::softwareRasteriser(const std::string& glRenderer) {
-  std::string r = lower(glRenderer);
+  std::string r = text::toLower(glRenderer);
   for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "software renderer",
                           "gdi generic", "lavapipe", "swiftshader"})
     if (r.find(cpu) != std::string::npos) return true;
