@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+
+#include "hosts/common/bounded_file.h"
 
 namespace silabeo {
 
@@ -11,14 +11,12 @@ namespace {
 
 constexpr std::size_t kLeastBytes = 8u << 20;
 constexpr std::size_t kScreensOfBytes = 2;
-constexpr std::uintmax_t kLargestFontFile = 64u << 20;
+constexpr std::size_t kLargestFontFile = 64u << 20;
 
 std::vector<char> readFont(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > kLargestFontFile || ec)
-    return {};
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  BoundedFile::Result r = BoundedFile::read(file, kLargestFontFile);
+  if (r.status != BoundedFile::Status::Read) return {};
+  return {r.bytes.begin(), r.bytes.end()};
 }
 
 }  // namespace
