@@ -10,7 +10,7 @@ using namespace silabeo;
 
 namespace {
 
-struct CardSpec {
+struct CardOnTable {
   const char* name;
   Vec3 home;
   bool game4 = false;
@@ -19,7 +19,7 @@ struct CardSpec {
 };
 
 // A camera, a target far right and the given cards.
-void buildTable(App& a, const std::vector<CardSpec>& cards) {
+void buildTable(App& a, const std::vector<CardOnTable>& cards) {
   GameObject& cam = a.create("Main Camera");
   cam.setTag("MainCamera");
   cam.setLocalPosition({0, 0, -10});
@@ -28,7 +28,7 @@ void buildTable(App& a, const std::vector<CardSpec>& cards) {
   spot.setLocalPosition({6, 3, 0});
   GameObject& spot2 = a.create("medio");
   spot2.setLocalPosition({0, 3, 0});
-  for (const CardSpec& c : cards) {
+  for (const CardOnTable& c : cards) {
     GameObject& o = a.create(c.name);
     o.setTag(c.tag);
     o.setLocalPosition(c.home);
@@ -48,7 +48,7 @@ void buildTable(App& a, const std::vector<CardSpec>& cards) {
 
 class Cards : public FingerTest {
  protected:
-  void open(std::vector<CardSpec> cards) {
+  void open(std::vector<CardOnTable> cards) {
     d = std::make_unique<Driver>([cards](App& app) { app.registerScene("mesa", [cards](App& a) { buildTable(a, cards); }); });
     d->start("mesa");
     d->advance(2.5f);  // long after creation: a released card jumps home in one frame
