@@ -75,12 +75,10 @@ std::string characterFault(std::string_view url) {
   return "";
 }
 
+// The ASCII of an address whose other characters characterFault has passed.
 bool clean(std::string_view url) {
-  for (std::size_t at = 0; at < url.size();) {
-    auto [cp, n] = decode(url, at);
-    if (n == 0 || (n == 1 ? !cleanAscii(static_cast<unsigned char>(cp)) : hidden(cp))) return false;
-    at += n;
-  }
+  for (unsigned char c : url)
+    if (c < 0x80 && !cleanAscii(c)) return false;
   return true;
 }
 
