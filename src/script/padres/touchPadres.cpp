@@ -8,13 +8,6 @@
 
 namespace silabeo {
 
-void touchPadres::onEnable() {
-  subscribeGestures(GestureKind::Tap, "tappedHandler",
-                    [this](const Gesture& g, const GestureEvent& e) { tappedHandler(g, e); });
-}
-
-void touchPadres::onDisable() { unsubscribeGestures(GestureKind::Tap, "tappedHandler"); }
-
 void touchPadres::tappedHandler(const Gesture&, const GestureEvent&) {
   GameObject& self = gameObject();
   const std::string& nombre = self.name();

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "platform/app.h"
+#include "script/ToqueBoton.h"
 
 namespace silabeo {
 
-class touchPadres : public ComponentOf<touchPadres> {
+class touchPadres : public ToqueBoton<touchPadres> {
  public:
-  void onEnable() override;
-  void onDisable() override;
   void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
 };
 
