@@ -35,6 +35,9 @@ std::vector<std::string> parte(const std::string& t, std::size_t ancho, std::siz
 }
 
 const std::string kNada;
+// Said when a recording could not be kept or removed, at once or when the host tells later.
+constexpr const char* kNoGuardada = "No se pudo guardar la grabación; el juego sigue con la voz que tenía.";
+constexpr const char* kNoQuitada = "No se pudo quitar la grabación.";
 
 }  // namespace
 
@@ -161,7 +164,7 @@ void PanelVoces::guarda() {
   if (toma_.empty()) return;
   const std::string& clip = clipElegido();
   if (!app().host().saveOwnVoice(clip, toma_)) {
-    dice("No se pudo guardar la grabación; el juego sigue con la voz que tenía.");
+    dice(kNoGuardada);
     return;
   }
   app().audio().reload(clip);
@@ -188,7 +191,7 @@ void PanelVoces::restaura() {
   const std::string& clip = clipElegido();
   if (grabadas_.count(clip) == 0) return;
   if (!app().host().removeOwnVoice(clip)) {
-    dice("No se pudo quitar la grabación.");
+    dice(kNoQuitada);
     return;
   }
   app().audio().reload(clip);
@@ -211,8 +214,7 @@ void PanelVoces::atiende(const VoiceNews& n) {
   grabadas_.clear();
   for (const std::string& c : app().host().ownVoices()) grabadas_.insert(c);
   app().audio().reload(n.clip);
-  dice(n.kind == VoiceNews::Kind::NotKept ? "No se pudo guardar la grabación; el juego sigue con la voz que tenía."
-                                          : "No se pudo quitar la grabación.");
+  dice(n.kind == VoiceNews::Kind::NotKept ? kNoGuardada : kNoQuitada);
   muestra();
 }
 
