@@ -11,6 +11,8 @@ namespace silabeo::escena {
 
 // The games' ink for words on light cards and boards.
 inline constexpr Color kTinta{0.11f, 0.16f, 0.33f, 1};
+// The softer ink of the grown-ups' screens' captions and messages.
+inline constexpr Color kSuave{0.36f, 0.42f, 0.52f, 1};
 
 // The main camera (size 5) and, behind everything, a background that a 4:3 screen crops.
 GameObject& camara(App& app, const std::string& fondo, Vec2 tamFondo = {17.78f, 10});

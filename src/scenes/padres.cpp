@@ -16,8 +16,8 @@ using namespace paneles;
 
 enum Orden { kTarjeta = 10, kGrafica = 20, kTexto = 40, kVelo = 500, kPregunta = 501 };
 
-constexpr Color kTinta{0.11f, 0.16f, 0.33f, 1};
-constexpr Color kSuave{0.36f, 0.42f, 0.52f, 1};
+using escena::kSuave;
+using escena::kTinta;
 constexpr Color kPalabras{0.24f, 0.70f, 0.36f, 1};
 constexpr Color kIntentos{0.96f, 0.55f, 0.16f, 1};
 

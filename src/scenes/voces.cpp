@@ -14,8 +14,8 @@ using namespace paneles;
 
 enum Orden { kTarjeta = 10, kFila = 20, kTexto = 40 };
 
-constexpr Color kTinta{0.11f, 0.16f, 0.33f, 1};
-constexpr Color kSuave{0.36f, 0.42f, 0.52f, 1};
+using escena::kSuave;
+using escena::kTinta;
 
 GameObject& texto(App& app, const std::string& nombre, Vec2 donde, const std::string& t, float letra,
                   Color color = kTinta) {
