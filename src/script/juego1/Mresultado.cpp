@@ -54,24 +54,21 @@ void Mresultado::muestraResultado() {
   static const char* const kTags[] = {"Mono", "Bisi", "Tris", "Poli"};
   GameObject* rows[4];
   for (int i = 0; i < 4; ++i) rows[i] = app().findWithTag(kTags[i]);
+  std::array<Partida::Fila, 4> filas;  // the history keeps every row, shown or not
   for (int i = 0; i < 4; ++i) {
+    Cifras c = cifras(i + 1);
+    filas[static_cast<std::size_t>(i)] = {c.palabras, c.intentos, c.segundos};
     GameObject* row = rows[i];
     if (row == nullptr || row->childCount() < 4) {
       app().log().error(std::string("Mresultado: row ") + kTags[i] + " is missing");
       continue;
     }
-    Cifras c = cifras(i + 1);
     auto setText = [](GameObject* child, const std::string& t) {
       if (child != nullptr && child->label() != nullptr) child->label()->text = t;
     };
     setText(row->child(1), std::to_string(c.palabras));
     setText(row->child(2), std::to_string(c.intentos));
     setText(row->child(3), std::to_string(redondea(c.segundos)) + " Seg");
-  }
-  std::array<Partida::Fila, 4> filas;
-  for (int i = 0; i < 4; ++i) {
-    Cifras c = cifras(i + 1);
-    filas[static_cast<std::size_t>(i)] = {c.palabras, c.intentos, c.segundos};
   }
   if (auto partida = anota_.termina(app(), filas)) Historial::anota(app(), *partida);
 }
