@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/calendar.h"
 
@@ -25,10 +26,10 @@ Resumen Resumen::de(const std::vector<Partida>& historia, const std::string& jue
     ++r.partidas;
     ++jugados[dia];
     // A word that needed another try counts once per game, however many tries it took.
-    std::map<std::string, bool> enEsta;
+    std::set<std::string> enEsta;
     for (const auto& w : p.palabras)
-      if (!w.aLaPrimera) enEsta[w.palabra] = true;
-    for (const auto& [w, _] : enEsta) ++repetir[w];
+      if (!w.aLaPrimera) enEsta.insert(w.palabra);
+    for (const std::string& w : enEsta) ++repetir[w];
     if (dia < desde || dia > hoy) continue;
     Dia& d = r.dias[static_cast<std::size_t>(dia - desde)];
     for (std::size_t k = 0; k < 4; ++k) {
