@@ -87,8 +87,9 @@ void controlador2::obtenerActivo(int tipo) {
     app().log().error("controlador2: group " + std::to_string(tipo) + " has no picture left for the odd one out");
     return;
   }
-  GameObject& clon = app().clone(*plantillas[static_cast<std::size_t>(i)], punto);
-  if (resul) resul->palabraActual(clon.name().substr(0, clon.name().find('(')));
+  GameObject& plantilla = *plantillas[static_cast<std::size_t>(i)];
+  GameObject& clon = app().clone(plantilla, punto);
+  if (resul) resul->palabraActual(plantilla.name());
   propInstances = &clon;
   clon.setTag("Clone");
   clon.setVisible(true);
