@@ -3,8 +3,6 @@
 // settings is checked against kSettingKeys.
 #pragma once
 
-#include <cstddef>
-
 namespace silabeo {
 
 namespace setting {
@@ -83,7 +81,5 @@ inline constexpr SettingKey kSettingKeys[] = {
 
 // How the README writes a key ending in "." with the name that follows it.
 inline constexpr const char* kSettingNamePlaceholder = "<button>";
-
-inline constexpr std::size_t kSettingKeyCount = sizeof kSettingKeys / sizeof kSettingKeys[0];
 
 }  // namespace silabeo
