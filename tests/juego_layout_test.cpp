@@ -46,7 +46,7 @@ const std::map<std::string, std::vector<Caja>>& decoraciones() {
 
 class Pantalla {
  public:
-  explicit Pantalla(Driver& d) : d_(d), app_(d.app()) {}
+  explicit Pantalla(Driver& d) : app_(d.app()) {}
 
   // Where a world object is seen through a camera that is on, if it is on the screen.
   std::optional<Caja> mundo(GameObject& o, Vec2 tam) const {
@@ -144,7 +144,6 @@ class Pantalla {
   }
 
  private:
-  Driver& d_;
   App& app_;
 };
 
