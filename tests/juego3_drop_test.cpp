@@ -301,11 +301,6 @@ TEST_F(Locas, ACardWhoseLiftWasLostIsLetGoWhenTheSameFingerComesDownAgain) {
   EXPECT_EQ(board().cifras(4).palabras, 1);
 }
 
-}  // namespace
-
-namespace silabeo::juego3_test {
-namespace {
-
 TEST_F(Locas, ACardHeldWhenTheLastTurnEndsStaysOutOfReachOnTheBoard) {
   open();
   startGame();
@@ -332,4 +327,3 @@ TEST_F(Locas, ACardHeldWhenTheLastTurnEndsStaysOutOfReachOnTheBoard) {
 }
 
 }  // namespace
-}  // namespace silabeo::juego3_test
