@@ -8,13 +8,12 @@ namespace silabeo {
 
 namespace {
 constexpr float kMargen = 0.5f;  // plate around the text, in label sizes
-}
 
-float PlacaPalabra::cabe(float letra, float w, std::size_t n) {
-  // A label's box is 0.6 of its size per letter plus one size (see the draw list).
-  float porLetra = 0.6f * static_cast<float>(n) + 1;
-  return std::min(letra, w / porLetra);
-}
+// A label's box, in label sizes: 0.6 per letter plus one (see the draw list).
+float anchoEnLetras(std::size_t n) { return 0.6f * static_cast<float>(n) + 1; }
+}  // namespace
+
+float PlacaPalabra::cabe(float letra, float w, std::size_t n) { return std::min(letra, w / anchoEnLetras(n)); }
 
 void PlacaPalabra::awake() { ajusta(); }
 
@@ -30,7 +29,7 @@ void PlacaPalabra::ajusta() {
   std::size_t n = std::max(largo, text::length(l->text));
   float tam = cabe(letra, ancho - kMargen * letra, n);
   l->fontSize = tam;
-  float w = std::min(ancho, (0.6f * static_cast<float>(text::length(l->text)) + 1) * tam + kMargen * tam);
+  float w = std::min(ancho, anchoEnLetras(text::length(l->text)) * tam + kMargen * tam);
   placa->sprite()->size = {w, alto * tam / letra};
   placa->setVisible(!l->text.empty());
 }
