@@ -7,12 +7,6 @@
 
 namespace silabeo {
 
-namespace {
-
-const char* const kMeses[] = {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"};
-
-}  // namespace
-
 void GraficaBarras::dibuja(const std::vector<Resumen::Dia>& dias) {
   for (auto& p : piezas_)
     if (p) app().destroy(*p);
@@ -47,7 +41,7 @@ void GraficaBarras::dibuja(const std::vector<Resumen::Dia>& dias) {
                                         letraDia, tinta, orden + 2));
     // The month under the first day and under each first of a month.
     if (i == 0 || f.day == 1)
-      piezas_.emplace_back(&Trazo::rotulo(marco, "mes_" + n, centro, base - letraDia * 2.1f, kMeses[f.month - 1],
+      piezas_.emplace_back(&Trazo::rotulo(marco, "mes_" + n, centro, base - letraDia * 2.1f, Trazo::mes(f.month),
                                           letraDia, tinta, orden + 2));
   }
 }

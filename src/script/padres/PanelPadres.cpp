@@ -5,13 +5,13 @@
 #include "script/padres/GraficaLinea.h"
 #include "script/padres/Historial.h"
 #include "script/padres/Resumen.h"
+#include "script/padres/Trazo.h"
 
 namespace silabeo {
 
 namespace {
 
 const char* const kDiasSemana[] = {"dom", "lun", "mar", "mié", "jue", "vie", "sáb"};
-const char* const kMeses[] = {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"};
 
 void escribe(const Ref<GameObject>& o, const std::string& texto) {
   if (o && o->label()) o->label()->text = texto;
@@ -20,7 +20,7 @@ void escribe(const Ref<GameObject>& o, const std::string& texto) {
 std::string fechaLarga(std::int64_t dia) {
   DateTime f = calendar::fromDayNumber(dia);
   auto semana = static_cast<std::size_t>(((dia % 7) + 7 + 4) % 7);  // 1 January 1970 was a Thursday
-  return std::string(kDiasSemana[semana]) + " " + std::to_string(f.day) + " " + kMeses[f.month - 1];
+  return std::string(kDiasSemana[semana]) + " " + std::to_string(f.day) + " " + Trazo::mes(f.month);
 }
 
 std::string partidas(int n) { return std::to_string(n) + (n == 1 ? " partida" : " partidas"); }

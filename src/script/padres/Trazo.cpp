@@ -53,4 +53,10 @@ std::string Trazo::segundos(float s) {
   return t + " s";
 }
 
+const char* Trazo::mes(int m) {
+  static const char* const kMeses[] = {"ene", "feb", "mar", "abr", "may", "jun",
+                                       "jul", "ago", "sep", "oct", "nov", "dic"};
+  return kMeses[m - 1];
+}
+
 }  // namespace silabeo

@@ -1,5 +1,6 @@
 // Makes the pieces the parents' charts are drawn with: flat tinted blocks, dots and
-// labels, placed in a chart's own units from its bottom-left corner.
+// labels, placed in a chart's own units from its bottom-left corner; and writes the
+// seconds and months the parents' screen shows.
 #pragma once
 
 #include <string>
@@ -20,6 +21,8 @@ class Trazo {
                             float letra, Color color, int orden);
   // "4,2 s": seconds with one decimal and the decimal comma a Spanish reader expects.
   static std::string segundos(float s);
+  // "ene" to "dic" for months 1 to 12.
+  static const char* mes(int m);
 };
 
 }  // namespace silabeo
