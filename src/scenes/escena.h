@@ -1,7 +1,6 @@
 // Builds the pieces the scenes share: camera and background, labels, buttons, cards, reward effects, results board.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
