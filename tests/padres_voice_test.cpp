@@ -79,6 +79,9 @@ TEST(Recording, AWavFileSaysHowLongItIs) {
   EXPECT_NEAR(*Recording::wavSeconds(wav), 1.5f, 1e-3f);
   EXPECT_FALSE(Recording::wavSeconds("RIFF"));
   EXPECT_FALSE(Recording::wavSeconds(std::string(60, 'x')));
+  std::string fourBits = wav;
+  fourBits[34] = 4;  // bits a sample: less than a byte, so no bytes a second
+  EXPECT_FALSE(Recording::wavSeconds(fourBits)) << "a broken header is no length, not an endless clip";
 }
 
 class OwnVoice : public ::testing::Test {

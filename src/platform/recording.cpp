@@ -120,8 +120,10 @@ std::optional<float> Recording::wavSeconds(const std::string& b) {
     return std::nullopt;
   std::uint16_t channels = get16(b, 22), bits = get16(b, 34);
   std::uint32_t rate = get32(b, 24), data = get32(b, 40);
-  if (channels == 0 || bits == 0 || rate == 0 || data > b.size() - 44) return std::nullopt;
-  return static_cast<float>(data) / static_cast<float>(rate * channels * (bits / 8u));
+  // Fewer than 8 bits a sample would mean no bytes a second: a broken file, not an endless clip.
+  double perSecond = static_cast<double>(rate) * channels * (bits / 8u);
+  if (perSecond <= 0 || data > b.size() - 44) return std::nullopt;
+  return static_cast<float>(data / perSecond);
 }
 
 }  // namespace silabeo
