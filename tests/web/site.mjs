@@ -18,19 +18,23 @@ const TYPES = {
 };
 
 // A static server of the site, as any web host would be; resolves to { url, close, requests }.
-// Paths in `missing` answer 404, as a site copied without them would.
-export function serve(dir = siteDir, { missing = [] } = {}) {
+// Paths in `missing` answer 404, as a site copied without them would. `dir` may be a function,
+// for a site replaced by a new version while it is served; `maxAge` lets browsers keep
+// answers in their HTTP cache, as many hosts do.
+export function serve(dir = siteDir, { missing = [], maxAge = 0 } = {}) {
   const requests = [];
   const server = http.createServer(async (req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     requests.push(url.pathname);
     if (missing.includes(url.pathname)) { res.writeHead(404).end('not found'); return; }
-    let file = path.normalize(path.join(dir, decodeURIComponent(url.pathname)));
-    if (!file.startsWith(dir)) { res.writeHead(403).end(); return; }
+    const base = typeof dir === 'function' ? dir() : dir;
+    let file = path.normalize(path.join(base, decodeURIComponent(url.pathname)));
+    if (!file.startsWith(base)) { res.writeHead(403).end(); return; }
     try {
       if ((await stat(file)).isDirectory()) file = path.join(file, 'index.html');
       const body = await readFile(file);
-      res.writeHead(200, { 'content-type': TYPES[path.extname(file)] ?? 'application/octet-stream' });
+      res.writeHead(200, { 'content-type': TYPES[path.extname(file)] ?? 'application/octet-stream',
+        ...(maxAge > 0 ? { 'cache-control': `max-age=${maxAge}` } : {}) });
       res.end(body);
     } catch {
       res.writeHead(404).end('not found');

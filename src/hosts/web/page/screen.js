@@ -34,9 +34,10 @@ export class Screen {
     return true;
   }
 
-  // Starts fetching every picture, so scenes never show half drawn.
+  // Starts fetching every picture, so scenes never show half drawn; resolves once each has
+  // loaded or failed.
   preload(names) {
-    for (const name of names) this.picture(name);
+    return Promise.all(names.map((name) => this.picture(name).settled));
   }
 
   picturesPending() { return this.pending; }
@@ -45,18 +46,21 @@ export class Screen {
     let p = this.pictures.get(name);
     if (p) return p;
     const image = new Image();
-    p = { image, state: 'loading' };
+    let settle;
+    p = { image, state: 'loading', settled: new Promise((r) => { settle = r; }) };
     this.pictures.set(name, p);
     this.pending++;
     image.onload = () => {
       p.state = 'ready';
       this.pending--;
+      settle();
       this.onPictureReady();
     };
     image.onerror = () => {
       p.state = 'failed';
       this.pending--;
       this.log(1, `Screen: the picture ${name} cannot be loaded`);
+      settle();
       this.onPictureReady();
     };
     image.src = `pictures/${encodeURIComponent(name)}.svg`;
@@ -182,13 +186,15 @@ export class Screen {
   }
 
   // The first screen: the sky and one big start button; a tap on it starts the game
-  // (and, as browsers require, the sound). True once drawn with the button's picture.
-  drawTapToPlay() {
+  // (and, as browsers require, the sound). `problem`: a line for the grown-up under it (the
+  // game could not be kept for offline play). True once drawn with the button's picture.
+  drawTapToPlay(problem = '') {
     const ctx = this.ctx, W = this.canvas.width, H = this.canvas.height;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = rgb(0.93, 0.96, 1.0);
     ctx.fillRect(0, 0, W, H);
     const side = Math.round(Math.min(W, H) * 0.36);
+    if (problem) this.drawNotice(problem, W, H, H / 2 + side / 2);
     const p = this.picture('boton_comenzar');
     if (p.state === 'ready') {
       ctx.drawImage(this.raster('boton_comenzar', p.image, side, side, 1, 1, 1), Math.round((W - side) / 2),
@@ -209,6 +215,27 @@ export class Screen {
     return false;
   }
 }
+
+// Text in lines that fit the width, centred between `top` and the bottom of the screen.
+Screen.prototype.drawNotice = function drawNotice(text, W, H, top) {
+  const ctx = this.ctx;
+  const ratio = window.devicePixelRatio || 1;
+  const size = Math.round(Math.max(14 * ratio, Math.min(W, H) * 0.032));
+  ctx.font = `${size}px Andika, sans-serif`;
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'middle';
+  ctx.fillStyle = rgb(0.55, 0.12, 0.1);
+  const lines = [];
+  let line = '';
+  for (const word of text.split(' ')) {
+    const next = line ? `${line} ${word}` : word;
+    if (line && ctx.measureText(next).width > W * 0.9) { lines.push(line); line = word; } else line = next;
+  }
+  if (line) lines.push(line);
+  const step = size * 1.3;
+  const first = (top + H) / 2 - (lines.length - 1) * step / 2;
+  lines.forEach((l, i) => ctx.fillText(l, W / 2, first + i * step));
+};
 
 function rgb(r, g, b) {
   const c = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);

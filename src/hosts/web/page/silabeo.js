@@ -4,7 +4,7 @@
 // tests, the transcript lines and the object dump of the headless host (window.silabeoTest).
 import createSilabeo from './silabeo_web.js';
 import { Screen } from './screen.js';
-import { Sound } from './sound.js';
+import { Sound, playedFormats } from './sound.js';
 import { Storage } from './storage.js';
 import { Microphone } from './microphone.js';
 import { OwnVoices } from './voices.js';
@@ -33,7 +33,11 @@ let started = false;
 
 const storage = new Storage({ log });
 const screen = new Screen(canvas, { log, onPictureReady: () => redraw() });
-let sound = null;
+// Tests may ask for one format (?formats=m4a plays the copies Safari gets).
+const formats = playedFormats(testing && params.get('formats') ? params.get('formats').split(',') : null);
+// Made before anything is fetched, so that a tap on the first screen, however early, is
+// the gesture that lets the sound start.
+const sound = new Sound({ clips: {}, log, formats, own: (name) => ownVoices.take(name) });
 
 // The parents' own voice: the microphone, and the recordings in the browser's storage.
 // What the browser answers late goes to the game as news (web_main.cpp).
@@ -50,16 +54,19 @@ function tellGame(clip, wav) {
   if (at) game._free(at);
   return used === 1;
 }
-const microphone = new Microphone({ log, context: () => (sound ? sound.context : null), news: (why) => news(0, '', why) });
+const microphone = new Microphone({ log, context: () => sound.context, news: (why) => news(0, '', why) });
 const ownVoices = new OwnVoices({
   log,
-  changed: (clip) => { if (sound) sound.forget(clip); },
+  changed: (clip) => sound.forget(clip),
   failed: (kind, clip, why, now) => { tellGame(clip, now); news(kind, clip, why); },
 });
 
+// Why the game could not be kept for offline play, for the first screen ('' when it was).
+let offlineProblem = '';
+
 function redraw() {
   if (!started) {
-    if (screen.drawTapToPlay() && testing && window.silabeoTest.firstScreenAt === null)
+    if (screen.drawTapToPlay(offlineProblem) && testing && window.silabeoTest.firstScreenAt === null)
       window.silabeoTest.firstScreenAt = performance.now();
     return;
   }
@@ -76,6 +83,7 @@ const page = {
     if (testing && window.silabeoTest.gameFrameAt === null) window.silabeoTest.gameFrameAt = performance.now();
   },
   picturesPending: () => screen.picturesPending(),
+  clipsPending: () => sound.pending(),
   clipLength: (name) => sound.length(name),
   voiceStart: (id, clip, delay) => sound.start(id, clip, delay),
   voiceStop: (id) => sound.stop(id),
@@ -84,7 +92,7 @@ const page = {
   voiceManifest: () => voiceManifest,
   microphone,
   ownVoices,
-  playTake: (wav) => { if (sound) sound.playTake(wav); },
+  playTake: (wav) => sound.playTake(wav),
   open: (url) => net.open(url, log),
   download: (name, text) => download(name, text),
   get: (request, url) => net.get(url).then((r) => answer(request, r)),
@@ -177,10 +185,10 @@ function stop() {
   if (started) game._silabeo_pointers_cancel();
 }
 document.addEventListener('visibilitychange', () => {
-  if (document.hidden) { stop(); if (sound) sound.pause(); } else { if (sound) sound.resume(); play(); }
+  if (document.hidden) { stop(); sound.pause(); } else { sound.resume(); play(); }
 });
-window.addEventListener('pagehide', () => { stop(); if (sound) sound.pause(); });
-window.addEventListener('pageshow', () => { if (sound) sound.resume(); play(); });
+window.addEventListener('pagehide', () => { stop(); sound.pause(); });
+window.addEventListener('pageshow', () => { sound.resume(); play(); });
 
 // ---- pointers: touch, pen and mouse, several at once ----
 const down = new Set();
@@ -193,7 +201,7 @@ function wirePointers() {
   canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
     if (!started) return;
-    if (sound) sound.unlock();
+    sound.unlock();
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable: followed anyway */ }
     down.add(e.pointerId);
     pointer(0, e);
@@ -215,14 +223,60 @@ for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart']) {
 document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
 
 // ---- the first screen: one tap starts the game and its sound ----
+// A tap that comes before the module is ready is kept: the game starts once it is.
+let tapped = false;
 function firstTap(e) {
   e.preventDefault();
-  if (!game) return;
   sound.unlock();
   if (e.type === 'pointerup') {
     canvas.removeEventListener('pointerdown', firstTap);
     canvas.removeEventListener('pointerup', firstTap);
-    start();
+    tapped = true;
+    if (ready) start();
+  }
+}
+let ready = false;  // the module, the recordings and the font are in
+
+// ---- the offline copy (sw.js) ----
+// What the worker could not keep, said on the first screen in the family's words.
+const OFFLINE_WHY = {
+  space: 'no queda espacio en este dispositivo; libere espacio y vuelva a abrir la página',
+  missing: 'al sitio le falta un archivo',
+  network: 'la conexión se cortó; se intentará otra vez en la próxima visita',
+};
+function offlineNews(event) {
+  const m = event.data;
+  if (!m || typeof m !== 'object') return;
+  if (m.silabeo === 'offline-failed') {
+    log(1, `Page: the game could not be kept for offline play (${m.reason}: ${m.detail})`);
+    offlineProblem = `No se pudo guardar el juego para jugar sin conexión: ${OFFLINE_WHY[m.reason] ?? OFFLINE_WHY.network}.` +
+      ' Con conexión se puede jugar.';
+    if (!started) redraw();
+  } else if (m.silabeo === 'offline-ready') {
+    offlineProblem = '';
+    if (!started) redraw();
+  }
+}
+// A new version waits until this page has every file it will fetch (module, pictures, clips)
+// and then takes over, so that this page never mixes two versions and the next visit gets
+// the new one.
+let allIn = false;
+function offerTakeOver(registration) {
+  if (allIn && registration.waiting) registration.waiting.postMessage({ silabeo: 'take-over' });
+}
+async function keepOffline() {
+  if (!('serviceWorker' in navigator) || window.location.protocol === 'file:') return null;
+  navigator.serviceWorker.addEventListener('message', offlineNews);
+  try {
+    const registration = await navigator.serviceWorker.register(`sw.js?audio=${formats[0]}`, { updateViaCache: 'none' });
+    registration.addEventListener('updatefound', () => {
+      const coming = registration.installing;
+      if (coming) coming.addEventListener('statechange', () => { if (coming.state === 'installed') offerTakeOver(registration); });
+    });
+    return registration;
+  } catch (e) {
+    log(1, `Page: the offline copy cannot be set up (${e.message})`);
+    return null;
   }
 }
 
@@ -235,6 +289,10 @@ async function boot() {
       dump: () => (game ? game.UTF8ToString(game._silabeo_dump()).split('\n').filter((l) => l) : []),
       ratio: () => canvas.width / Math.max(canvas.getBoundingClientRect().width, 1),
       time: () => (started ? game._silabeo_time() : 0),
+      // Every file this visit fetches is in (the module, pictures, clips); what the first
+      // screen says about the offline copy.
+      allIn: () => allIn,
+      offlineProblem: () => offlineProblem,
       sound: () => ({ ...sound.stats, formats: sound.formats }),
       ownVoices: () => [...ownVoices.takes.keys()].sort(),
       microphone: () => microphone.permission,
@@ -256,9 +314,7 @@ async function boot() {
       },
     };
   }
-  if ('serviceWorker' in navigator && window.location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch((e) => log(1, `Page: the offline copy cannot be set up (${e.message})`));
-  }
+  const registering = keepOffline();
   fit();
   redraw();
   canvas.addEventListener('pointerdown', firstTap);
@@ -275,21 +331,31 @@ async function boot() {
   // asked without a prompt.
   const recorded = ownVoices.open();
   microphone.probe();
-  // Tests may ask for one format (?formats=m4a plays the copies Safari gets).
-  const formats = testing && params.get('formats') ? params.get('formats').split(',') : null;
-  sound = new Sound({ clips: site.clips, log, formats, own: (name) => ownVoices.take(name) });
+  sound.clips = site.clips ?? {};
   const font = new FontFace('Andika', `url(${site.font})`);
   const fontReady = font.load().then((f) => document.fonts.add(f))
     .catch((e) => log(1, `Page: the font cannot be loaded (${e.message}); text is drawn in another`));
   game = await loading;
   await recorded;
   for (const [clip, wav] of [...ownVoices.takes]) if (!tellGame(clip, wav)) ownVoices.drop(clip);
+  // Every clip decoded while the first screen waits; the first scene waits for the rest.
+  const clipsIn = sound.prepare();
   await fontReady;
-  screen.preload(site.pictures);
+  const picturesIn = screen.preload(site.pictures);
+  ready = true;
   if (testing) {
     window.silabeoTest.readyAt = performance.now();
     window.silabeoTest.ready = true;
   }
+  if (tapped) start();
+  await Promise.all([clipsIn, picturesIn]);
+  allIn = true;
+  const registration = await registering;
+  if (!registration) return;
+  offerTakeOver(registration);
+  // Asked now rather than when the browser gets round to it: a new version is copied
+  // during this visit and used from the next.
+  registration.update().catch((e) => log(0, `Page: no new version could be looked for (${e.message})`));
 }
 
 boot().catch((e) => {

@@ -1,7 +1,19 @@
-// Sound with Web Audio: each clip is fetched and decoded once, on first use, in the format
-// this browser plays (Ogg Vorbis, else the AAC copy), falling back on the other when a
-// decode fails. A clip a parent recorded is decoded from that recording instead. Clip
-// lengths come from the build's manifest, as the engine needs them at once.
+// Sound with Web Audio, in the format this browser plays (Ogg Vorbis, else the AAC copy),
+// falling back on the other when a decode fails. Every clip is fetched and decoded at the
+// start of the visit, before the game's first scene is let in (the web host asks
+// pending()), so a clip the game starts is heard from its first sample; one that is still
+// decoding (a recording just changed) starts when it is ready, never part-way through. A clip
+// a parent recorded is decoded from that recording instead. Clip lengths come from the
+// build's manifest, as the engine needs them at once.
+
+const AT_ONCE = 4;  // clips fetched and decoded at the same time
+
+// The formats to try, best first: `forced` (tests), else what this browser says it plays.
+export function playedFormats(forced = null) {
+  if (forced) return forced;
+  const ogg = document.createElement('audio').canPlayType('audio/ogg; codecs="vorbis"');
+  return ogg === 'probably' || ogg === 'maybe' ? ['ogg', 'm4a'] : ['m4a', 'ogg'];
+}
 
 export class Sound {
   // formats: the order to try, for tests; by default what this browser says it plays.
@@ -10,15 +22,29 @@ export class Sound {
     this.own = own;
     this.clips = clips;      // name -> { file: "voices/x", seconds }
     this.log = log;
-    this.context = null;     // made on the first tap, as browsers allow
-    this.buffers = new Map();  // name -> Promise<AudioBuffer | null>
+    // Made now, silent until the first tap resumes it (browsers allow sound only from a
+    // gesture), so the clips can be decoded while the first screen waits.
+    const Context = window.AudioContext || window.webkitAudioContext;
+    this.context = Context ? new Context() : null;
+    if (this.context) {
+      this.gain = this.context.createGain();
+      this.gain.connect(this.context.destination);
+    } else {
+      this.log(1, 'Sound: this browser has no Web Audio; the game plays silent');
+    }
+    this.unlocked = false;
+    this.shipped = new Map();  // name -> Promise<AudioBuffer | null>, the site's clip
+    this.owned = new Map();    // name -> Promise<AudioBuffer | null>, the parent's recording
+    this.ownDecoded = new WeakSet();  // the buffers that are parents' recordings
+    this.waiting = 0;          // decodes not finished
+    this.busy = 0;             // fetches and decodes under way
+    this.queue = [];           // decodes waiting for a place
     this.voices = new Map();   // id -> { source, stopped }
     this.told = new Set();
     this.take = null;          // the take being listened to before it is kept
-    this.stats = { started: 0, decoded: 0, failed: 0, own: 0 };  // for the tests
-    const probe = document.createElement('audio');
-    const ogg = probe.canPlayType('audio/ogg; codecs="vorbis"');
-    this.formats = formats ?? (ogg === 'probably' || ogg === 'maybe' ? ['ogg', 'm4a'] : ['m4a', 'ogg']);
+    // For the tests: clips started (own: of them, from a parent's recording), decoded, failed.
+    this.stats = { started: 0, decoded: 0, failed: 0, own: 0 };
+    this.formats = playedFormats(formats);
   }
 
   length(name) {
@@ -26,17 +52,33 @@ export class Sound {
     return c ? c.seconds : -1;
   }
 
-  // Inside the first tap's handler: browsers start sound only from a gesture.
+  // Fetches and decodes every clip, a few at a time; resolves when all are in (or failed).
+  prepare() {
+    if (!this.context) return Promise.resolve();
+    const names = Object.keys(this.clips);
+    for (const name of names) if (this.own(name)) this.buffer(name);
+    return Promise.all(names.map((name) => this.shippedBuffer(name))).then(() => undefined);
+  }
+
+  // Resolves when one of the AT_ONCE fetch-and-decode places is free; free() gives it back.
+  async slot() {
+    if (this.busy < AT_ONCE) { this.busy++; return; }
+    await new Promise((r) => this.queue.push(r));
+  }
+
+  free() {
+    const next = this.queue.shift();
+    if (next) next(); else this.busy--;
+  }
+
+  // Decodes not finished yet: a scene waits for them.
+  pending() { return this.waiting; }
+
+  // Inside a tap's handler: browsers start sound only from a gesture.
   unlock() {
-    if (!this.context) {
-      const Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) {
-        this.log(1, 'Sound: this browser has no Web Audio; the game plays silent');
-        return;
-      }
-      this.context = new Context();
-      this.gain = this.context.createGain();
-      this.gain.connect(this.context.destination);
+    if (!this.context) return;
+    if (!this.unlocked) {
+      this.unlocked = true;
       // A silent moment started inside the gesture unlocks older Safari too.
       const b = this.context.createBuffer(1, 1, 22050);
       const s = this.context.createBufferSource();
@@ -48,33 +90,64 @@ export class Sound {
   }
 
   pause() { if (this.context && this.context.state === 'running') this.context.suspend().catch(() => {}); }
-  resume() { if (this.context && this.context.state !== 'running') this.context.resume().catch(() => {}); }
+  resume() { if (this.unlocked && this.context.state !== 'running') this.context.resume().catch(() => {}); }
 
+  // What the clip sounds like now: the parent's recording, else the site's.
   buffer(name) {
-    let b = this.buffers.get(name);
+    if (this.own(name)) {
+      let b = this.owned.get(name);
+      if (!b) {
+        b = this.counted(this.decodeOwn(name));
+        this.owned.set(name, b);
+      }
+      return b;
+    }
+    return this.shippedBuffer(name);
+  }
+
+  shippedBuffer(name) {
+    let b = this.shipped.get(name);
     if (!b) {
-      b = this.decode(name);
-      this.buffers.set(name, b);
+      b = this.counted(this.decodeShipped(name));
+      this.shipped.set(name, b);
     }
     return b;
   }
 
-  // The clip's sound changed (recorded, or back to the shipped voice): decoded anew when next heard.
-  forget(name) { this.buffers.delete(name); }
+  counted(promise) {
+    this.waiting++;
+    return promise.finally(() => { this.waiting--; });
+  }
 
-  async decode(name) {
+  // The clip's recording changed (recorded, or back to the shipped voice): decoded anew now.
+  forget(name) {
+    this.owned.delete(name);
+    if (this.own(name)) this.buffer(name);
+  }
+
+  async decodeOwn(name) {
+    try {
+      const decoded = await this.decodeBytes(this.own(name));
+      this.ownDecoded.add(decoded);
+      return decoded;
+    } catch (e) {
+      this.log(1, `Sound: the recording of ${name} does not decode (${e && e.message ? e.message : e}); the shipped voice plays`);
+      return this.shippedBuffer(name);
+    }
+  }
+
+  async decodeShipped(name) {
     const clip = this.clips[name];
     if (!clip || !this.context) return null;
-    const own = this.own(name);
-    if (own) {
-      try {
-        const decoded = await this.decodeBytes(own);
-        this.stats.own++;
-        return decoded;
-      } catch (e) {
-        this.log(1, `Sound: the recording of ${name} does not decode (${e && e.message ? e.message : e}); the shipped voice plays`);
-      }
+    await this.slot();
+    try {
+      return await this.fetchAndDecode(name, clip);
+    } finally {
+      this.free();
     }
+  }
+
+  async fetchAndDecode(name, clip) {
     for (const format of this.formats) {
       try {
         const answer = await fetch(`${clip.file}.${format}`);
@@ -135,16 +208,14 @@ export class Sound {
     const voice = { source: null, stopped: false };
     this.voices.set(id, voice);
     this.buffer(name).then((buffer) => {
-      if (!buffer || voice.stopped || !this.context) return;
+      if (!buffer || voice.stopped) return;
       const source = this.context.createBufferSource();
       source.buffer = buffer;
       source.connect(this.gain);
-      // A clip decoded late starts where the game's timeline already is.
-      const now = this.context.currentTime;
-      const late = Math.max(0, now - due);
-      if (late >= buffer.duration) return;
-      source.start(Math.max(now, due), late);
+      // From its first sample: a clip still decoding when it was due starts late, whole.
+      source.start(Math.max(this.context.currentTime, due), 0);
       this.stats.started++;
+      if (this.ownDecoded.has(buffer)) this.stats.own++;
       source.onended = () => { if (this.voices.get(id) === voice) this.voices.delete(id); };
       voice.source = source;
     });

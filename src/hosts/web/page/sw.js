@@ -1,11 +1,96 @@
-// The offline copy: every file of the site is kept at the first visit, and every visit
-// after that is served from it, with or without a network. A new build is a new version.
+// The offline copy: every file of one version of the site, kept whole in a cache named after
+// that version, and every visit served from it, with or without a network.
+//
+// A new version (a new sw.js) copies its files from the network, never from the browser's
+// HTTP cache, one by one with retries, into a cache of its own, and counts as installed only
+// when that copy is whole; a failed copy is thrown away and the old one goes on serving.
+// It takes over only when no page is using the old version's files: at once on a first
+// visit, else when the page that is open has loaded everything it will fetch and asks for it
+// (silabeo.js), so one page never gets files of two versions. The old caches go then.
+//
+// Audio: the page names the one format this browser plays (sw.js?audio=ogg); the clips of
+// the other are not kept.
 const VERSION = '__VERSION__';
 const FILES = __FILES__;
 const CACHE = `silabeo-${VERSION}`;
+const AUDIO = new URL(self.location.href).searchParams.get('audio');
+const TRIES = 3;
+const RETRY_MS = [500, 2000];
+
+const isClip = (f) => /^(voices|sounds)\//.test(f);
+const kept = FILES.filter((f) => !AUDIO || !isClip(f) || f.endsWith(`.${AUDIO}`));
+
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Why a copy failed, as the page says it: 'space' (the browser's quota), 'missing' (the site
+// answered that a file is not there), 'network'.
+class CopyFailed extends Error {
+  constructor(reason, file, detail) {
+    super(`${file}: ${detail}`);
+    this.reason = reason;
+    this.file = file;
+  }
+}
+
+async function copyOne(cache, file) {
+  let last = null;
+  for (let i = 0; i < TRIES; i++) {
+    if (i > 0) await pause(RETRY_MS[Math.min(i - 1, RETRY_MS.length - 1)]);
+    let answer;
+    try {
+      answer = await fetch(new Request(file, { cache: 'reload' }));
+    } catch (e) {
+      last = new CopyFailed('network', file, e.message);
+      continue;
+    }
+    // A file the site says it does not have will not come by asking again.
+    if (answer.status === 404 || answer.status === 410) throw new CopyFailed('missing', file, `HTTP ${answer.status}`);
+    if (!answer.ok) {
+      last = new CopyFailed('network', file, `HTTP ${answer.status}`);
+      continue;
+    }
+    try {
+      await cache.put(file, answer);
+      return;
+    } catch (e) {
+      if (e && e.name === 'QuotaExceededError') throw new CopyFailed('space', file, e.message);
+      last = new CopyFailed('network', file, e.message);
+    }
+  }
+  throw last;
+}
+
+async function tellPages(message) {
+  for (const c of await self.clients.matchAll({ includeUncontrolled: true, type: 'window' })) c.postMessage(message);
+}
+
+async function copyAll() {
+  await caches.delete(CACHE);  // what an earlier, broken try of this version left
+  const cache = await caches.open(CACHE);
+  try {
+    // A few at a time: a phone on a slow link is not flooded, and one file's retry waits alone.
+    let next = 0;
+    const worker = async () => { while (next < kept.length) await copyOne(cache, kept[next++]); };
+    await Promise.all([worker(), worker(), worker(), worker()]);
+  } catch (e) {
+    await caches.delete(CACHE);
+    const reason = e instanceof CopyFailed ? e.reason : 'network';
+    await tellPages({ silabeo: 'offline-failed', reason, file: e.file ?? '', detail: String(e.message ?? e) });
+    throw e;
+  }
+  await tellPages({ silabeo: 'offline-ready', version: VERSION });
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(copyAll().then(() => {
+    // No page uses an older version: nothing to wait for.
+    if (!self.registration.active) return self.skipWaiting();
+    return undefined;
+  }));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data && event.data.silabeo === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {
@@ -24,8 +109,8 @@ self.addEventListener('fetch', (event) => {
     const cache = await caches.open(CACHE);
     // The address may carry a query (?test, ?seed): the page is the same file.
     const key = request.mode === 'navigate' ? './' : request;
-    const kept = await cache.match(key, { ignoreSearch: true });
-    if (kept) return kept;
+    const found = await cache.match(key, { ignoreSearch: true });
+    if (found) return found;
     return fetch(request);
   })());
 });
