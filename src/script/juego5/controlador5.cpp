@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "script/Altavoz.h"
 #include "script/Kit.h"
+#include "script/juego4/PalabrasFamilia.h"
 #include "script/juego4/arrastrar1.h"
 
 namespace silabeo {
@@ -51,9 +52,17 @@ void controlador5::obtengoElementos() {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     GameObject* palabra = elementos[i].get();
     if (palabra == nullptr || text::toUpper(palabra->name()).find(s) == std::string::npos) continue;
-    for (GameObject* hijo : palabra->children())
-      if (hijo->label() && text::toUpper(Kit::sacarAcentos(hijo->label()->text)) == s)
+    // A word whose syllable is written like the card but sounds otherwise (the tap r of
+    // LO-RO for the strong RO the card says) is no word for that card.
+    const PalabraFamilia* registro = PalabrasFamilia::busca(palabra->name());
+    std::size_t k = 0;
+    for (GameObject* hijo : palabra->children()) {
+      if (hijo->label() == nullptr) continue;
+      bool suena = registro == nullptr || registro->suenaComo(k, s.empty() ? ' ' : s[0]);
+      if (text::toUpper(Kit::sacarAcentos(hijo->label()->text)) == s && suena)
         elementosNum.push_back(static_cast<int>(i));
+      ++k;
+    }
   }
 }
 
