@@ -150,10 +150,8 @@ void selector(App& app, GameObject& camSelector, GameObject& camMuestra) {
 }  // namespace
 
 void registerJuego4Templates(App& app) {
-  for (std::size_t i = 0; i < PalabrasFamilia::kConPresentacion; ++i) {
-    const PalabraFamilia& p = PalabrasFamilia::todas()[i];
+  for (const PalabraFamilia& p : PalabrasFamilia::muestra())
     app.registerTemplate(p.nombre, [&p](App& a) -> GameObject& { return plantilla(a, p); });
-  }
 }
 
 void buildJuego4Scene(App& app) {
