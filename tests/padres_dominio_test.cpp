@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "script/padres/Dominio.h"
+#include "script/padres/EligePalabras.h"
 #include "script/padres/SilabasDePalabra.h"
 
 using namespace silabeo;
@@ -103,6 +104,51 @@ TEST(Dominio, TheWordsOfTheGamesSplitAsTheirListDoes) {
   EXPECT_EQ(SilabasDePalabra::de("PEZ"), (std::vector<std::string>{"Pez"}));
   EXPECT_EQ(SilabasDePalabra::de("DELFÍN"), (std::vector<std::string>{"Del", "fín"}));
   EXPECT_TRUE(SilabasDePalabra::de("NADA").empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<EligePalabras::Candidata> pocas() {
+  return {{"SOL", {"Sol"}}, {"PAN", {"Pan"}}, {"SAPO", {"Sa", "po"}}, {"PATO", {"Pa", "to"}}, {"TOMATE", {"To", "ma", "te"}}};
+}
+
+TEST(EligePalabras, EachPlaceOfFiveDrawsFromItsOwnGroup) {
+  EligePalabras elige(pocas());
+  Dominio d;
+  for (int i = 0; i < 3; ++i) {
+    d.palabra("SOL", {"Sol"}, true, kHoy - 10);  // known long ago: due for review
+    d.palabra("PAN", {"Pan"}, true, kHoy);       // known today: not due
+  }
+  EXPECT_EQ(elige.frontera(d), (std::vector<std::string>{"SA", "PO", "PA", "TO"}));
+  Random azar(3);
+  for (int vez = 0; vez < 20; ++vez) {
+    for (int turno : {0, 1, 3}) {
+      const auto& c = elige.palabras()[elige.elige(d, kHoy, turno, {}, azar)];
+      EXPECT_TRUE(c.palabra == "SAPO" || c.palabra == "PATO") << "turn " << turno << " drew " << c.palabra;
+    }
+    const auto& sabida = elige.palabras()[elige.elige(d, kHoy, 2, {}, azar)];
+    EXPECT_TRUE(sabida.palabra == "SOL" || sabida.palabra == "PAN") << sabida.palabra;
+    EXPECT_EQ(elige.palabras()[elige.elige(d, kHoy, 4, {}, azar)].palabra, "SOL") << "the one due for review";
+  }
+}
+
+TEST(EligePalabras, AFrontierWordMayComeBackButNotTwiceInARowAndEveryDrawFindsAWord) {
+  EligePalabras elige(pocas());
+  Dominio nada;
+  Random azar(5);
+  // Nothing known: the frontier words with the fewest unknown syllables are the one-syllable ones.
+  std::vector<std::size_t> hechas;
+  for (int turno = 0; turno < 10; ++turno) {
+    std::size_t i = elige.elige(nada, kHoy, turno, hechas, azar);
+    ASSERT_LT(i, elige.palabras().size());
+    if (!hechas.empty()) {
+      EXPECT_NE(i, hechas.back()) << "turn " << turno;
+    }
+    hechas.push_back(i);
+  }
+  EXPECT_EQ(EligePalabras({}).elige(nada, kHoy, 0, {}, azar), 0u) << "an empty list gives no index past it";
 }
 
 }  // namespace

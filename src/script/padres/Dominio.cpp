@@ -53,11 +53,18 @@ void Dominio::palabra(const std::string& palabra, const std::vector<std::string>
   bool todasSabidas = std::all_of(silabas.begin(), silabas.end(), [&](const std::string& s) {
     return sabida(kSilaba, s);
   });
+  // The weakest of the syllables not yet known is the likeliest fault: a syllable two answers
+  // on its way keeps them when a fresh one beside it was missed.
+  int masDebil = kSabida;
+  for (const std::string& s : silabas) {
+    const MasteryRecord* f = fila(kSilaba, s);
+    masDebil = std::min(masDebil, f == nullptr ? 0 : f->box);
+  }
   for (const std::string& s : silabas) {
     MasteryRecord& f = de(kSilaba, s);
     if (todasSabidas)
       mueve(f, f.box - 1, dia);
-    else if (f.box < kSabida)
+    else if (f.box <= masDebil)
       mueve(f, 0, dia);
   }
 }

@@ -34,8 +34,8 @@ class Dominio {
   explicit Dominio(const std::vector<MasteryRecord>& filas);
 
   // A word answered: the word moves and so do its syllables. Right at the first try lifts each
-  // syllable one box. A miss sends the word back to box 0 and blames the syllables not yet
-  // known; when all were known, the fault is in one of them and each drops one box, so that
+  // syllable one box. A miss sends the word back to box 0 and blames the weakest of the
+  // syllables not yet known (those in the lowest box) back to box 0; when all were known, the fault is in one of them and each drops one box, so that
   // it comes back soon.
   void palabra(const std::string& palabra, const std::vector<std::string>& silabas, bool aLaPrimera,
                std::int64_t dia);
