@@ -3,6 +3,7 @@
 #include "platform/calendar.h"
 #include "platform/text.h"
 #include "script/padres/Dominio.h"
+#include "script/padres/Ninos.h"
 #include "script/padres/SilabasDePalabra.h"
 
 namespace silabeo {
@@ -21,11 +22,8 @@ std::string celda(const std::string& s) {
 }  // namespace
 
 std::optional<ChildId> Historial::nino(App& app) {
-  ChildRecords* registro = app.host().childRecords();
-  if (registro == nullptr) return std::nullopt;
-  auto ninos = registro->children();
-  if (ninos.empty()) return std::nullopt;
-  return ninos.front().id;
+  auto n = Ninos::actual(app);
+  return n ? std::optional<ChildId>(n->id) : std::nullopt;
 }
 
 void Historial::importa(App& app, ChildRecords& registro) {

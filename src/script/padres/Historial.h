@@ -32,7 +32,7 @@ class Historial {
   // One row per game, for a spreadsheet.
   static std::string csv(const std::vector<Partida>& partidas);
 
-  // The child playing now: the first child until profiles choose another. nullopt: no records.
+  // The child playing now (Ninos::actual). nullopt: the host keeps no records.
   static std::optional<ChildId> nino(App& app);
 
  private:
