@@ -166,9 +166,15 @@ TEST_F(PasoAPaso, StartingDuringThePresentationSilencesItAndBuildsTheFirstTurn) 
   EXPECT_TRUE(pictures().empty()) << "the turn's clean-up removes the presentation's picture";
   EXPECT_NE(word(), nullptr);
   EXPECT_TRUE(d->get("camaraEjercicio").camera()->on);
-  std::size_t heard = d->host.sounds.size();
+  // Only the turn's own word may still be heard: it is said once the instruction is over.
+  std::string palabra = word()->name();
+  auto ajenos = [&] {
+    return std::count_if(d->host.sounds.begin(), d->host.sounds.end(),
+                         [&](const HeadlessHost::Sound& s) { return s.source != palabra; });
+  };
+  auto heard = ajenos();
   d->advance(t0 + kFin + 1 - d->time());
-  EXPECT_EQ(d->host.sounds.size(), heard) << "the presentation is over";
+  EXPECT_EQ(ajenos(), heard) << "the presentation is over";
   EXPECT_TRUE(pictures().empty());
 }
 

@@ -1,6 +1,9 @@
 #include "script/juego5/controlador5.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
+#include "script/Altavoz.h"
 #include "script/Kit.h"
 #include "script/juego4/PalabrasFamilia.h"
 #include "script/juego4/arrastrar1.h"
@@ -19,7 +22,10 @@ const std::string kYaPuesta = "la";
 void controlador5::update() { Kit::reloj(timer.get(), comen, app().deltaTime()); }
 
 void controlador5::cargaEle() {
-  if (intruccion.valid()) app().audio().playClipAtPoint(intruccion);
+  if (intruccion.valid()) {
+    app().audio().playClipAtPoint(intruccion);
+    instruccionHasta_ = app().time() + intruccion.length;
+  }
   cargaElemnetos();
 }
 
@@ -98,6 +104,12 @@ void controlador5::iniciar() {
   app().log().info(silaba + "-" + std::to_string(n));
   muestraPalabra(n);
   rellenoOpciones(silaba);
+  cancelInvoke("diPalabra");
+  invoke("diPalabra", std::max(0.0f, instruccionHasta_ - app().time()), [this] { diPalabra(); });
+}
+
+void controlador5::diPalabra() {
+  if (propInstances) Altavoz::dice(*propInstances);
 }
 
 void controlador5::muestraPalabra(int n) {
