@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "script/AdultGate.h"
 #include "script/LoadingScreen.h"
+#include "script/padres/MapaSilabas.h"
 #include "script/padres/PanelPadres.h"
 #include "script/padres/PanelVoces.h"
 
@@ -17,8 +18,12 @@ void touchPadres::tappedHandler(const Gesture&, const GestureEvent&) {
     app().loadScene("padres");
     return;
   }
-  if (nombre == "voces" || nombre == "volverPadres") {
-    if (!app().isLoading()) app().loadScene(nombre == "voces" ? "voces" : "padres");
+  if (nombre == "voces" || nombre == "mapa" || nombre == "volverPadres") {
+    if (!app().isLoading()) app().loadScene(nombre == "volverPadres" ? "padres" : nombre);
+    return;
+  }
+  if (nombre == "palabras") {
+    if (MapaSilabas* mapa = app().findComponent<MapaSilabas>("MapaSilabas")) mapa->cambiaPalabras();
     return;
   }
   if (PanelVoces* voces = app().findComponent<PanelVoces>("PanelVoces")) {
@@ -36,7 +41,11 @@ void touchPadres::tappedHandler(const Gesture&, const GestureEvent&) {
     } else if (nombre == "descartar") {
       voces->descarta();
     } else if (nombre == "restaurar") {
+      voces->pideRestaurar();
+    } else if (nombre == "restaurarSi") {
       voces->restaura();
+    } else if (nombre == "restaurarNo") {
+      voces->noRestaura();
     }
     return;
   }
