@@ -3,7 +3,11 @@
 //   module: silabeo_web.wasm + silabeo_web.js, before compression (and gzipped)
 //   site:   every file of build-web/site
 //   first frame: ms from navigation to the first screen drawn, on a warm cache (second visit)
-//   frame time: median ms of the engine's frame plus drawing it, every frame drawn, at 1280x720
+//   frame time: median ms of the engine's frame plus drawing it, every frame drawn, at 1280x720,
+//               and in every game at 4:3 on an iPad's 1024x768 at a pixel ratio of 2 (with p95)
+//   idle main thread: the share of wall time the page's main thread is busy (CDP's
+//               Performance.getMetrics TaskDuration) over five seconds on the first screen and
+//               on the menu at rest
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -69,6 +73,18 @@ const measure = async (flushed) => {
   times.items = items;
   return times;
 };
+// The main thread's busy share over `seconds` of wall time, with nothing touched.
+const busy = async (seconds) => {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const t0 = Date.now(), b0 = await task();
+  await new Promise((r) => setTimeout(r, seconds * 1000));
+  const share = (await task() - b0) / ((Date.now() - t0) / 1000);
+  await cdp.detach();
+  return share;
+};
+const idleMenu = await busy(5);
 const menu = await measure(false), menuFlushed = await measure(true);
 await fingers.tap((await steady(page, named('locas'))).at);
 await untilLine(page, / scene juego3$/);
@@ -76,6 +92,30 @@ await fingers.tap((await steady(page, named('comenzar'))).at);
 await steady(page, named('ok', 'Numeros'));
 const gameDrawn = await drawnOf120();
 const game = await measure(false), gameFlushed = await measure(true);
+await page.reload();
+await ready();
+const idleFirst = await busy(5);
+
+// Every game at 4:3, an iPad's 1024x768 at a pixel ratio of 2, drawn to pixels.
+const ipad = { width: 1024, height: 768 };
+const ipadContext = await browser.newContext({ viewport: ipad, hasTouch: true, deviceScaleFactor: 2 });
+const ipadPage = await ipadContext.newPage();
+const games = [['cuenta', 'juego1'], ['intruso', 'juego2'], ['locas', 'juego3'], ['pasoApaso', 'juego4']];
+const at43 = [];
+for (const [button, scene] of games) {
+  await ipadPage.goto(`${site.url}?test&seed=1`);
+  await ipadPage.waitForFunction(() => window.silabeoTest?.ready && window.silabeoTest.allIn());
+  const f = await Fingers.on(ipadPage);
+  await f.tap({ x: ipad.width / 2, y: ipad.height / 2 });
+  await untilLine(ipadPage, / scene menu$/);
+  await steady(ipadPage, named('pasoApaso'));
+  await f.tap((await steady(ipadPage, named(button))).at);
+  await untilLine(ipadPage, new RegExp(` scene ${scene}$`));
+  // The game at rest with its start button (game 4: its family picker).
+  await new Promise((r) => setTimeout(r, 1500));
+  const times = await ipadPage.evaluate((n) => window.silabeoTest.measure(n, true), frames / 2);
+  at43.push([button, times]);
+}
 await browser.close();
 await site.close();
 
@@ -93,6 +133,10 @@ const rows = [
     `${t.items} items; p95 ${quantile(f, 0.95).toFixed(2)}, mean ${f.mean.toFixed(2)} ms drawn to pixels; ` +
     `without waiting for the pixels median ${median(t).toFixed(2)}, mean ${t.mean.toFixed(2)} ms`,
     median(f) < 4]),
+  ...at43.map(([name, t]) => [`frame, ${name} 1024x768 @2`, `${median(t).toFixed(2)} ms`,
+    `p95 ${quantile(t, 0.95).toFixed(2)} ms, drawn to pixels`, median(t) <= 4]),
+  ['idle main thread', `${(idleMenu * 100).toFixed(2)} %`, `menu at rest; first screen ${(idleFirst * 100).toFixed(2)} %`,
+    idleMenu <= 0.01],
 ];
 for (const [what, figure, more, ok] of rows) console.log(`${ok ? 'within' : 'OVER  '}  ${what.padEnd(32)} ${figure.padEnd(10)} ${more}`);
 if (check && rows.some((r) => !r[3])) process.exit(1);

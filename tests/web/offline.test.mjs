@@ -86,7 +86,8 @@ test('a new version of the site is in use from the second reload after it is dep
   await ready(page);
   assert.deepEqual(await inUse(page), { screen: 'A', picture: 'A' });
   await allIn(page);
-  await until(page, async () => (await cacheNames(page)).join() === `silabeo-${versionOf(b)}`);
+  await until(page, async () => !(await workerState(page)).installing &&
+    (await cacheNames(page)).includes(`silabeo-${versionOf(b)}`) && !(await workerState(page)).waiting);
   // Every file of B came from the site itself, not from the browser's HTTP cache.
   const asked = new Set(site.requests.slice(before));
   const files = JSON.parse(readFileSync(path.join(b, 'sw.js'), 'utf8').match(/const FILES = (\[[^\]]*\])/)[1])
@@ -97,6 +98,8 @@ test('a new version of the site is in use from the second reload after it is dep
   await page.reload();
   await ready(page);
   assert.deepEqual(await inUse(page), { screen: 'B', picture: 'B' });
+  // A's page is gone: so is its copy.
+  await until(page, async () => (await cacheNames(page)).join() === `silabeo-${versionOf(b)}`);
   const fingers = await Fingers.on(page);
   await fingers.tap({ x: size.width / 2, y: size.height / 2 });
   await untilLine(page, / scene menu$/);

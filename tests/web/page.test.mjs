@@ -289,7 +289,8 @@ test('a picture or clip the site lacks is drawn as a placeholder or stays silent
   await untilLine(page, / scene juego3$/);
   await fingers.tap((await steady(page, named('comenzar'))).at);
   await steady(page, named('ok', 'Numeros'));
-  await page.waitForFunction(() => window.silabeoTest.sound().failed > 0);
+  // A scene's clips are fetched as it loads: the missing one is found out then.
+  await untilLine(page, /^page error Sound: the clip pregunta_locas cannot be played$/);
   const lines = await page.evaluate(() => window.silabeoTest.lines);
   assert.ok(lines.some((l) => l === 'page error Screen: the picture boton_sonido cannot be loaded'), lines.join('\n'));
   assert.ok(lines.some((l) => l === 'page error Sound: the clip pregunta_locas cannot be played'), lines.join('\n'));

@@ -18,8 +18,9 @@ void silabeo_page_text(const char* text, float x, float y, float w, float h, flo
 void silabeo_page_frame_end();
 // Pictures still loading; 0 once every picture has loaded or failed.
 int silabeo_page_pictures_pending();
-// Clips still being fetched and decoded; 0 once every one can start at its first sample.
-int silabeo_page_clips_pending();
+// The scene's clips still being fetched and decoded; 0 once every one can start at its first
+// sample. Asked while the scene loads; the clips asked for after a 0 are the scene's own.
+int silabeo_page_clips_pending(const char* scene);
 
 // Seconds from the clip manifest, or a negative number for a clip that is not there.
 float silabeo_page_clip_length(const char* clip);

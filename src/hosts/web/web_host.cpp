@@ -94,11 +94,11 @@ void WebHost::startVoice(const VoiceStart& voice) {
 
 void WebHost::stopVoice(VoiceId id) { silabeo_page_voice_stop(id); }
 
-// The pictures and clips are fetched (and the clips decoded) while the first screen waits
-// for a tap; a scene shows once every one has arrived (or failed), never half drawn, and
-// every clip it starts is heard from its first sample.
-bool WebHost::sceneAssetsReady(const std::string&) {
-  return silabeo_page_pictures_pending() == 0 && silabeo_page_clips_pending() == 0;
+// The pictures are fetched while the first screen waits for a tap, a scene's clips (and
+// decoded) while it loads; a scene shows once every one has arrived (or failed), never half
+// drawn, and every clip it starts is heard from its first sample.
+bool WebHost::sceneAssetsReady(const std::string& scene) {
+  return silabeo_page_pictures_pending() == 0 && silabeo_page_clips_pending(scene.c_str()) == 0;
 }
 
 void WebHost::sceneLoaded(const std::string& scene) { note("scene", scene); }

@@ -78,6 +78,13 @@ EMSCRIPTEN_KEEPALIVE int silabeo_frame(float dt) {
 
 EMSCRIPTEN_KEEPALIVE void silabeo_redraw() { run().host.redraw(); }
 
+// 1 while a scene load waits for its pictures and clips (the page shows its own loading
+// picture until the first scene is in).
+EMSCRIPTEN_KEEPALIVE int silabeo_loading() {
+  Run& r = run();
+  return r.app && r.app->isLoading() ? 1 : 0;
+}
+
 // The run's clock in seconds (tests: it stands still while the page is hidden).
 EMSCRIPTEN_KEEPALIVE double silabeo_time() {
   Run& r = run();

@@ -31,7 +31,7 @@ mergeInto(LibraryManager.library, {
   },
   silabeo_page_frame_end: function () { Module.page.frameEnd(); },
   silabeo_page_pictures_pending: function () { return Module.page.picturesPending(); },
-  silabeo_page_clips_pending: function () { return Module.page.clipsPending(); },
+  silabeo_page_clips_pending: function (scene) { return Module.page.clipsPending(UTF8ToString(scene)); },
   silabeo_page_clip_length: function (clip) { return Module.page.clipLength(UTF8ToString(clip)); },
   silabeo_page_voice_start: function (id, clip, delay) { Module.page.voiceStart(id, UTF8ToString(clip), delay); },
   silabeo_page_voice_stop: function (id) { Module.page.voiceStop(id); },

@@ -79,6 +79,8 @@ export class Screen {
     }
     ctx.fillStyle = rgb(r, g, b);
     ctx.fillRect(bx, by, bw, bh);
+    this.boxWidth = bw;
+    this.boxHeight = bh;
     ctx.save();
     ctx.beginPath();
     ctx.rect(bx, by, bw, bh);
@@ -104,6 +106,16 @@ export class Screen {
       // Loud on purpose, as on the desktop: a missing picture must be noticed.
       ctx.fillStyle = 'rgba(255, 64, 178, 0.85)';
       ctx.fillRect(x, y, w, h);
+    } else if (w > this.boxWidth + 1 || h > this.boxHeight + 1) {
+      // Larger than the game's box (a background at 4:3): only the part that shows is
+      // rasterised, once, at the canvas's own pixels, and copied with no scaling.
+      const vx = Math.max(0, Math.round(x)), vy = Math.max(0, Math.round(y));
+      const vw = Math.min(this.boxWidth, Math.round(x + w)) - vx, vh = Math.min(this.boxHeight, Math.round(y + h)) - vy;
+      if (vw > 0 && vh > 0) {
+        const raster = this.raster(name, p.image, vw, vh, r, g, b,
+          { x: Math.round(x) - vx, y: Math.round(y) - vy, w: Math.round(w), h: Math.round(h) });
+        ctx.drawImage(raster, vx, vy);
+      }
     } else {
       // Never rasterised beyond the screen's size: a picture grown past it is stretched.
       const pw = Math.min(Math.max(1, Math.round(w)), this.canvas.width);
@@ -116,24 +128,27 @@ export class Screen {
     ctx.globalAlpha = 1;
   }
 
-  raster(name, image, w, h, r, g, b) {
+  // The picture at w x h pixels; `part`: the picture drawn at part.w x part.h from part.x,
+  // part.y, of which the w x h window at 0, 0 is kept.
+  raster(name, image, w, h, r, g, b, part = null) {
     const plain = r >= 0.999 && g >= 0.999 && b >= 0.999;
     const tint = plain ? '' : rgb(r, g, b);
-    const key = `${name}|${w}|${h}|${tint}`;
+    const at = part ?? { x: 0, y: 0, w, h };
+    const key = `${name}|${w}|${h}|${tint}${part ? `|${at.x}|${at.y}|${at.w}|${at.h}` : ''}`;
     let entry = this.rasters.get(key);
     if (!entry) {
       const c = document.createElement('canvas');
       c.width = w;
       c.height = h;
       const x = c.getContext('2d');
-      x.drawImage(image, 0, 0, w, h);
+      x.drawImage(image, at.x, at.y, at.w, at.h);
       if (!plain) {
         // The desktop multiplies the picture's colours by the tint and keeps its shape.
         x.globalCompositeOperation = 'multiply';
         x.fillStyle = tint;
         x.fillRect(0, 0, w, h);
         x.globalCompositeOperation = 'destination-in';
-        x.drawImage(image, 0, 0, w, h);
+        x.drawImage(image, at.x, at.y, at.w, at.h);
       }
       entry = { canvas: c, used: this.frame, bytes: w * h * 4 };
       this.rasters.set(key, entry);
@@ -188,13 +203,21 @@ export class Screen {
   // The first screen: the sky and one big start button; a tap on it starts the game
   // (and, as browsers require, the sound). `problem`: a line for the grown-up under it (the
   // game could not be kept for offline play). True once drawn with the button's picture.
-  drawTapToPlay(problem = '') {
+  // `progress` (0 to 1, or null): the tap is given and the game is arriving; a bar shows how far.
+  drawTapToPlay(problem = '', progress = null) {
     const ctx = this.ctx, W = this.canvas.width, H = this.canvas.height;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = rgb(0.93, 0.96, 1.0);
     ctx.fillRect(0, 0, W, H);
     const side = Math.round(Math.min(W, H) * 0.36);
     if (problem) this.drawNotice(problem, W, H, H / 2 + side / 2);
+    if (progress !== null) {
+      const bw = side * 1.4, bh = Math.max(6, side * 0.06), x = (W - bw) / 2, y = (H + side) / 2 + bh * 2;
+      ctx.fillStyle = rgb(0.8, 0.86, 0.93);
+      ctx.fillRect(x, y, bw, bh);
+      ctx.fillStyle = '#3aa655';
+      ctx.fillRect(x, y, bw * Math.min(Math.max(progress, 0), 1), bh);
+    }
     const p = this.picture('boton_comenzar');
     if (p.state === 'ready') {
       ctx.drawImage(this.raster('boton_comenzar', p.image, side, side, 1, 1, 1), Math.round((W - side) / 2),
@@ -216,11 +239,57 @@ export class Screen {
   }
 }
 
+// Held upright: a device on the sky, turning to lie on its side, and the words for a grown-up.
+Screen.prototype.drawTurnDevice = function drawTurnDevice() {
+  const ctx = this.ctx, W = this.canvas.width, H = this.canvas.height;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalAlpha = 1;
+  ctx.fillStyle = rgb(0.93, 0.96, 1.0);
+  ctx.fillRect(0, 0, W, H);
+  const unit = Math.min(W, H * 0.6) / 10;
+  const cx = W / 2, cy = H * 0.4;
+  const device = (w, h, colour) => {
+    ctx.fillStyle = colour;
+    ctx.beginPath();
+    ctx.roundRect(-w / 2, -h / 2, w, h, unit * 0.6);
+    ctx.fill();
+    ctx.fillStyle = '#ffffff';
+    ctx.fillRect(-w / 2 + unit * 0.4, -h / 2 + unit * 0.4, w - unit * 0.8, h - unit * 0.8);
+  };
+  // Upright, faint; then on its side, as it should be held.
+  ctx.save();
+  ctx.translate(cx, cy);
+  ctx.globalAlpha = 0.35;
+  device(unit * 3.2, unit * 5.6, '#1d5f8a');
+  ctx.globalAlpha = 1;
+  device(unit * 5.6, unit * 3.2, '#1d5f8a');
+  ctx.fillStyle = '#3aa655';
+  ctx.beginPath();
+  ctx.arc(0, 0, unit * 0.9, 0, Math.PI * 2);
+  ctx.fill();
+  // A curved arrow round it: turn.
+  ctx.strokeStyle = '#e8504a';
+  ctx.lineWidth = unit * 0.45;
+  ctx.lineCap = 'round';
+  ctx.beginPath();
+  ctx.arc(0, 0, unit * 3.6, -Math.PI * 0.85, -Math.PI * 0.25);
+  ctx.stroke();
+  const tip = -Math.PI * 0.25, r = unit * 3.6;
+  ctx.fillStyle = '#e8504a';
+  ctx.beginPath();
+  ctx.moveTo(Math.cos(tip) * r + unit * 0.9, Math.sin(tip) * r - unit * 0.2);
+  ctx.lineTo(Math.cos(tip) * r - unit * 0.5, Math.sin(tip) * r - unit * 0.9);
+  ctx.lineTo(Math.cos(tip) * r - unit * 0.1, Math.sin(tip) * r + unit * 0.8);
+  ctx.fill();
+  ctx.restore();
+  this.drawNotice('Gira el dispositivo para jugar', W, H, cy + unit * 3.5, 1.6);
+};
+
 // Text in lines that fit the width, centred between `top` and the bottom of the screen.
-Screen.prototype.drawNotice = function drawNotice(text, W, H, top) {
+Screen.prototype.drawNotice = function drawNotice(text, W, H, top, larger = 1) {
   const ctx = this.ctx;
   const ratio = window.devicePixelRatio || 1;
-  const size = Math.round(Math.max(14 * ratio, Math.min(W, H) * 0.032));
+  const size = Math.round(Math.max(14 * ratio, Math.min(W, H) * 0.032) * larger);
   ctx.font = `${size}px Andika, sans-serif`;
   ctx.textAlign = 'center';
   ctx.textBaseline = 'middle';

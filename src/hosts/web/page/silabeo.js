@@ -65,12 +65,17 @@ const ownVoices = new OwnVoices({
 let offlineProblem = '';
 
 function redraw() {
+  if (upright) {
+    screen.drawTurnDevice();
+    return;
+  }
   if (!started) {
     if (screen.drawTapToPlay(offlineProblem) && testing && window.silabeoTest.firstScreenAt === null)
       window.silabeoTest.firstScreenAt = performance.now();
     return;
   }
   game._silabeo_redraw();
+  wake();
 }
 
 // What the module calls (page_calls.h).
@@ -83,8 +88,8 @@ const page = {
     if (testing && window.silabeoTest.gameFrameAt === null) window.silabeoTest.gameFrameAt = performance.now();
   },
   picturesPending: () => screen.picturesPending(),
-  clipsPending: () => sound.pending(),
-  clipLength: (name) => sound.length(name),
+  clipsPending: (scene) => sound.pending(scene),
+  clipLength: (name) => { sound.want(name); return sound.length(name); },
   voiceStart: (id, clip, delay) => sound.start(id, clip, delay),
   voiceStop: (id) => sound.stop(id),
   storage,
@@ -127,6 +132,30 @@ function answer(request, r) {
     [request, r.ok ? 1 : 0, r.status, r.error, body]);
 }
 
+// ---- held upright ----
+// Every screen is laid out for a screen held sideways (16:9 down to 4:3): upright, a phone
+// would give the game a third of its glass and buttons too small for a finger. So the page
+// shows a picture asking to turn the device, and the game waits meanwhile, as while the page
+// is hidden (a finger on a card lets go of it).
+const touchScreen = navigator.maxTouchPoints > 0;
+let upright = false;
+function checkUpright() {
+  const now = touchScreen && window.innerHeight > window.innerWidth;
+  if (now === upright) return;
+  upright = now;
+  if (upright) {
+    stop();
+    sound.pause();
+    fit();
+    redraw();
+  } else {
+    fit();
+    redraw();
+    sound.resume();
+    play();
+  }
+}
+
 function fit() {
   if (screen.fit() && game) game._silabeo_resize(canvas.width, canvas.height);
 }
@@ -155,6 +184,9 @@ function start() {
 // screen again, as if the app had been closed; a tap there starts the game anew.
 function ended() {
   running = false;
+  if (resting !== null) clearTimeout(resting);
+  resting = null;
+  firstScene = true;
   started = false;
   down.clear();
   sound.stopAll();
@@ -164,24 +196,79 @@ function ended() {
   canvas.addEventListener('pointerup', firstTap);
 }
 
-// ---- the loop: one frame per animation frame, none while the page is hidden ----
-let running = false, last = null;
+// ---- the loop: one frame per animation frame while the screen moves, sounds or is touched ----
+// At rest (nothing new drawn for a while, no sound, no finger down) the page asks for no
+// animation frames: a few times a second it lets the game's time go on, in the game's own
+// steps, so its timers come due; anything drawn, a sound or a finger wakes the frames again.
+const REST_AFTER = 30;   // animation frames with nothing new before the page rests
+const REST_MS = 250;     // how often a resting page plays the time that went by
+const MOST_CATCH_UP = 1;  // seconds played at once after a stall (a sleeping device)
+let running = false, last = null, still = 0, resting = null;
+const busy = () => down.size > 0 || sound.playing();
+// Plays the time since `last` in steps the game takes; false when the game closed.
+function catchUp() {
+  const now = performance.now();
+  let left = last === null ? 0 : Math.min((now - last) / 1000, MOST_CATCH_UP);
+  last = now;
+  do {
+    const step = Math.min(left, 0.1);
+    left -= step;
+    if (game._silabeo_frame(step)) { ended(); return false; }
+  } while (left > 0);
+  return true;
+}
+// Until the run's first scene is in, the first screen stays with how much has arrived.
+let firstScene = true;
+function showLoading() {
+  if (!firstScene) return;
+  if (game._silabeo_loading()) {
+    screen.drawTapToPlay(offlineProblem, arrived());
+  } else {
+    firstScene = false;
+    game._silabeo_redraw();
+  }
+}
 function tick(now) {
-  if (!running) return;
+  if (!running || resting !== null) return;
   const dt = last === null ? 0 : (now - last) / 1000;
   last = now;
   fit();
-  if (game._silabeo_frame(dt)) ended();
+  const drawn = screen.frame;
+  if (game._silabeo_frame(dt)) { ended(); return; }
+  showLoading();
+  still = screen.frame !== drawn || busy() ? 0 : still + 1;
+  if (still >= REST_AFTER) resting = setTimeout(restTick, REST_MS);
   else requestAnimationFrame(tick);
 }
+function restTick() {
+  resting = null;
+  if (!running) return;
+  fit();
+  const drawn = screen.frame;
+  if (!catchUp()) return;
+  showLoading();
+  if (screen.frame !== drawn || busy()) { still = 0; requestAnimationFrame(tick); } else resting = setTimeout(restTick, REST_MS);
+}
+// Input, a picture that arrived, a new size: frames again, from where the game's time is.
+function wake() {
+  if (!running || resting === null) return;
+  clearTimeout(resting);
+  resting = null;
+  still = 0;
+  if (catchUp()) requestAnimationFrame(tick);
+}
 function play() {
-  if (running || !started || document.hidden) return;
+  if (running || !started || document.hidden || upright) return;
   running = true;
   last = null;  // the time away is not played: the game goes on where it stopped
+  still = 0;
   requestAnimationFrame(tick);
 }
 function stop() {
   running = false;
+  if (resting !== null) clearTimeout(resting);
+  resting = null;
+  down.clear();  // the game lets go of every finger
   if (started) game._silabeo_pointers_cancel();
 }
 document.addEventListener('visibilitychange', () => {
@@ -200,7 +287,8 @@ function pointer(kind, e) {
 function wirePointers() {
   canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
-    if (!started) return;
+    if (!started || upright) return;
+    wake();
     sound.unlock();
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable: followed anyway */ }
     down.add(e.pointerId);
@@ -227,6 +315,7 @@ document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: fal
 let tapped = false;
 function firstTap(e) {
   e.preventDefault();
+  if (upright) return;
   sound.unlock();
   if (e.type === 'pointerup') {
     canvas.removeEventListener('pointerdown', firstTap);
@@ -236,6 +325,12 @@ function firstTap(e) {
   }
 }
 let ready = false;  // the module, the recordings and the font are in
+let clipsWanted = 0, picturesWanted = 0;
+// The share of the pictures and clips that have arrived, 0 to 1.
+function arrived() {
+  const wanted = clipsWanted + picturesWanted;
+  return wanted === 0 ? 0 : 1 - (sound.waitingFor(sound.learnt.first) + screen.picturesPending()) / wanted;
+}
 
 // ---- the offline copy (sw.js) ----
 // What the worker could not keep, said on the first screen in the family's words.
@@ -261,12 +356,17 @@ function offlineNews(event) {
 // and then takes over, so that this page never mixes two versions and the next visit gets
 // the new one.
 let allIn = false;
+let settle = null;
+const everythingIn = new Promise((r) => { settle = r; });
 function offerTakeOver(registration) {
   if (allIn && registration.waiting) registration.waiting.postMessage({ silabeo: 'take-over' });
 }
 async function keepOffline() {
   if (!('serviceWorker' in navigator) || window.location.protocol === 'file:') return null;
   navigator.serviceWorker.addEventListener('message', offlineNews);
+  // A first visit copies the site only after the page has what it needs: on a slow link
+  // the copy would otherwise take the bandwidth the game is waiting for.
+  if (!navigator.serviceWorker.controller) await everythingIn;
   try {
     const registration = await navigator.serviceWorker.register(`sw.js?audio=${formats[0]}`, { updateViaCache: 'none' });
     registration.addEventListener('updatefound', () => {
@@ -298,6 +398,9 @@ async function boot() {
       microphone: () => microphone.permission,
       drawnItems: () => screen.lastItems,
       drawnFrames: () => screen.frame,
+      // 'rest' while the page asks for no animation frames, else 'frames' (or 'stopped').
+      upright: () => upright,
+      loop: () => (!running ? 'stopped' : resting !== null ? 'rest' : 'frames'),
       // Frame times in ms, each frame drawn whether or not it changed; flushed: the canvas
       // is made to finish its drawing inside the measured time.
       measure: (frames, flushed) => {
@@ -319,7 +422,12 @@ async function boot() {
   redraw();
   canvas.addEventListener('pointerdown', firstTap);
   canvas.addEventListener('pointerup', firstTap);
-  window.addEventListener('resize', () => { fit(); if (!started) redraw(); });
+  window.addEventListener('resize', () => {
+    checkUpright();
+    fit();
+    if (!started || upright) redraw(); else wake();
+  });
+  checkUpright();
 
   // The site's list, the module and the font first; the pictures after them, while the
   // first screen waits for its tap (the menu shows once they are all in).
@@ -338,9 +446,11 @@ async function boot() {
   game = await loading;
   await recorded;
   for (const [clip, wav] of [...ownVoices.takes]) if (!tellGame(clip, wav)) ownVoices.drop(clip);
-  // Every clip decoded while the first screen waits; the first scene waits for the rest.
+  // The first scene's clips decoded while the first screen waits; it waits for the rest.
+  clipsWanted = sound.sceneClips(sound.learnt.first).length;
   const clipsIn = sound.prepare();
   await fontReady;
+  picturesWanted = site.pictures.length;
   const picturesIn = screen.preload(site.pictures);
   ready = true;
   if (testing) {
@@ -350,6 +460,7 @@ async function boot() {
   if (tapped) start();
   await Promise.all([clipsIn, picturesIn]);
   allIn = true;
+  settle();
   const registration = await registering;
   if (!registration) return;
   offerTakeOver(registration);

@@ -1,11 +1,14 @@
 // Sound with Web Audio, in the format this browser plays (Ogg Vorbis, else the AAC copy),
-// falling back on the other when a decode fails. Every clip is fetched and decoded at the
-// start of the visit, before the game's first scene is let in (the web host asks
-// pending()), so a clip the game starts is heard from its first sample; one that is still
-// decoding (a recording just changed) starts when it is ready, never part-way through. A clip
-// a parent recorded is decoded from that recording instead. Clip lengths come from the
-// build's manifest, as the engine needs them at once.
+// falling back on the other when a decode fails. A scene's clips are fetched and decoded
+// before the scene is let in (the web host asks pending(scene) while it loads): which clips
+// a scene names is learnt as it is built (every clip it names asks for its length) and kept
+// in the browser's storage for the next visits. A clip the game starts before its decode is
+// done (a scene built for the first time on this device) starts when it is ready, whole,
+// never part-way through. A clip a parent recorded is decoded from that recording instead.
+// Clip lengths come from the build's manifest, as the engine needs them at once.
 
+const LEARNT_KEY = 'silabeo.clips';  // scene -> the clips it named, and which scene came first
+const MOST_SECONDS = 150;  // decoded sound kept beyond the scene's own (about 30 MB)
 const AT_ONCE = 4;  // clips fetched and decoded at the same time
 
 // The formats to try, best first: `forced` (tests), else what this browser says it plays.
@@ -36,7 +39,6 @@ export class Sound {
     this.shipped = new Map();  // name -> Promise<AudioBuffer | null>, the site's clip
     this.owned = new Map();    // name -> Promise<AudioBuffer | null>, the parent's recording
     this.ownDecoded = new WeakSet();  // the buffers that are parents' recordings
-    this.waiting = 0;          // decodes not finished
     this.busy = 0;             // fetches and decodes under way
     this.queue = [];           // decodes waiting for a place
     this.voices = new Map();   // id -> { source, stopped }
@@ -45,19 +47,79 @@ export class Sound {
     // For the tests: clips started (own: of them, from a parent's recording), decoded, failed.
     this.stats = { started: 0, decoded: 0, failed: 0, own: 0 };
     this.formats = playedFormats(formats);
+    this.learnt = { first: '', scenes: {} };
+    try {
+      const kept = JSON.parse(window.localStorage.getItem(LEARNT_KEY) ?? 'null');
+      if (kept && typeof kept.scenes === 'object' && kept.scenes !== null) this.learnt = { first: String(kept.first ?? ''), scenes: kept.scenes };
+    } catch (e) { /* unreadable: learnt again */ }
+    this.building = '';        // the scene whose build asks for clips now
+    this.seconds = 0;          // decoded sound held
   }
+
+  // A clip or a take is sounding (or about to).
+  playing() { return this.voices.size > 0 || this.take !== null; }
 
   length(name) {
     const c = this.clips[name];
     return c ? c.seconds : -1;
   }
 
-  // Fetches and decodes every clip, a few at a time; resolves when all are in (or failed).
+  // At the start of a visit: the parents' recordings, and the clips of the scene that came
+  // first last time, decoded while the first screen waits for its tap.
   prepare() {
     if (!this.context) return Promise.resolve();
-    const names = Object.keys(this.clips);
-    for (const name of names) if (this.own(name)) this.buffer(name);
-    return Promise.all(names.map((name) => this.shippedBuffer(name))).then(() => undefined);
+    const names = Object.keys(this.clips).filter((name) => this.own(name));
+    for (const name of names) this.buffer(name);
+    return Promise.all([...names.map((name) => this.buffer(name)),
+      ...this.sceneClips(this.learnt.first).map((name) => this.shippedBuffer(name))]).then(() => undefined);
+  }
+
+  sceneClips(scene) {
+    const list = this.learnt.scenes[scene];
+    return Array.isArray(list) ? list.filter((name) => typeof name === 'string' && this.clips[name]) : [];
+  }
+
+  // While `scene` loads: its clips not decoded yet (decoding them starts now). At 0 the scene
+  // is built next, and the clips it names are learnt as its own.
+  pending(scene) {
+    const waiting = this.waitingFor(scene);
+    if (waiting === 0 && this.context && this.building !== scene) this.enter(scene);
+    return waiting;
+  }
+
+  // The scene's clips, and the parents' recordings, not decoded yet.
+  waitingFor(scene) {
+    if (!this.context) return 0;
+    let waiting = 0;
+    for (const name of this.sceneClips(scene)) if (!this.shippedBuffer(name).done) waiting++;
+    for (const b of this.owned.values()) if (!b.done) waiting++;
+    return waiting;
+  }
+
+  enter(scene) {
+    this.building = scene;
+    if (!this.learnt.first) this.learnt.first = scene;
+    if (!Array.isArray(this.learnt.scenes[scene])) this.learnt.scenes[scene] = [];
+    // Decoded sound of other scenes goes once too much is held.
+    if (this.seconds > MOST_SECONDS) {
+      const keep = new Set([...this.sceneClips(scene), ...this.sceneClips(this.learnt.first)]);
+      for (const [name, b] of this.shipped) {
+        if (keep.has(name) || !b.done) continue;
+        this.shipped.delete(name);
+        this.seconds -= this.length(name);
+      }
+    }
+  }
+
+  // The game asked for the clip's length: the scene being built names it.
+  want(name) {
+    if (!this.context || !this.clips[name] || !this.building) return;
+    const list = this.learnt.scenes[this.building];
+    if (!list.includes(name)) {
+      list.push(name);
+      try { window.localStorage.setItem(LEARNT_KEY, JSON.stringify(this.learnt)); } catch (e) { /* learnt again next visit */ }
+    }
+    this.shippedBuffer(name);
   }
 
   // Resolves when one of the AT_ONCE fetch-and-decode places is free; free() gives it back.
@@ -70,9 +132,6 @@ export class Sound {
     const next = this.queue.shift();
     if (next) next(); else this.busy--;
   }
-
-  // Decodes not finished yet: a scene waits for them.
-  pending() { return this.waiting; }
 
   // Inside a tap's handler: browsers start sound only from a gesture.
   unlock() {
@@ -114,9 +173,11 @@ export class Sound {
     return b;
   }
 
+  // A decode that says when it is done (done), for pending().
   counted(promise) {
-    this.waiting++;
-    return promise.finally(() => { this.waiting--; });
+    const tracked = promise.finally(() => { tracked.done = true; });
+    tracked.done = false;
+    return tracked;
   }
 
   // The clip's recording changed (recorded, or back to the shipped voice): decoded anew now.
@@ -155,6 +216,7 @@ export class Sound {
         const bytes = await answer.arrayBuffer();
         const decoded = await this.decodeBytes(bytes);
         this.stats.decoded++;
+        this.seconds += clip.seconds;
         return decoded;
       } catch (e) {
         this.log(0, `Sound: ${clip.file}.${format} did not decode (${e && e.message ? e.message : e})`);
@@ -183,9 +245,11 @@ export class Sound {
       const source = this.context.createBufferSource();
       source.buffer = buffer;
       source.connect(this.gain);
+      source.onended = () => { if (this.take === mine) this.take = null; };
       source.start();
       mine.source = source;
     } catch (e) {
+      if (this.take === mine) this.take = null;
       this.log(1, `Sound: the take does not decode (${e && e.message ? e.message : e})`);
     }
   }
@@ -208,7 +272,10 @@ export class Sound {
     const voice = { source: null, stopped: false };
     this.voices.set(id, voice);
     this.buffer(name).then((buffer) => {
-      if (!buffer || voice.stopped) return;
+      if (!buffer || voice.stopped) {
+        if (this.voices.get(id) === voice) this.voices.delete(id);
+        return;
+      }
       const source = this.context.createBufferSource();
       source.buffer = buffer;
       source.connect(this.gain);

@@ -4,9 +4,10 @@
 // A new version (a new sw.js) copies its files from the network, never from the browser's
 // HTTP cache, one by one with retries, into a cache of its own, and counts as installed only
 // when that copy is whole; a failed copy is thrown away and the old one goes on serving.
-// It takes over only when no page is using the old version's files: at once on a first
-// visit, else when the page that is open has loaded everything it will fetch and asks for it
-// (silabeo.js), so one page never gets files of two versions. The old caches go then.
+// It takes over at once on a first visit, else when the open page has loaded what it needs
+// and asks for it (silabeo.js); the pages already open go on getting the old version's files
+// (a scene's clips come later), so one page never gets files of two versions. The old
+// caches go once no page of theirs is left.
 //
 // Audio: the page names the one format this browser plays (sw.js?audio=ogg); the clips of
 // the other are not kept.
@@ -93,12 +94,33 @@ self.addEventListener('message', (event) => {
   if (event.data && event.data.silabeo === 'take-over') self.skipWaiting();
 });
 
+// The pages that were open when this version took over: they run the old one.
+let oldPages = new Set();
+
+async function dropOldCaches() {
+  for (const id of [...oldPages]) if (!(await self.clients.get(id))) oldPages.delete(id);
+  if (oldPages.size > 0) return;
+  const names = await caches.keys();
+  await Promise.all(names.filter((n) => n.startsWith('silabeo-') && n !== CACHE).map((n) => caches.delete(n)));
+}
+
 self.addEventListener('activate', (event) => {
-  event.waitUntil(
-    caches.keys()
-      .then((names) => Promise.all(names.filter((n) => n.startsWith('silabeo-') && n !== CACHE).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()));
+  event.waitUntil((async () => {
+    oldPages = new Set((await self.clients.matchAll({ type: 'window' })).map((c) => c.id));
+    await dropOldCaches();
+    await self.clients.claim();
+  })());
 });
+
+// The copy an old page's file comes from: the newest other version's cache that has it.
+async function oldCopy(request) {
+  const names = (await caches.keys()).filter((n) => n.startsWith('silabeo-') && n !== CACHE);
+  for (const n of names) {
+    const found = await (await caches.open(n)).match(request, { ignoreSearch: true });
+    if (found) return found;
+  }
+  return null;
+}
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;
@@ -106,6 +128,14 @@ self.addEventListener('fetch', (event) => {
   // Only the site's own files; the game's requests to other sites go out as they are.
   if (request.method !== 'GET' || url.origin !== self.location.origin) return;
   event.respondWith((async () => {
+    if (oldPages.size > 0) {
+      if (oldPages.has(event.clientId)) {
+        const old = await oldCopy(request);
+        if (old) return old;
+      } else {
+        event.waitUntil(dropOldCaches());
+      }
+    }
     const cache = await caches.open(CACHE);
     // The address may carry a query (?test, ?seed): the page is the same file.
     const key = request.mode === 'navigate' ? './' : request;
