@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "hosts/common/ogg_length.h"
-#include "platform/text.h"
+#include "engine/text.h"
 
 namespace silabeo {
 namespace {

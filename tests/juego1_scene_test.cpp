@@ -5,7 +5,7 @@
 #include <set>
 
 #include "juego1_fixture.h"
-#include "platform/text.h"
+#include "engine/text.h"
 
 namespace silabeo::juego1_test {
 namespace {

@@ -1,0 +1,98 @@
+#include "parents/Historial.h"
+
+#include "engine/text.h"
+
+namespace silabeo {
+
+namespace {
+
+std::string celda(const std::string& s) {
+  // A cell a spreadsheet would take for a formula is read as text.
+  std::string v = (!s.empty() && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@')) ? "'" + s : s;
+  if (v.find_first_of(",\"\n\r") == std::string::npos) return v;
+  std::string q = "\"";
+  for (char c : v) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
+}
+
+}  // namespace
+
+std::vector<Partida> Historial::lee(App& app) { return leeTodo(app).partidas; }
+
+Historial::Lectura Historial::leeTodo(App& app) {
+  Lectura l;
+  std::vector<Partida>& out = l.partidas;
+  auto doc = app.host().readDocument(kDocumento);
+  if (!doc) return l;
+  std::vector<std::string> rotas;
+  std::size_t n = 0;
+  for (std::string linea : text::split(*doc, '\n')) {
+    ++n;
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    if (linea.empty()) continue;
+    std::string porque;
+    if (auto p = Partida::lee(linea, porque)) {
+      out.push_back(std::move(*p));
+    } else {
+      app.log().error("Historial: entry " + std::to_string(n) + " " + porque + "; skipped and kept aside");
+      rotas.push_back(std::move(linea));
+    }
+  }
+  if (out.size() > kMaximo) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(kMaximo));
+  if (rotas.empty()) return l;
+
+  std::string aparte = app.host().readDocument(kAparte).value_or("");
+  if (!aparte.empty() && aparte.back() != '\n') aparte += '\n';
+  for (const std::string& r : rotas) aparte += r + '\n';
+  // Only once the broken lines are safe elsewhere may the history forget them.
+  if (app.host().writeDocument(kAparte, aparte)) {
+    escribe(app, l);
+  } else {
+    app.log().error("Historial: the broken entries could not be kept aside; they stay in the history");
+    l.sinApartar = std::move(rotas);
+  }
+  return l;
+}
+
+bool Historial::escribe(App& app, const Lectura& l) {
+  std::string doc;
+  for (const Partida& p : l.partidas) doc += p.linea() + '\n';
+  for (const std::string& r : l.sinApartar) doc += r + '\n';
+  if (app.host().writeDocument(kDocumento, doc)) return true;
+  app.log().error("Historial: it could not be written; the stored history is unchanged");
+  return false;
+}
+
+bool Historial::anota(App& app, const Partida& partida) {
+  Lectura l = leeTodo(app);
+  auto& todas = l.partidas;
+  todas.push_back(partida);
+  if (todas.size() > kMaximo) todas.erase(todas.begin(), todas.end() - static_cast<std::ptrdiff_t>(kMaximo));
+  return escribe(app, l);
+}
+
+bool Historial::borra(App& app) { return escribe(app, {}); }
+
+std::string Historial::csv(const std::vector<Partida>& partidas) {
+  std::string s = "fecha,juego";
+  for (int k = 1; k <= 4; ++k) {
+    std::string n = std::to_string(k);
+    s += ",palabras_" + n + ",intentos_" + n + ",segundos_" + n;
+  }
+  s += ",a_la_primera,con_otro_intento\n";
+  for (const Partida& p : partidas) {
+    s += celda(p.fecha) + ',' + celda(p.juego);
+    for (const auto& f : p.filas)
+      s += ',' + std::to_string(f.palabras) + ',' + std::to_string(f.intentos) + ',' + text::formatFloat(f.segundos);
+    std::string bien, otra;
+    for (const auto& w : p.palabras) {
+      std::string& lista = w.aLaPrimera ? bien : otra;
+      if (!lista.empty()) lista += ' ';
+      lista += w.palabra;
+    }
+    s += ',' + celda(bien) + ',' + celda(otra) + '\n';
+  }
+  return s;
+}
+
+}  // namespace silabeo
