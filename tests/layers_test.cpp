@@ -39,7 +39,9 @@ bool isBotFile(const std::string& file) {
 }
 
 // Files the build writes, included by their bare name.
-bool isGenerated(const std::string& include) { return include == "galeria_contenido.inc"; }
+bool isGenerated(const std::string& include) {
+  return include == "galeria_contenido.inc" || include == "banco_palabras.inc";
+}
 
 // Why `file` (a path under src/) may not include `include` (as written), or empty when it may.
 std::string forbidden(const std::string& file, const std::string& include) {

@@ -1,6 +1,7 @@
 #include "games/cuenta/controlador.h"
 
 #include "engine/text.h"
+#include "games/kit/Altavoz.h"
 #include "games/kit/Catalogo.h"
 #include "games/kit/Kit.h"
 #include "games/kit/Mresultado.h"
@@ -151,7 +152,7 @@ void controlador::cuantasSil() {
                                   [this] {
                                     AudioSource* voz = propInstances ? propInstances->audio() : nullptr;
                                     if (voz == nullptr) return seconds(0.0f);
-                                    voz->play();
+                                    Altavoz::dice(*propInstances);
                                     return seconds(voz->clip.length);
                                   },
                                   [this] {
