@@ -40,7 +40,7 @@ bool isBotFile(const std::string& file) {
 
 // Files the build writes, included by their bare name.
 bool isGenerated(const std::string& include) {
-  return include == "galeria_contenido.inc" || include == "banco_palabras.inc";
+  return include == "banco_palabras.inc";
 }
 
 // Why `file` (a path under src/) may not include `include` (as written), or empty when it may.
@@ -107,7 +107,7 @@ const Case kCases[] = {
     {"hosts/web/node_main.cpp", "app/headless_run.h", false},
     {"app/main.cpp", "shell/scenes.h", true},
     {"app/main.cpp", "hosts/sdl/desktop.h", true},
-    {"shell/galeria_scene.cpp", "galeria_contenido.inc", true},
+    {"games/kit/BancoPalabras.cpp", "banco_palabras.inc", true},
 };
 
 std::string caseName(const testing::TestParamInfo<Case>& info) {

@@ -6,6 +6,7 @@
 #include "games/locas/juego3_scene.h"
 #include "games/pasoapaso/juego4_scene.h"
 #include "shell/kit_scene.h"
+#include "parents/mapa_scene.h"
 #include "shell/menu_scene.h"
 #include "parents/padres_scene.h"
 #include "shell/salida_scene.h"
@@ -20,6 +21,7 @@ void registerScenes(App& app) {
   app.registerScene("menu", buildMenuScene);
   app.registerScene("padres", buildPadresScene);
   app.registerScene("voces", buildVocesScene);
+  app.registerScene("mapa", buildMapaScene);
   app.registerScene("salida", buildSalidaScene);
   app.registerScene("sinInternet", buildSinInternetScene);
   app.registerScene("juego1", buildJuego1Scene);
