@@ -231,6 +231,29 @@ TEST(Silabeador, NamesTheFamiliesAndShapesAReaderNeeds) {
   }
 }
 
+TEST(Silabeador, NamesTheSoundEachSyllableOpensWith) {
+  struct Caso {
+    const char* silabas;
+    const char* inicios;  // "-" for a syllable that opens with a vowel
+  };
+  const Caso casos[] = {
+      {"lo-ro", "l r"},           // the tap: a card "ro" is not this sound
+      {"ra-tón", "rr t"},
+      {"o-ru-ga", "- r g"},
+      {"hon-ra", "h rr"},
+      {"pe-rro", "p rr"},
+      {"ma-ri-po-sa", "m r p s"},
+      {"ce-bra", "z b"},
+      {"gue-rra", "gu rr"},
+  };
+  for (const Caso& c : casos) {
+    std::string dados;
+    for (const std::string& i : Silabeador::inicios(text::split(c.silabas, '-')))
+      dados += (dados.empty() ? "" : " ") + (i.empty() ? std::string("-") : i);
+    EXPECT_EQ(dados, c.inicios) << c.silabas;
+  }
+}
+
 TEST(Silabeador, ProvesEveryWordOfTheBank) {
   for (const PalabraBanco& p : BancoPalabras::delJuego().palabras()) {
     SCOPED_TRACE(p.escrita);

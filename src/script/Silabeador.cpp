@@ -137,34 +137,66 @@ std::vector<std::string> Silabeador::silabas(std::string_view palabra) {
   return out;
 }
 
+namespace {
+
+// The family of the consonant unit i of a whole word, as the word sounds it.
+std::string familiaDe(const std::vector<Unidad>& u, std::size_t i) {
+  std::string f = text::encode(u[i].letras);
+  char32_t sig = i + 1 < u.size() ? u[i + 1].letras[0] : U'\0';
+  if (f == "r") {
+    std::u32string antes = i > 0 ? u[i - 1].letras : U"";
+    if (i == 0 || antes == U"n" || antes == U"l" || antes == U"s") f = "rr";
+  } else if (f == "c") {
+    if (esEoI(sig)) f = "z";
+  } else if (f == "g") {
+    if (sig == U'ü')
+      f = "gu";
+    else if (esEoI(sig))
+      f = "j";
+  }
+  return f;
+}
+
+std::vector<Unidad> unidadesDe(const std::vector<std::string>& silabas) {
+  std::string junta;
+  for (const std::string& s : silabas) junta += s;
+  return unidades(text::decode(text::toLower(junta)));
+}
+
+}  // namespace
+
 std::vector<std::string> Silabeador::familias(const std::vector<std::string>& silabas) {
   static constexpr std::array<std::string_view, 26> kOrden = {"m", "p", "s",  "l", "t",  "d", "n", "f", "r",
                                                               "rr", "c", "qu", "g", "gu", "b", "v", "j", "ll",
                                                               "y", "ch", "ñ",  "z", "h",  "x", "k", "w"};
-  std::string junta;
-  for (const std::string& s : silabas) junta += s;
-  std::u32string w = text::decode(text::toLower(junta));
-  std::vector<Unidad> u = unidades(w);
+  std::vector<Unidad> u = unidadesDe(silabas);
   std::vector<std::string> out;
   for (std::size_t i = 0; i < u.size(); ++i) {
     if (u[i].vocal) continue;
-    std::string f = text::encode(u[i].letras);
-    char32_t sig = i + 1 < u.size() ? u[i + 1].letras[0] : U'\0';
-    if (f == "r") {
-      std::u32string antes = i > 0 ? u[i - 1].letras : U"";
-      if (i == 0 || antes == U"n" || antes == U"l" || antes == U"s") f = "rr";
-    } else if (f == "c") {
-      if (esEoI(sig)) f = "z";
-    } else if (f == "g") {
-      if (sig == U'ü') f = "gu";
-      else if (esEoI(sig)) f = "j";
-    }
+    std::string f = familiaDe(u, i);
     if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
   }
   auto rango = [](const std::string& f) {
     return static_cast<std::size_t>(std::find(kOrden.begin(), kOrden.end(), f) - kOrden.begin());
   };
   std::stable_sort(out.begin(), out.end(), [&](const std::string& a, const std::string& b) { return rango(a) < rango(b); });
+  return out;
+}
+
+std::vector<std::string> Silabeador::inicios(const std::vector<std::string>& silabas) {
+  std::vector<Unidad> u = unidadesDe(silabas);
+  std::vector<std::string> out;
+  std::size_t desde = 0;  // code point where the syllable starts
+  for (const std::string& s : silabas) {
+    std::string f;
+    for (std::size_t i = 0; i < u.size(); ++i)
+      if (u[i].desde == desde) {
+        if (!u[i].vocal) f = familiaDe(u, i);
+        break;
+      }
+    out.push_back(f);
+    desde += text::decode(s).size();
+  }
   return out;
 }
 

@@ -27,6 +27,10 @@ class Silabeador {
   // "r" the tap; ce/ci count as "z" and ge/gi as "j"; que/qui are "qu", gue/gui/güe/güi "gu".
   static std::vector<std::string> familias(const std::vector<std::string>& silabas);
 
+  // The family of each syllable's first consonant as the word sounds it, empty for a syllable
+  // that opens with a vowel: "lo-ro" gives "l", "r" (the tap), "ra-tón" gives "rr", "t".
+  static std::vector<std::string> inicios(const std::vector<std::string>& silabas);
+
   // Each syllable's shape (C one consonant sound, V one vowel), distinct, in order of first
   // appearance: "flor" is CCVC, "miel" CVVC.
   static std::vector<std::string> formas(const std::vector<std::string>& silabas);

@@ -77,6 +77,7 @@ class HeadlessHost final : public Host {
   // ---- what happened ----
   std::vector<Sound> sounds;
   std::vector<VoiceId> stopped;
+  std::map<VoiceId, float> stopTimes;  // when each stopped sound was stopped
   std::vector<std::string> urls;
   int quitRequests = 0;
   std::vector<std::string> loadedScenes;
