@@ -9,10 +9,18 @@ namespace {
 std::string celda(const std::string& s) {
   // A cell a spreadsheet would take for a formula is read as text.
   std::string v = (!s.empty() && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@')) ? "'" + s : s;
-  if (v.find_first_of(",\"\n\r") == std::string::npos) return v;
+  if (v.find_first_of(";\"\n\r") == std::string::npos) return v;
   std::string q = "\"";
   for (char c : v) q += c == '"' ? std::string("\"\"") : std::string(1, c);
   return q + "\"";
+}
+
+// Seconds with a decimal comma, as a spreadsheet set to Spanish writes them.
+std::string segundos(float s) {
+  std::string v = text::formatFloat(s);
+  for (char& c : v)
+    if (c == '.') c = ',';
+  return v;
 }
 
 }  // namespace
@@ -74,23 +82,26 @@ bool Historial::anota(App& app, const Partida& partida) {
 bool Historial::borra(App& app) { return escribe(app, {}); }
 
 std::string Historial::csv(const std::vector<Partida>& partidas) {
-  std::string s = "fecha,juego";
+  // UTF-8 with a byte-order mark, so that no spreadsheet garbles LEÓN; ";" between fields
+  // and decimal commas, as a spreadsheet set to Spanish writes and reads them (one set to
+  // English is told the separator when it imports the file).
+  std::string s = "\xEF\xBB\xBF" "fecha;juego";
   for (int k = 1; k <= 4; ++k) {
     std::string n = std::to_string(k);
-    s += ",palabras_" + n + ",intentos_" + n + ",segundos_" + n;
+    s += ";palabras_" + n + ";intentos_" + n + ";segundos_" + n;
   }
-  s += ",a_la_primera,con_otro_intento\n";
+  s += ";a_la_primera;con_otro_intento\r\n";
   for (const Partida& p : partidas) {
-    s += celda(p.fecha) + ',' + celda(p.juego);
+    s += celda(p.fecha) + ';' + celda(p.juego);
     for (const auto& f : p.filas)
-      s += ',' + std::to_string(f.palabras) + ',' + std::to_string(f.intentos) + ',' + text::formatFloat(f.segundos);
+      s += ';' + std::to_string(f.palabras) + ';' + std::to_string(f.intentos) + ';' + segundos(f.segundos);
     std::string bien, otra;
     for (const auto& w : p.palabras) {
       std::string& lista = w.aLaPrimera ? bien : otra;
       if (!lista.empty()) lista += ' ';
       lista += w.palabra;
     }
-    s += ',' + celda(bien) + ',' + celda(otra) + '\n';
+    s += ';' + celda(bien) + ';' + celda(otra) + "\r\n";
   }
   return s;
 }
