@@ -17,8 +17,8 @@ void touchPadres::tappedHandler(const Gesture&, const GestureEvent&) {
     app().loadScene("padres");
     return;
   }
-  if (nombre == "voces" || nombre == "volverPadres") {
-    if (!app().isLoading()) app().loadScene(nombre == "voces" ? "voces" : "padres");
+  if (nombre == "voces" || nombre == "mapa" || nombre == "volverPadres") {
+    if (!app().isLoading()) app().loadScene(nombre == "volverPadres" ? "padres" : nombre);
     return;
   }
   if (PanelVoces* voces = app().findComponent<PanelVoces>("PanelVoces")) {
