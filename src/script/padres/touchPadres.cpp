@@ -36,7 +36,11 @@ void touchPadres::tappedHandler(const Gesture&, const GestureEvent&) {
     } else if (nombre == "descartar") {
       voces->descarta();
     } else if (nombre == "restaurar") {
+      voces->pideRestaurar();
+    } else if (nombre == "restaurarSi") {
       voces->restaura();
+    } else if (nombre == "restaurarNo") {
+      voces->noRestaura();
     }
     return;
   }
