@@ -379,7 +379,7 @@ TEST_F(OwnVoice, WithADataFolderATakeIsAFileInItsVoicesFolderMadeOnlyWhenKept) {
   openVoces();
   EXPECT_FALSE(std::filesystem::exists(folder / "datos/mis_voces")) << "no take yet, no folder";
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "mis_voces"));
-  ASSERT_EQ(d.tap("fila_0"), "fila_0");
+  choose("Cebra");
   record(1.5f);
   ASSERT_EQ(d.tap("guardar"), "guardar");
   const std::filesystem::path take = folder / "datos/mis_voces/cebra.wav";
@@ -389,8 +389,9 @@ TEST_F(OwnVoice, WithADataFolderATakeIsAFileInItsVoicesFolderMadeOnlyWhenKept) {
   d.host.ownVoiceFiles.clear();  // what counts is the file
   EXPECT_NEAR(lengthIn("juego1", "cebra"), seconds, 1e-3f) << "the game says it from the file";
   openVoces();
+  choose("Cebra");
   EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · grabada");
-  d.tap("fila_0");
   ASSERT_EQ(d.tap("restaurar"), "restaurar");
+  ASSERT_EQ(d.tap("restaurarSi"), "restaurarSi");
   EXPECT_FALSE(std::filesystem::exists(take));
 }
