@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text.h"
-#include "script/padres/Partida.h"
-#include "script/padres/Resumen.h"
+#include "engine/text.h"
+#include "parents/Partida.h"
+#include "parents/Resumen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace silabeo;

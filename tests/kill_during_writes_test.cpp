@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "hosts/common/settings_json.h"
-#include "platform/text.h"
+#include "engine/text.h"
 #include "scratch_folder.h"
-#include "script/padres/Partida.h"
+#include "parents/Partida.h"
 
 namespace silabeo {
 namespace {

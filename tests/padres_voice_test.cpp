@@ -8,9 +8,9 @@
 
 #include "hosts/common/data_folder.h"
 #include "hosts/headless/driver.h"
-#include "platform/recording.h"
-#include "scenes/scenes.h"
-#include "script/padres/PanelVoces.h"
+#include "engine/recording.h"
+#include "shell/scenes.h"
+#include "parents/PanelVoces.h"
 #include "scratch_folder.h"
 
 using namespace silabeo;

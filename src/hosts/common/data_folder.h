@@ -10,7 +10,7 @@
 #include "hosts/common/document_folder.h"
 #include "hosts/common/own_voices.h"
 #include "hosts/common/settings_file.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

@@ -1,7 +1,7 @@
 #include "hosts/common/voice_manifest.h"
 
 #include "hosts/common/tsv_lines.h"
-#include "platform/error_run.h"
+#include "engine/error_run.h"
 
 #include "hosts/common/bounded_file.h"
 

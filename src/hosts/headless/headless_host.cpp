@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/recording.h"
+#include "engine/recording.h"
 
 namespace silabeo {
 

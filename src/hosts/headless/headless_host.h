@@ -16,7 +16,7 @@
 #include "hosts/common/own_voices.h"
 #include "hosts/common/voice_manifest.h"
 #include "hosts/headless/headless_ads.h"
-#include "platform/host.h"
+#include "engine/host.h"
 
 namespace silabeo {
 
