@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "hosts/common/sqlite_records.h"
@@ -85,6 +86,48 @@ TEST(PickerWithoutRecords, AHostThatKeepsNoRecordsShowsNoChild) {
   d.start("menu");
   d.advance(2);
   EXPECT_EQ(d.app().find("nino"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChildrenScreen, TheGrownUpAddsAChangesTheAnimalAndRemovesOnlyAfterTwoYeses) {
+  Log log;
+  Driver d(registerScenes);
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  ChildRecords& r = *d.host.records;
+  d.start("padres");
+  d.advance(0.5f);
+  ASSERT_EQ(d.tap("ninos"), "ninos");
+  d.advance(0.5f);
+  ASSERT_EQ(d.app().sceneName(), "ninos");
+  EXPECT_EQ(d.app().find("quitarNino"), nullptr) << "an only child cannot be removed";
+
+  for (int i = 1; i < 6; ++i) ASSERT_EQ(d.tap("anadirNino"), "anadirNino");
+  ASSERT_EQ(r.children().size(), 6u);
+  EXPECT_EQ(d.app().find("anadirNino"), nullptr) << "six is the most";
+  std::set<std::string> animales;
+  for (const ChildProfile& n : r.children()) animales.insert(n.picture);
+  EXPECT_EQ(animales.size(), 6u) << "each new child gets an animal nobody has";
+
+  ASSERT_EQ(d.tap("tarjetaNino_1"), "tarjetaNino_1");
+  std::string antes = r.children()[1].picture;
+  ASSERT_EQ(d.tap("otroDibujo"), "otroDibujo");
+  EXPECT_NE(r.children()[1].picture, antes);
+
+  ChildId segundo = r.children()[1].id;
+  ASSERT_EQ(d.tap("quitarNino"), "quitarNino");
+  ASSERT_EQ(d.tap("quitarNo"), "quitarNo");
+  EXPECT_EQ(r.children().size(), 6u) << "a no keeps the child";
+  ASSERT_EQ(d.tap("quitarNino"), "quitarNino");
+  ASSERT_EQ(d.tap("quitarSi"), "quitarSi");
+  EXPECT_EQ(r.children().size(), 6u) << "one yes is not enough";
+  ASSERT_NE(d.app().find("pregunta2"), nullptr) << "the second question is up";
+  ASSERT_EQ(d.tap("quitarSi"), "quitarSi");
+  ASSERT_EQ(r.children().size(), 5u);
+  for (const ChildProfile& n : r.children()) EXPECT_NE(n.id, segundo) << "the chosen child went";
+  EXPECT_EQ(d.app().find("pregunta2"), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "scenes/kit.h"
 #include "scenes/mapa.h"
 #include "scenes/menu.h"
+#include "scenes/ninos.h"
 #include "scenes/padres.h"
 #include "scenes/salida.h"
 #include "scenes/sinInternet.h"
@@ -22,6 +23,7 @@ void registerScenes(App& app) {
   app.registerScene("padres", buildPadresScene);
   app.registerScene("voces", buildVocesScene);
   app.registerScene("mapa", buildMapaScene);
+  app.registerScene("ninos", buildNinosScene);
   app.registerScene("salida", buildSalidaScene);
   app.registerScene("sinInternet", buildSinInternetScene);
   app.registerScene("juego1", buildJuego1Scene);
