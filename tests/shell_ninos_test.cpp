@@ -11,6 +11,7 @@
 #include "platform/settings_keys.h"
 #include "scenes/scenes.h"
 #include "script/padres/Historial.h"
+#include "script/padres/Partida.h"
 #include "script/padres/Ninos.h"
 
 using namespace silabeo;
@@ -128,6 +129,38 @@ TEST(ChildrenScreen, TheGrownUpAddsAChangesTheAnimalAndRemovesOnlyAfterTwoYeses)
   ASSERT_EQ(r.children().size(), 5u);
   for (const ChildProfile& n : r.children()) EXPECT_NE(n.id, segundo) << "the chosen child went";
   EXPECT_EQ(d.app().find("pregunta2"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChildrenScreen, TheExportIsTheChildPlayingsAndSaysWhoseByTheirAnimal) {
+  Log log;
+  Driver d(registerScenes, Driver::Options{1, 60, {1280, 720}, {{"gate.off", 1}}});
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  ChildRecords& r = *d.host.records;
+  auto conejo = r.addChild("conejo", "");
+  ASSERT_TRUE(conejo);
+  Partida p;
+  p.fecha = "2026-03-02 10:00:00";
+  p.juego = "cuenta";
+  p.palabras = {{"PEZ", true}};
+  GameRecord g;
+  g.line = p.linea();
+  ASSERT_TRUE(r.saveGame(*conejo, g, 10));
+  d.start("menu");
+  d.advance(2);
+  ASSERT_EQ(d.tap("nino"), "nino");
+  ASSERT_EQ(d.tap("nino_1"), "nino_1");
+  ASSERT_EQ(d.tap("padres"), "padres");
+  d.advance(1);
+  ASSERT_EQ(d.app().sceneName(), "padres");
+  ASSERT_EQ(d.tap("exportar"), "exportar");
+  ASSERT_EQ(d.host.exports.size(), 1u);
+  const auto& [nombre, csv] = *d.host.exports.begin();
+  EXPECT_EQ(nombre.rfind("historial-conejo-", 0), 0u) << nombre;
+  EXPECT_NE(csv.find("PEZ"), std::string::npos) << "the chosen child's games";
 }
 
 }  // namespace
