@@ -129,13 +129,21 @@ TEST(CommandLine, BadArgumentsExitWithAMessage) {
       {"--headless --scene nada", "nada"},           {"--headless --seconds abc", "seconds"},
       {"--headless --seconds -2", "seconds"},        {"--headless --script /no/such/folder/guion.txt", "guion.txt"},
       {"--headless --no-such-flag", "no-such-flag"},
+      {"--headless --fps 0", "--fps"},               {"--headless --fps 1001", "--fps"},
+      {"--headless --seconds -1", "--seconds"},      {"--headless --load-frames 0", "--load-frames"},
+      {"--headless --seed x", "--seed"},             {"--headless --bot", "--bot"},
+      {"--window", "--window"},
   };
+  // Whatever the parser library calls the error, the run did not start: exit 2, one line.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     Outcome r = runSilabeo(c.args);
-    EXPECT_NE(r.status, 0);
-    EXPECT_TRUE(hasLine(r.err + r.out, c.says)) << r.err << r.out;
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(hasLine(r.err, c.says)) << r.err << r.out;
+    EXPECT_EQ(r.err.rfind("silabeo: ", 0), 0u) << r.err;
   }
+  EXPECT_EQ(runSilabeo("--help").status, 0);
+  EXPECT_EQ(runSilabeo("--version").status, 0);
 }
 
 // The headless program starts without the desktop's libraries, and hands pictures to the

@@ -2,8 +2,10 @@
 // atomically, names never reach outside the folder, and a file that cannot be ours is set
 // aside rather than read or overwritten.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "hosts/common/document_folder.h"
+#include "hosts/common/set_aside.h"
 #include "scratch_folder.h"
 
 namespace silabeo {
@@ -26,7 +28,8 @@ TEST(DocumentFolder, AWriteReplacesTheWholeDocumentAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(docs.write("historial", "uno\ndos\n"));
   EXPECT_EQ(docs.read("historial"), "uno\ndos\n");
   EXPECT_EQ(testing::readFile(folder / "data/historial.txt"), "uno\ndos\n");
-  EXPECT_FALSE(std::filesystem::exists(folder / "data/historial.txt.tmp"));
+  for (const auto& e : std::filesystem::directory_iterator(folder / "data"))
+    EXPECT_EQ(e.path().filename(), "historial.txt");
 }
 
 TEST(DocumentFolder, NamesThatCouldReachOutsideTheFolderAreRefused) {
@@ -49,7 +52,9 @@ TEST(DocumentFolder, AFileFarTooLargeIsSetAsideNotReadAndNotLost) {
   std::string huge(DocumentFolder::kMaxBytes + 1, 'x');
   testing::writeFile(folder / "data/historial.txt", huge);
   EXPECT_FALSE(docs.read("historial"));
-  EXPECT_EQ(std::filesystem::file_size(folder / "data/historial.txt.bad"), huge.size());
+  auto kept = SetAside::copies(folder / "data/historial.txt");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(std::filesystem::file_size(kept[0]), huge.size());
   EXPECT_EQ(logged(log, "is far too large"), 1);
   ASSERT_TRUE(docs.write("historial", "nuevo\n"));
   EXPECT_EQ(docs.read("historial"), "nuevo\n");
@@ -64,6 +69,46 @@ TEST(DocumentFolder, AnExportIsAFileInTheFolderAndItsFullPathIsGiven) {
   EXPECT_TRUE(std::filesystem::path(where).is_absolute());
   EXPECT_EQ(std::filesystem::path(where), std::filesystem::absolute(folder / "data/historial-2026-03-02.csv"));
   EXPECT_EQ(testing::readFile(where), "fecha,juego\n");
+}
+
+TEST(DocumentFolder, AnExportInTheSameMinuteGetsASuffixAndNeverReplacesAnother) {
+  ScratchFolder folder;
+  Log log;
+  DocumentFolder docs(folder / "data", log);
+  const std::string name = "historial-2026-03-02-1015.csv";
+  std::vector<std::string> where;
+  for (const char* text : {"primera\n", "segunda\n", "tercera\n"}) where.push_back(docs.exportFile(name, text));
+  EXPECT_EQ(where[0], std::filesystem::absolute(folder / "data" / name).string());
+  EXPECT_EQ(where[1], std::filesystem::absolute(folder / "data/historial-2026-03-02-1015-2.csv").string());
+  EXPECT_EQ(where[2], std::filesystem::absolute(folder / "data/historial-2026-03-02-1015-3.csv").string());
+  EXPECT_EQ(testing::readFile(where[0]), "primera\n");
+  EXPECT_EQ(testing::readFile(where[1]), "segunda\n");
+  EXPECT_EQ(testing::readFile(where[2]), "tercera\n");
+}
+
+// Every copy of a document set aside is kept as the settings' are: under its own time-stamped
+// name, the newest five, whatever was wrong with it.
+TEST(DocumentFolder, EverySetAsideCopyIsKeptUnderItsOwnNameTheNewestFive) {
+  ScratchFolder folder;
+  Log log;
+  DocumentFolder docs(folder / "data", log);
+  std::filesystem::path file = folder / "data/historial_aparte.txt";
+  std::filesystem::create_directories(file.parent_path());
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << "a pipe in the document's place";
+    EXPECT_FALSE(docs.read("historial_aparte"));
+  }
+  EXPECT_EQ(SetAside::copies(file).size(), SetAside::kKept);
+  EXPECT_EQ(logged(log, "is a pipe"), 7);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+}
+
+TEST(DocumentFolder, AByteOrderMarkInFrontIsNoPartOfTheText) {
+  ScratchFolder folder;
+  Log log;
+  DocumentFolder docs(folder / "data", log);
+  testing::writeFile(folder / "data/historial.txt", "\xEF\xBB\xBF" "1\tx\n");
+  EXPECT_EQ(docs.read("historial"), "1\tx\n");
 }
 
 }  // namespace

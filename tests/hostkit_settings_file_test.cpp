@@ -1,7 +1,11 @@
 #include "hosts/common/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
 
 #include "hosts/common/atomic_file.h"
 #include "scratch_folder.h"
@@ -26,6 +30,13 @@ class SettingsFileTest : public ::testing::Test {
   std::filesystem::path file = folder / "data" / "settings.json";
   SettingsFile settings{file, log};
 
+  int temporaries() const {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+      n += AtomicFile::isTemporaryOf(file, e.path()) ? 1 : 0;
+    return n;
+  }
+
   std::vector<std::string> setAsideBytes() const {
     std::vector<std::string> out;
     for (const auto& p : settings.setAside()) out.push_back(readFile(p));
@@ -40,7 +51,7 @@ TEST_F(SettingsFileTest, WhatIsSavedIsReadBack) {
                     {"vacio", std::string()}};
   ASSERT_TRUE(settings.save(data));
   EXPECT_EQ(SettingsFile(file, log).load(), data);
-  EXPECT_FALSE(std::filesystem::exists(settings.temporaryPath()));
+  EXPECT_EQ(temporaries(), 0);
   EXPECT_TRUE(log.lines().empty());
 }
 
@@ -55,6 +66,7 @@ TEST_F(SettingsFileTest, BrokenFilesAreEachKeptUnderTheirOwnNameAndReadAsEmpty) 
       {"empty", ""},
       {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 12)},
       {"not an object", "[1, 2, 3]"},
+      {"a NUL byte after a valid front", std::string("{\"cantidad\": 11}\0{\"x\": ", 24)},
   };
   std::vector<std::string> expected;
   for (const auto& [what, bytes] : cases) {
@@ -163,22 +175,63 @@ TEST_F(SettingsFileTest, AValueTheAppWritesReplacesWhatWasNotASetting) {
 TEST_F(SettingsFileTest, AFailedWriteLeavesTheOldSettingsAndSaysWhy) {
   ASSERT_TRUE(settings.save({{"estrellas", 1}}));
   std::string before = readFile(file);
-  // The temporary file cannot be made: as if the disk failed before the rename.
-  std::filesystem::create_directories(settings.temporaryPath());
-  EXPECT_FALSE(settings.save({{"estrellas", 2}}));
+  // The disk takes no more than a few bytes: as if it filled up before the rename.
+  rlimit was{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = was;
+  tiny.rlim_cur = 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  bool saved = settings.save({{"estrellas", 2}});
+  setrlimit(RLIMIT_FSIZE, &was);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(saved);
   EXPECT_EQ(readFile(file), before);
   EXPECT_EQ(settings.load(), (SettingsData{{"estrellas", 1}}));
   EXPECT_EQ(logged(log, "the stored settings are unchanged"), 1);
-  EXPECT_EQ(logged(log, "Is a directory"), 1);
+  EXPECT_EQ(logged(log, "File too large"), 1);
+  EXPECT_EQ(temporaries(), 0);
 }
 
-TEST_F(SettingsFileTest, AStaleTemporaryFileFromACrashIsIgnoredThenReplaced) {
+TEST_F(SettingsFileTest, ASaveLargerThanTheReadLimitIsRefusedAndTheOldFileKept) {
+  // A compact file just under the bound, which the saved form (one key a line) would outgrow.
+  std::string compact = "{";
+  for (int i = 0; compact.size() < SettingsFile::kMostBytes - 40; ++i)
+    compact += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+  compact += "}";
+  writeFile(file, compact);
+  SettingsData data = settings.load();
+  ASSERT_FALSE(data.empty());
+  data["cantidad"] = 3;
+  EXPECT_FALSE(settings.save(data));
+  EXPECT_EQ(readFile(file), compact);
+  EXPECT_EQ(logged(log, "not saved, the stored settings are unchanged"), 1);
+  EXPECT_EQ(SettingsFile(file, log).load().size(), data.size() - 1) << "read back whole at the next start";
+}
+
+TEST_F(SettingsFileTest, StaleTemporaryFilesFromACrashAreIgnoredThenCleared) {
   ASSERT_TRUE(settings.save({{"estrellas", 1}}));
-  writeFile(settings.temporaryPath(), "{\"estrellas\": 9");  // a write cut off before its rename
+  std::filesystem::path stale = file.string() + ".tmp-00000000deadbeef";
+  writeFile(stale, "{\"estrellas\": 9");  // a write cut off before its rename, an hour ago
+  std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
   EXPECT_EQ(settings.load(), (SettingsData{{"estrellas", 1}}));
   ASSERT_TRUE(settings.save({{"estrellas", 2}}));
   EXPECT_EQ(settings.load(), (SettingsData{{"estrellas", 2}}));
-  EXPECT_FALSE(std::filesystem::exists(settings.temporaryPath()));
+  EXPECT_EQ(temporaries(), 0);
+}
+
+// Someone who can write the data folder plants links where temporary files were once made:
+// a save writes neither through them nor next to what they point at.
+TEST_F(SettingsFileTest, ASaveNeverWritesThroughALinkInTheFolder) {
+  ScratchFolder outside;
+  std::filesystem::create_directories(file.parent_path());
+  writeFile(outside / "victim", "untouched");
+  for (const char* name : {".tmp", ".tmp-0000000000000000"})
+    std::filesystem::create_symlink(outside / "victim", file.string() + name);
+  ASSERT_TRUE(settings.save({{"estrellas", 4}}));
+  EXPECT_EQ(readFile(outside / "victim"), "untouched");
+  EXPECT_EQ(settings.load(), (SettingsData{{"estrellas", 4}}));
+  EXPECT_FALSE(std::filesystem::is_symlink(file));
 }
 
 }  // namespace

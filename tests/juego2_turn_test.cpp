@@ -86,9 +86,9 @@ TEST_F(Intruso, ARightTapShowsTheWordEnlargedAndTheNextTurnComesLater) {
   ASSERT_NE(o, nullptr);
   ASSERT_EQ(o->name(), "ok_2_León(Clone)");
   Vec3 oddScale = o->localScale();
+  waitUntil(openedAt + 2 + 1.0f);
   std::size_t soundsBefore = d->host.sounds.size();
-
-  tapOddAtClock(1.0f, openedAt);
+  tapOdd();
   EXPECT_TRUE(others().empty()) << "the others go at once";
   EXPECT_EQ(odd(), nullptr) << "the tapped picture goes";
   GameObject* big = enlarged();
@@ -105,11 +105,14 @@ TEST_F(Intruso, ARightTapShowsTheWordEnlargedAndTheNextTurnComesLater) {
 
   std::vector<HeadlessHost::Sound> after(d->host.sounds.begin() + static_cast<long>(soundsBefore),
                                          d->host.sounds.end());
-  ASSERT_EQ(after.size(), 2u);
-  ASSERT_TRUE(clipLengths.count(after[0].clip)) << "first the praise, not " << after[0].clip;
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[0].clip, "bien") << "first the chime";
   EXPECT_EQ(after[1].clip, "leon") << "then the word itself";
   EXPECT_EQ(after[1].source, big->name());
-  EXPECT_FLOAT_EQ(after[1].delay, clipLengths[after[0].clip]) << "heard when the praise ends";
+  EXPECT_FLOAT_EQ(after[1].delay, d->app().audio().clip("bien").length) << "heard when the chime ends";
+  ASSERT_TRUE(clipLengths.count(after[2].clip)) << "then the praise, not " << after[2].clip;
+  EXPECT_FLOAT_EQ(after[2].delay, after[1].delay + d->app().audio().clip("leon").length)
+      << "heard when the word ends";
   int effects = 0;
   for (GameObject* x : withPrefix(""))
     if (x->particles() && x->particles()->isPlaying()) ++effects;
@@ -188,14 +191,26 @@ TEST_F(Intruso, WrongTapsCountUnderTheOddOnesCountWithTheClocksValue) {
         continue;
       }
       std::size_t wrongSounds = soundsLike("otra_vez");
+      std::size_t soft = d->host.soundCount("mal");
       int mal = d->log().count("mal");
-      ASSERT_FALSE(others().empty());
-      std::string name = others().front()->name();
-      ASSERT_EQ(d->tap(name), name);
-      EXPECT_EQ(soundsLike("otra_vez"), wrongSounds + 1);
+      // The others share a name: the finger goes to one that still answers.
+      GameObject* wrong = nullptr;
+      for (GameObject* o : others())
+        if (o->colliderOn()) wrong = o;
+      ASSERT_NE(wrong, nullptr);
+      auto at = d->fingerPoint(*wrong);
+      ASSERT_TRUE(at.has_value());
+      ASSERT_EQ(d->down(*at), wrong);
+      d->up(*at);
+      EXPECT_EQ(soundsLike("otra_vez"), wrongSounds + 1) << "a gentle try-again";
+      EXPECT_EQ(d->host.soundCount("mal"), soft + 1) << "and the soft wrong sound";
       EXPECT_EQ(d->log().count("mal"), mal + 1);
       EXPECT_EQ(others().size(), 4u) << "a wrong picture stays";
       EXPECT_NE(odd(), nullptr) << "the turn stays open";
+      EXPECT_FALSE(wrong->colliderOn()) << "but answers no more";
+      EXPECT_LT(wrong->sprite()->color.a, 0.5f) << "and looks it";
+      EXPECT_NE(d->down(*at), wrong) << "a second tap on it is no attempt";
+      d->up(*at);
     }
     auto now = board().cifras(k);
     EXPECT_EQ(now.palabras - before[k].palabras, c.words);

@@ -28,6 +28,8 @@ TEST_F(Locas, TwoWrongCardsThenTheRightOneAfterSixAndAHalfSeconds) {
   ASSERT_EQ(down(from), &ok);
   glide(from, to);
   d->advance(setUp + 6.5f - d->frameTime() - d->time());
+  std::size_t dicha = d->host.soundCount("caracol");
+  EXPECT_EQ(dicha, 1u) << "the word was said as the turn opened";
   up(to);
   d->frame();
   Mresultado::Cifras tres = board().cifras(3);
@@ -38,7 +40,7 @@ TEST_F(Locas, TwoWrongCardsThenTheRightOneAfterSixAndAHalfSeconds) {
 
   EXPECT_EQ(logged("chocando"), 1);
   EXPECT_EQ(wordText(), "CARACOL");
-  EXPECT_EQ(d->host.soundCount("caracol"), 1u) << "the word is spoken";
+  EXPECT_EQ(d->host.soundCount("caracol"), dicha + 1) << "the word is spoken";
   EXPECT_FALSE(ok.visible());
   int effects = 0;
   for (GameObject* o : d->app().findAllWithTag("Clone"))

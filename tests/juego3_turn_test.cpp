@@ -68,22 +68,30 @@ TEST_F(Locas, OnlyTheFirstOrLastSyllableIsMissingAndTheTargetFitsTheWord) {
   }
 }
 
-TEST_F(Locas, LeonMayOfferOnBesideON) {
-  open();
-  scriptTurn(10, true, 0, {kOn, kFin, kCe});
-  startGame();
-  EXPECT_EQ(labelOf(card(0)), "ÓN");
-  EXPECT_EQ(labelOf(card(1)), "ON") << "the accent makes them different syllables";
-  EXPECT_EQ(labelOf(card(2)), "FIN");
-  EXPECT_EQ(labelOf(card(3)), "CE");
-  // Each card speaks its own syllable.
-  Vec2 home1 = pointOf(card(1));
-  down(pointOf(card(0)));
-  up(pointOf(card(0)));
-  down(home1);
-  up(home1);
-  EXPECT_EQ(d->host.soundCount("ón"), 1u);
-  EXPECT_EQ(d->host.soundCount("on"), 1u);
+// A card that differs from the answer only by its accent sounds the same: it is never offered.
+TEST_F(Locas, NoCardSoundsLikeTheAnswerOnceAccentsAreSetAside) {
+  struct Caso {
+    int word;
+    int twin;  // the short syllable that sounds like the missing one
+    const char* right;
+    const char* clip;
+  };
+  for (const Caso& c : {Caso{10, kOn, "ÓN", "ón"}, Caso{8, kFin, "FÍN", "fín"}}) {
+    SCOPED_TRACE(c.right);
+    open();
+    // The twin is drawn first and refused; the next three draws fill the cards.
+    scriptTurn(c.word, true, 0, {c.twin, kCe, kMa, kNo});
+    startGame();
+    EXPECT_EQ(labelOf(card(0)), c.right);
+    EXPECT_EQ(labelOf(card(1)), "CE");
+    EXPECT_EQ(labelOf(card(2)), "MA");
+    EXPECT_EQ(labelOf(card(3)), "NO");
+    EXPECT_EQ(d->app().random().scriptedLeft(), 0u);
+    // The right card speaks its own syllable.
+    down(pointOf(card(0)));
+    up(pointOf(card(0)));
+    EXPECT_EQ(d->host.soundCount(c.clip), 1u);
+  }
 }
 
 TEST_F(Locas, KoalaWithTheGapLastNeverOffersLaNorTheSameSyllableTwice) {

@@ -116,13 +116,17 @@ TEST_F(PasoAPaso, SyllableLabelsFadeInSmoothlyToFullBlue) {
   EXPECT_EQ(c4().letras[5]->label()->text, "PU - pu");
 }
 
-TEST_F(PasoAPaso, TheFamilyOfRHasLabelsAndSoundsButNoPictures) {
+TEST_F(PasoAPaso, TheFamilyOfRShowsAWordWithTheStrongRForEachSyllable) {
   open();
   float t0 = choose("R");
   d->advance(kFin + 1);
   for (const char* clip : {"r", "ra", "re", "ri", "ro", "ru"}) EXPECT_GE(soundTime(*d, clip), t0) << clip;
-  EXPECT_TRUE(pictures().empty());
-  EXPECT_EQ(c4().propInstances.get(), nullptr);
+  const char* words[] = {"raton", "regalo", "rinoceronte", "rosa", "rueda"};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_NEAR(soundTime(*d, words[i]) - t0, kPrimerDibujo + kEntreDibujos * static_cast<float>(i),
+                2 * d->frameTime())
+        << words[i];
+  EXPECT_EQ(pictures().size(), 5u) << "no empty place on the board";
   EXPECT_EQ(c4().letras[3]->label()->text, "RI - ri");
 }
 

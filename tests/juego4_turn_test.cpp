@@ -25,7 +25,7 @@ TEST_F(PasoAPaso, EveryTurnOffersTheFiveSyllablesOnceWithTheRightOneNamedOk) {
   };
   // Syllable 0 is the one the wrong-card pool keeps: it must still appear only once.
   const Case cases[] = {{"M", 2, 0}, {"M", 0, 4}, {"P", 4, 2}, {"S", 1, 1}, {"L", 0, 3},
-                        {"T", 3, 0}, {"D", 2, 4}, {"R", 0, 2}, {"R", 4, 1}};
+                        {"T", 3, 0}, {"D", 2, 4}, {"R", 0, 2}, {"R", 3, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.family) + std::to_string(c.syllable));
     open();
@@ -64,6 +64,36 @@ TEST_F(PasoAPaso, EveryTurnOffersTheFiveSyllablesOnceWithTheRightOneNamedOk) {
     ASSERT_FALSE(turnLines().empty());
     EXPECT_EQ(turnLines().back().substr(0, s.size() + 1), s + "-");
   }
+}
+
+// The R cards are spoken with the strong r: the tap of TIJERA, MARIPOSA, LORO or ORUGA is
+// another sound, so those words never stand for RA, RI, RO or RU.
+TEST_F(PasoAPaso, TheRCardsAreGivenOnlyWordsWithTheStrongR) {
+  struct Case {
+    int syllable;
+    const char* word;  // the only word for it
+  };
+  const Case cases[] = {{0, "RATON"}, {1, "REGALO"}, {2, "RINOCERONTE"}, {3, "ROSA"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    open();
+    choose("R");
+    scriptTurn(c.syllable, 5, 0);
+    start();
+    ASSERT_NE(word(), nullptr);
+    EXPECT_EQ(word()->name(), std::string(c.word) + "(Clone)");
+    for (int i : c5().elementosNum)
+      EXPECT_EQ(c5().elementos[static_cast<std::size_t>(i)]->name(), c.word) << "left in the turn's pool";
+  }
+  // RU has no strong-r word: its turn is passed over, never given ORUGA's tap.
+  open();
+  choose("R");
+  scriptTurn(4, 5, 0);
+  start();
+  EXPECT_GE(logged("controlador5: no word holds RU"), 1);
+  EXPECT_NE(controlador5::SilabaActiva.get(), "RU");
+  ASSERT_NE(word(), nullptr);
+  EXPECT_NE(word()->name(), "ORUGA(Clone)");
 }
 
 TEST_F(PasoAPaso, AWordShowsItsSyllableAsAGapAndTheRestInCapitals) {
@@ -136,9 +166,15 @@ TEST_F(PasoAPaso, StartingDuringThePresentationSilencesItAndBuildsTheFirstTurn) 
   EXPECT_TRUE(pictures().empty()) << "the turn's clean-up removes the presentation's picture";
   EXPECT_NE(word(), nullptr);
   EXPECT_TRUE(d->get("camaraEjercicio").camera()->on);
-  std::size_t heard = d->host.sounds.size();
+  // Only the turn's own word may still be heard: it is said once the instruction is over.
+  std::string palabra = word()->name();
+  auto ajenos = [&] {
+    return std::count_if(d->host.sounds.begin(), d->host.sounds.end(),
+                         [&](const HeadlessHost::Sound& s) { return s.source != palabra; });
+  };
+  auto heard = ajenos();
   d->advance(t0 + kFin + 1 - d->time());
-  EXPECT_EQ(d->host.sounds.size(), heard) << "the presentation is over";
+  EXPECT_EQ(ajenos(), heard) << "the presentation is over";
   EXPECT_TRUE(pictures().empty());
 }
 

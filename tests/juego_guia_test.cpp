@@ -74,24 +74,27 @@ TEST(Guia, EachStartScreenShowsItsTitleUntilTheGameStarts) {
   }
 }
 
-TEST(Guia, ANewSpokenLineStopsTheOneStillPlayingButSyllablesDoNot) {
+TEST(Guia, TheTurnStopsTheIntroductionAndACardsSyllableStopsTheQuestion) {
   auto d = abre(kJuegos[2], 6.0f);  // game 3
   d->advance(2.0f);
   VoiceId intro = 0;
   for (const auto& s : d->host.sounds)
     if (s.clip == "intro_locas") intro = s.id;
   ASSERT_NE(intro, 0u);
-  // A card's syllable is no line: pressing one (once a turn deals them) leaves the question.
-  ASSERT_EQ(d->tap("comenzar"), "comenzar");
   auto stopped = [&](VoiceId id) {
     return std::find(d->host.stopped.begin(), d->host.stopped.end(), id) != d->host.stopped.end();
   };
-  EXPECT_TRUE(stopped(intro)) << "the question does not talk over the introduction";
-  VoiceId pregunta = d->host.sounds.back().id;
-  ASSERT_EQ(d->host.sounds.back().clip, "pregunta_locas");
+  ASSERT_EQ(d->tap("comenzar"), "comenzar");
+  EXPECT_TRUE(stopped(intro)) << "the turn does not talk over the introduction";
+  VoiceId pregunta = 0;
+  for (const auto& s : d->host.sounds)
+    if (s.clip == "pregunta_locas") pregunta = s.id;
+  ASSERT_NE(pregunta, 0u);
+  d->advance(0.1f);
+  // A card's syllable is speech too: pressing one stops what is being said.
   ASSERT_EQ(d->press("no"), "no");
   d->release();
-  EXPECT_FALSE(stopped(pregunta));
+  EXPECT_TRUE(stopped(pregunta));
 }
 
 TEST(Guia, TheStartButtonsOfGamesOneAndTwoAreDimmedUntilTheyWakeAtSixAndAHalfSecondsThenPop) {
@@ -117,12 +120,12 @@ TEST(Guia, TheStartButtonsOfGamesOneAndTwoAreDimmedUntilTheyWakeAtSixAndAHalfSec
   }
 }
 
-TEST(Guia, TheLinesAreTheInstructionsPraiseAndGreetingsNotWordsSyllablesOrChimes) {
-  for (const char* linea : {"intro_cuenta", "pregunta_locas", "instruccion_pasoapaso", "bien1", "bien5", "otra_vez",
-                            "otra_vez2", "fin_juego", "hola", "adios", "calificar", "sin_internet"})
-    EXPECT_TRUE(Voz::esLinea(linea)) << linea;
-  for (const char* otro : {"bien", "aplauso", "campana", "mal", "pez", "cebra_silabas", "ma", "letra_m"})
-    EXPECT_FALSE(Voz::esLinea(otro)) << otro;
+TEST(Guia, SentencesWordsClappedWordsAndSyllablesAreSpeechChimesAndEffectsAreNot) {
+  for (const char* voz : {"intro_cuenta", "pregunta_locas", "instruccion_pasoapaso", "bien1", "bien5", "otra_vez",
+                          "otra_vez2", "fin_juego", "hola", "adios", "calificar", "sin_internet", "pez",
+                          "cebra_silabas", "ma", "m", "sil_on_tilde"})
+    EXPECT_TRUE(Voz::esVoz(voz)) << voz;
+  for (const char* efecto : {"bien", "aplauso", "campana", "mal"}) EXPECT_FALSE(Voz::esVoz(efecto)) << efecto;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "scenes/scenes.h"
 #include "script/juego1/Mresultado.h"
 #include "script/padres/Historial.h"
+#include "script/padres/Resumen.h"
 
 using namespace silabeo;
 
@@ -104,6 +105,8 @@ TEST_F(History, ABrokenEntryIsSkippedLoggedAndKeptAsideNeverTheWholeFile) {
       {"seconds as an exponent", with(5, "1-0-1e5")},
       {"seconds beyond reason", with(5, "1-0-99999999999")},
       {"a count with a plus sign", with(6, "+1-0-2")},
+      {"more words than any game could count", with(3, "100001-0-2")},
+      {"a count of nine digits", with(4, "999999999-0-2")},
       {"a word without its mark", with(7, "PEZ")},
       {"a mark that is neither 0 nor 1", with(7, "PEZ:2")},
       {"a word in small letters", with(7, "pez:1")},
@@ -221,3 +224,19 @@ TEST(HistoryOfGames, EveryFinishedGameIsAppendedWithItsBoardAndWords) {
 }
 
 }  // namespace
+
+// The charts add up whatever a history holds: counts are bounded where a line is read, and the
+// sums are 64-bit, so today's bar never wraps round to nothing.
+TEST(HistorySummary, TodaysBarAddsUpTheLargestCountsWithoutWrappingRound) {
+  Partida grande = partida("2026-03-02 09:00:00");
+  grande.filas = {Partida::Fila{100000, 100000, 1.0f}, Partida::Fila{100000, 100000, 1.0f},
+                  Partida::Fila{100000, 100000, 1.0f}, Partida::Fila{100000, 100000, 1.0f}};
+  std::string porque;
+  ASSERT_TRUE(Partida::lee(grande.linea(), porque)) << "the largest count a line may hold: " << porque;
+  std::vector<Partida> historia(30000, grande);
+  std::int64_t hoy = calendar::dayNumber(*calendar::parse(grande.fecha));
+  Resumen r = Resumen::de(historia, "cuenta", hoy);
+  EXPECT_EQ(r.dias.back().palabras, 30000ll * 4 * 100000);
+  EXPECT_EQ(r.dias.back().intentos, 30000ll * 4 * 100000);
+  EXPECT_NEAR(r.segundosPorPalabra[0], 1.0f / 100000, 1e-9f);
+}

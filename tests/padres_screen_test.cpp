@@ -223,8 +223,10 @@ TEST_F(Padres, ExportWritesTheWholeHistoryAsCsvAndSaysWhere) {
   EXPECT_TRUE(text::endsWith(name, ".csv"));
   auto rows = text::split(csv, '\n');
   ASSERT_EQ(rows.size(), 7u) << "a heading, five games, and the final line break";
-  EXPECT_TRUE(text::startsWith(rows[0], "fecha,juego,palabras_1,intentos_1,segundos_1"));
-  EXPECT_EQ(rows[3], "2026-02-25 18:00:00,locas,3,4,9,3,2,9,2,1,9,2,0,9,,FOCA");
+  EXPECT_TRUE(text::startsWith(rows[0], "\xEF\xBB\xBF" "fecha;juego;palabras_1;intentos_1;segundos_1"))
+      << "UTF-8 marked as such, fields apart by semicolons";
+  EXPECT_EQ(rows[3], "2026-02-25 18:00:00;locas;3;4;9;3;2;9;2;1;9;2;0;9;;FOCA\r");
+  EXPECT_TRUE(text::startsWith(rows[4], "2026-03-02 09:00:00;cuenta;1;0;2,5;")) << "a decimal comma";
   EXPECT_EQ(d->get("mensaje").label()->text, "Exportado: headless/" + name);
 }
 

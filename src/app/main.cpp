@@ -88,7 +88,11 @@ int main(int argc, char** argv) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // --help and --version are answers, not errors; any other is a bad command line: exit 2 in
+    // our own words, whatever code the parser library gives its error.
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(e);
+    std::cerr << "silabeo: " << e.what() << " (see --help)\n";
+    return 2;
   }
   // An option given where it does nothing is a mistake worth hearing about.
   const std::vector<const char*> headlessOnly = {"--seconds",    "--fps", "--load-frames", "--script",

@@ -1,5 +1,7 @@
 #include "platform/audio.h"
 
+#include <vector>
+
 #include "platform/app.h"
 
 namespace silabeo {
@@ -29,11 +31,17 @@ VoiceId Audio::start(const AudioClip& clip, float delay, const std::string& sour
     if (reported_.insert("").second) app_.log().error("Audio: a sound was played with no clip");
     return 0;
   }
-  bool line = isLine_ && isLine_(clip.name);
-  if (line && line_ != 0) stop(line_);
+  bool speech = isSpeech_ && isSpeech_(clip.name);
+  if (speech) {
+    // A voice that ends by the time this one is heard may finish; any other gives way.
+    constexpr double kSlack = 1e-4;
+    std::vector<VoiceId> overlapping;
+    for (const auto& [id, v] : voices_)
+      if (v.speech && v.endsAt > now + delay + kSlack) overlapping.push_back(id);
+    for (VoiceId id : overlapping) stop(id);
+  }
   VoiceId id = next_++;
-  voices_[id] = Voice{now + delay + clip.length};
-  if (line) line_ = id;
+  voices_[id] = Voice{now + delay + clip.length, speech};
   app_.host().startVoice(VoiceStart{id, clip.name, delay, source});
   return id;
 }

@@ -37,13 +37,16 @@ class Audio {
   // Every sound of the scene, one-shots included.
   void stopAll();
 
-  // Which clips are spoken lines: a line that starts stops the line still playing (or
-  // still waiting to play), so two never sound at once. No rule: every clip mixes freely.
-  void setLineRule(std::function<bool(const std::string& clip)> isLine) { isLine_ = std::move(isLine); }
+  // Which clips are speech: speech that is started stops at once every speech that would
+  // still be sounding (or waiting to sound) when the new one is heard, so two voices never
+  // sound at once and the newest wins; speech that ends before a delayed one begins is left
+  // to finish. Effects mix freely with everything. No rule: every clip mixes freely.
+  void setSpeechRule(std::function<bool(const std::string& clip)> isSpeech) { isSpeech_ = std::move(isSpeech); }
 
  private:
   struct Voice {
     double endsAt;
+    bool speech;
   };
   void forget(double now);
   App& app_;
@@ -51,8 +54,7 @@ class Audio {
   std::set<std::string> reported_;
   std::map<VoiceId, Voice> voices_;
   VoiceId next_ = 1;
-  std::function<bool(const std::string&)> isLine_;
-  VoiceId line_ = 0;
+  std::function<bool(const std::string&)> isSpeech_;
 };
 
 }  // namespace silabeo

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ads.h"
+#include "platform/child_records.h"
 #include "platform/draw_list.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -108,6 +109,9 @@ class Host {
     return "";
   }
   virtual WallTime wallTime() const { return {}; }
+  // What each child did, kept by the host; none on a host that keeps no records (then the
+  // history stays in its text document).
+  virtual ChildRecords* childRecords() { return nullptr; }
 
   // The parent's own voice. Every clip the game speaks, from the voice manifest.
   virtual std::vector<VoiceLine> voiceLines() { return {}; }

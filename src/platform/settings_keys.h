@@ -10,6 +10,8 @@ namespace setting {
 // The rating prompt's memory (written by the game).
 inline constexpr const char* kCantidad = "cantidad";
 inline constexpr const char* kCalificar = "calificar";
+// The child playing now (written by the menu's picker).
+inline constexpr const char* kNino = "nino";
 // Addresses a grown-up may be sent to, and the page the connectivity probe fetches.
 inline constexpr const char* kUrlStore = "url.store";
 inline constexpr const char* kUrlStoreDefault = "market://details?id=com.Company.Tavimoro";
@@ -49,6 +51,8 @@ inline constexpr SettingKey kSettingKeys[] = {
      "the rating prompt's count of openings since the last \"no\" (the game raises it up to 11, then asks)"},
     {setting::kCalificar, "empty",
      "the rating prompt's answer: `\"NO\"` after a yes (never ask again), `\"SI\"` after a no (ask again later)"},
+    {setting::kNino, "the first child",
+     "the child playing now, by the number the records give them; one who was removed means the first child"},
     {setting::kUrlStore, "`market://details?id=com.Company.Tavimoro`",
      "this app's store page: the menu's star button and the rating prompt's yes"},
     {setting::kUrlPrivacy, "`https://www.tavimoro.com/privacidad`",

@@ -5,6 +5,7 @@
 
 #include "platform/text.h"
 #include "scenes/escena.h"
+#include "script/Altavoz.h"
 #include "script/BotonDespierta.h"
 #include "script/Catalogo.h"
 #include "script/TituloJuego.h"
@@ -56,6 +57,10 @@ std::vector<Ref<GameObject>> imagenes(App& app) {
     t.setOrder(kOrdenDibujo);
     t.addSprite(p.stem, {kImagen, kImagen});
     t.addAudio().clip = app.audio().clip(p.stem);
+    // A tap on the picture says its word again.
+    t.addCollider({kImagen, kImagen});
+    t.addGesture(GestureKind::Tap);
+    t.addComponent<Altavoz>();
     // The spelling label, centred on the picture; it starts empty.
     GameObject& palabra = etiqueta(app, "palabra", &t, {0, 0, 0}, "", kLetra);
     palabra.setOrder(kOrdenPalabra);
@@ -119,6 +124,8 @@ void buildJuego1Scene(App& app) {
     t.sonidos = {app.audio().clip(otraVez[i]), app.audio().clip(bien[i])};
     t.sonidoSiliba = silabasVoz;
     t.efecto = premios;
+    t.acierto = app.audio().clip("bien");
+    t.fallo = app.audio().clip("mal");
   };
 
   for (int i = 0; i < 4; ++i) {

@@ -5,6 +5,7 @@
 
 #include "platform/text.h"
 #include "scenes/escena.h"
+#include "script/Altavoz.h"
 #include "script/Catalogo.h"
 #include "script/TituloJuego.h"
 #include "script/Voz.h"
@@ -24,6 +25,9 @@ constexpr const char* kGrupos[] = {"Monosilaba", "Bisilaba", "Trisilaba", "Polis
 constexpr float kEscalaPlantilla = 2.9f;  // the others come out at 2.4, the odd one at 2.3, the enlarged word at 3.3
 constexpr float kDibujo = 0.85f;
 constexpr float kTarjeta = 1.15f;
+constexpr float kToque = 0.96f;    // the picture's touch area
+constexpr float kAltavoz = 0.46f;  // 1.1 units on a picture, as large as a fingertip
+constexpr float kEsquinaAltavoz = kToque / 2 + kAltavoz / 2 + 0.01f;
 constexpr float kLejos = 100;  // the templates wait far outside every view
 const Vec3 kHuecos[] = {{-4.3f, 1.75f, 0}, {0, 1.75f, 0}, {4.3f, 1.75f, 0}, {-2.15f, -1.85f, 0}, {2.15f, -1.85f, 0}};
 const Color kTinta{0.11f, 0.16f, 0.29f, 1};
@@ -50,7 +54,9 @@ void conToque(App& a, GameObject& o, const std::vector<Ref<GameObject>>& fx, std
   static const char* const kBien[] = {"bien1", "bien2", "bien3", "bien4", "bien5"};
   static const char* const kOtraVez[] = {"otra_vez", "otra_vez2"};
   auto& t = o.addComponent<touch2>();
-  t.sonidos = {a.audio().clip(kBien[variante % 5]), a.audio().clip(kOtraVez[variante % 2])};
+  t.sonidos = {a.audio().clip("bien"), a.audio().clip("mal")};
+  t.elogio = a.audio().clip(kBien[variante % 5]);
+  t.animo = a.audio().clip(kOtraVez[variante % 2]);
   t.efecto = fx;
 }
 
@@ -63,7 +69,7 @@ GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
   o.setLocalScale({kEscalaPlantilla, kEscalaPlantilla, 1});
   o.setOrder(kDibujoOrden);
   o.addSprite(p.stem, {kDibujo, kDibujo});
-  o.addCollider({kTarjeta, kTarjeta});  // the whole card answers, not just the drawing
+  o.addCollider({kToque, kToque});  // nearly the whole card answers, not just the drawing
   o.addAudio().clip = a.audio().clip(p.stem);
   o.addGesture(GestureKind::Tap);
   conToque(a, o, fx, n);
@@ -76,6 +82,16 @@ GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
   l.fontSize = 0.2f;
   l.color = kTinta;
   escena::conPlaca(a, rotulo, kTarjeta - 0.05f, text::length(p.escrita), kPlaca);
+
+  // The picture is the answer, so its word is heard again from a speaker at its corner.
+  GameObject& altavoz = a.create("altavoz", &o);
+  // Beside the card's top right corner, clear of the picture's own touch area.
+  altavoz.setLocalPosition({kEsquinaAltavoz, kEsquinaAltavoz, 0});
+  altavoz.setOrder(kRotulo + 2);
+  altavoz.addSprite("boton_sonido", {kAltavoz, kAltavoz});
+  altavoz.addCollider({kAltavoz, kAltavoz});
+  altavoz.addGesture(GestureKind::Tap);
+  altavoz.addComponent<Altavoz>();
 
   GameObject& tarjeta = a.create("tarjeta", &o);
   tarjeta.setOrder(kTarjetaOrden);

@@ -8,6 +8,7 @@
 #include "arrastrar.h"
 #include "platform/text.h"
 #include "scenes/escena.h"
+#include "script/Altavoz.h"
 #include "script/Catalogo.h"
 #include "script/Voz.h"
 #include "script/juego1/Mresultado.h"
@@ -38,6 +39,9 @@ enum Orden { kMarcoOrden = 0, kDibujo = 1, kPalabra = 2, kCartas = 5, kBotones =
 
 using escena::etiqueta;
 
+constexpr const char* kElogios[] = {"bien1", "bien2", "bien3", "bien4"};
+constexpr const char* kAnimos[] = {"otra_vez", "otra_vez2"};
+
 // Every syllable a card can show: the distractors and the first and last syllables of the
 // words, in lower case as the clips are named.
 std::vector<std::string> silabasDeCartas() {
@@ -63,6 +67,10 @@ std::vector<Ref<GameObject>> imagenes(App& app) {
     t.setOrder(kDibujo);
     t.addSprite(p->stem, {kImagen, kImagen});
     t.addAudio().clip = app.audio().clip(p->stem);
+    // A tap on the picture says its word again; the cards are dropped on the word, not here.
+    t.addCollider({kImagen, kImagen});
+    t.addGesture(GestureKind::Tap);
+    t.addComponent<Altavoz>();
     out.emplace_back(&t);
   }
   return out;
@@ -109,7 +117,13 @@ void buildJuego3Scene(App& app) {
     GameObject& carta = escena::carta(app, "opcion" + std::to_string(i + 1), {kCartasX[i], kFilaCartas, 0}, kCarta,
                                       kLetraCarta, kCartas);
     carta.addComponent<arrastrar>().sonSila = sonSila;
-    carta.addComponent<contac>().efecto = efecto;
+    contac& juez = carta.addComponent<contac>();
+    juez.efecto = efecto;
+    // Each card praises and encourages in its own words, so a game does not repeat one line.
+    juez.acierto = app.audio().clip("bien");
+    juez.elogio = app.audio().clip(kElogios[i % 4]);
+    juez.fallo = app.audio().clip("mal");
+    juez.animo = app.audio().clip(kAnimos[i % 2]);
     carta.addComponent<limitarPantalla>().Camara = &cam;
     escena::conCruz(app, carta, 1.2f, kCartas + 1, false);
     opciones[static_cast<std::size_t>(i)] = &carta;

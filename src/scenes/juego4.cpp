@@ -6,6 +6,7 @@
 
 #include "platform/text.h"
 #include "scenes/escena.h"
+#include "script/Altavoz.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego4/arrastrar1.h"
 #include "script/juego4/contac4.h"
@@ -72,6 +73,8 @@ constexpr float kVolver = 2.6f;  // the presentation's back button, under where 
 constexpr float kCaso = 2.6f;  // the case button, on the right of the word
 
 using escena::kTinta;
+constexpr const char* kElogios[] = {"bien1", "bien2", "bien3", "bien4", "bien5"};
+constexpr const char* kAnimos[] = {"otra_vez", "otra_vez2"};
 constexpr Color kLetraAzul{0.1f, 0.3f, 0.85f, 1};  // the letters on the light round buttons
 
 enum Orden { kFondoOrden = -10, kMarco = 0, kTexto = 3, kCartas = 5, kBotones = 6, kEfectos = 8 };
@@ -150,10 +153,8 @@ void selector(App& app, GameObject& camSelector, GameObject& camMuestra) {
 }  // namespace
 
 void registerJuego4Templates(App& app) {
-  for (std::size_t i = 0; i < PalabrasFamilia::kConPresentacion; ++i) {
-    const PalabraFamilia& p = PalabrasFamilia::todas()[i];
+  for (const PalabraFamilia& p : PalabrasFamilia::muestra())
     app.registerTemplate(p.nombre, [&p](App& a) -> GameObject& { return plantilla(a, p); });
-  }
 }
 
 void buildJuego4Scene(App& app) {
@@ -192,6 +193,10 @@ void buildJuego4Scene(App& app) {
     w.setVisible(false);
     w.addSprite(p.stem, {kDibujoPalabra, kDibujoPalabra});
     w.addAudio().clip = app.audio().clip(p.stem);
+    // A tap on the picture says its word again; the cards are dropped on the gap below it.
+    w.addCollider({kDibujoPalabra, kDibujoPalabra});
+    w.addGesture(GestureKind::Tap);
+    w.addComponent<Altavoz>();
     silabas(app, w, p, kSilabasPalabra, kEntreSilabasPalabra, kLetraPalabra, true);
   }
   fondo(app, "fondoEjercicio", kEjercicio);
@@ -199,6 +204,12 @@ void buildJuego4Scene(App& app) {
   GameObject& chispas = *escena::efectos(
       app, {{.nombre = "Estrellas", .dibujos = escena::kDibujosPremio, .cuantos = 28, .velocidad = 4.0f,
              .tamano = 0.55f, .colores = escena::kColoresPremio}},
+      kEfectos)[0];
+
+  // The celebration of each round of five words: confetti from above the word.
+  GameObject& festejo = *escena::efectos(
+      app, {{.nombre = "Festejo", .dibujos = escena::kDibujosPremio, .cuantos = 60, .velocidad = 6.0f,
+             .tamano = 0.5f, .gravedad = -5.0f, .vida = 2.2f, .colores = escena::kColoresPremio}},
       kEfectos)[0];
 
   std::vector<AudioClip> sonSila;
@@ -218,7 +229,14 @@ void buildJuego4Scene(App& app) {
     GameObject& carta = escena::carta(app, "opcion" + std::to_string(i + 1),
                                       {kEjercicio + kCartasX[i], kFilaCartas, 0}, kCarta, kLetraCarta, kCartas);
     carta.addComponent<arrastrar1>().sonSila = sonSila;
-    carta.addComponent<contac4>().efecto = &chispas;
+    contac4& juez = carta.addComponent<contac4>();
+    juez.efecto = &chispas;
+    juez.acierto = app.audio().clip("bien");
+    juez.elogio = app.audio().clip(kElogios[i % 5]);
+    juez.fallo = app.audio().clip("mal");
+    juez.animo = app.audio().clip(kAnimos[i % 2]);
+    juez.festejo = &festejo;
+    juez.aplauso = app.audio().clip("aplauso");
     escena::conCruz(app, carta, 1.2f, kCartas + 1, false);
     opciones[i] = &carta;
   }

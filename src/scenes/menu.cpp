@@ -9,6 +9,8 @@
 #include "script/Voz.h"
 #include "script/appear.h"
 #include "script/califica.h"
+#include "script/padres/Ninos.h"
+#include "script/padres/touchNino.h"
 #include "script/padres/touchPadres.h"
 #include "script/touchCalifica.h"
 #include "touchMenu.h"
@@ -69,6 +71,34 @@ void botones(App& app) {
   hola.addComponent<touchSonido>();
 }
 
+// The child playing, in the top right corner, and the picker its tap opens: every child's
+// animal on a veil that keeps taps off the menu. Only where the host keeps children's records.
+void ninos(App& app) {
+  if (app.host().childRecords() == nullptr) return;
+  auto actual = Ninos::actual(app);
+  // The animal sits on a round button, as the menu's other corner buttons do.
+  GameObject& nino = boton(app, "nino", "boton_redondo", kArribaDerecha, {-260, -180}, kBotonChico, kBoton);
+  panel(app, "dibujoNino", actual ? actual->picture : Ninos::dibujos().front(), kCentro, {0, 0}, {100, 100}, kBoton + 1,
+        &nino);
+  touchNino& elige = nino.addComponent<touchNino>();
+  GameObject& velo = cubre(app, "Ninos", "velo", kTarjeta);
+  velo.addCollider();
+  velo.addGesture(GestureKind::Tap);  // a tap beside the cards closes the picker
+  velo.addComponent<touchNino>();
+  // Two rows of three cards, apart from each other and inside the screen at 4:3 too.
+  for (std::size_t i = 0; i < ChildRecords::kMostChildren; ++i) {
+    float x = -300.0f + 300.0f * static_cast<float>(i % 3);
+    float y = i < 3 ? 140.0f : -150.0f;
+    GameObject& hueco = boton(app, "nino_" + std::to_string(i), "tarjeta", kCentro, {x, y}, {250, 250}, kTarjeta + 1, &velo);
+    panel(app, "dibujo_" + std::to_string(i), Ninos::dibujos()[i % Ninos::dibujos().size()], kCentro, {0, 0}, {200, 200},
+          kTarjeta + 2, &hueco);
+    hueco.addComponent<touchNino>();
+    elige.huecos.push_back(Ref<GameObject>(&hueco));
+  }
+  elige.velo = Ref<GameObject>(&velo);
+  velo.setActive(false);
+}
+
 // The rating question, for the grown-up: a veil that keeps taps off the menu, a card with
 // five stars, yes and no, and a loudspeaker that asks the question aloud.
 GameObject& panelCalificar(App& app, GameObject* hint) {
@@ -101,6 +131,7 @@ void buildMenuScene(App& app) {
   carga.addComponent<LoadingScreen>().texture = {"cargando1", "cargando2", "cargando3"};
 
   botones(app);
+  ninos(app);
 
   // Made before the prompt, which wakes after it and may show it.
   GameObject& hintCalificar = aviso(app, kCentro, {0, -300});

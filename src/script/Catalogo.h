@@ -1,5 +1,5 @@
-// The words of games 1 to 3, one record each (syllables, count, written form, picture and
-// clip stem), and which of them each game plays, in the order its draws count on.
+// The words of games 1 to 3 as the games store them (syllables, count, written form, picture
+// and clip stem), taken from the word bank's sets in the order the games' draws count on.
 #pragma once
 
 #include <string>
@@ -8,20 +8,21 @@
 namespace silabeo {
 
 struct Palabra {
-  const char* guardada;  // one space between syllables; a one-syllable word ends in one
+  std::string guardada;  // one space between syllables; a one-syllable word ends in one
   int silabas;
-  const char* escrita;   // as the child reads it, accents included
-  const char* stem;      // picture, spoken word and "<stem>_silabas"
+  std::string escrita;   // as the child reads it, accents included, first letter in capitals
+  std::string stem;      // picture, spoken word and "<stem>_silabas"
 };
 
 class Catalogo {
  public:
-  // Game 1's 28 words; game 2 groups the same words by syllable count.
+  // Game 1's words (the bank's set "cuenta"); game 2 groups the same words by syllable count.
   static const std::vector<Palabra>& cuenta();
-  // Game 3's 21 words: those of more than one syllable, in the order of its draws.
+  // Game 3's words (set "locas"): those of more than one syllable, in the order of its draws.
   static const std::vector<const Palabra*>& locas();
-  // Game 3's distractors: first and last syllables of its words, plus "Za"; "Fin" and "On"
-  // carry no accent, so they may stand beside FÍN and ÓN.
+  // Game 3's distractors (set "cortas", each place naming its card): first and last
+  // syllables of its words, plus "Za"; "Fin" and "On" carry no accent, so they may stand
+  // beside FÍN and ÓN.
   static const std::vector<std::string>& silabasCortas();
 
   // The stored syllables one by one ("Pez " gives just "Pez").

@@ -1,5 +1,5 @@
-// The game's spoken lines (instructions, prompts, praise, try-again, greetings and
-// goodbyes): a new line stops the one still playing. Syllables, words and effects are not lines.
+// What the game says: every clip but the few effects (chimes, the soft wrong sound, the
+// bell, applause) is speech, and speech that starts stops the speech still sounding.
 #pragma once
 
 #include <string>
@@ -10,7 +10,8 @@ namespace silabeo {
 
 class Voz {
  public:
-  static bool esLinea(const std::string& clip);
+  // Sentences, words, clapped words, syllables and letters are speech; effects are not.
+  static bool esVoz(const std::string& clip);
   // Gives the run's audio the rule; each scene does so as it is built.
   static void instala(App& app);
 };

@@ -1,7 +1,11 @@
 #include "hosts/common/clip_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
+
+#include "platform/recording.h"
 #include "sdl_fixture.h"
 
 namespace silabeo {
@@ -23,8 +27,11 @@ class ClipFilesTest : public ::testing::Test {
               "perro\tperro\tPerro");  // the last line has no newline
     for (const char* f :
          {"assets/voices/sil_ma.ogg", "assets/voices/sil_fin_tilde.ogg", "assets/voices/hola.ogg",
-          "assets/voices/perro.ogg", "assets/sounds/aplauso.ogg", "propias/sil_ma.wav", "propias/hola.ogg"})
+          "assets/voices/perro.ogg", "assets/sounds/aplauso.ogg"})
       writeFile(folder / f, "x");
+    // The parent's own takes are judged before they are used: these are real sounds.
+    writeFile(folder / "propias/sil_ma.wav", Recording::wav(std::vector<float>(4800, 0.1f), 48000));
+    writeFile(folder / "propias/hola.ogg", testing::readFile(std::string(SILABEO_SHIPPED_ASSETS) + "/voices/hola.ogg"));
   }
   ScratchFolder folder;
   Log log;
@@ -74,6 +81,53 @@ TEST_F(ClipFilesTest, AMissingFolderOfOwnRecordingsIsLoggedAndTheVoicesServe) {
   ClipFiles files(folder / "assets", folder / "no_existe", log);
   EXPECT_TRUE(testing::logged(log, "does not exist") > 0);
   EXPECT_EQ(files.find("ma").value_or(""), folder / "assets/voices/sil_ma.ogg");
+}
+
+// A take is the parent's: one that cannot be played is passed over for the game's own clip, and
+// said once in the log, never treated as a broken file of the game's.
+TEST_F(ClipFilesTest, AnOwnTakeThatCannotBePlayedFallsBackToTheShippedClip) {
+  std::string good = Recording::wav(std::vector<float>(4800, 0.1f), 48000);
+  auto patched = [&](std::size_t at, std::string bytes) { return good.replace(at, bytes.size(), bytes), good; };
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"an empty file", [](auto& f) { writeFile(f, ""); }, "is no WAV file"},
+      {"no channels", [&](auto& f) { writeFile(f, patched(22, std::string("\0\0", 2))); }, "0 channels"},
+      {"four bits a sample", [&](auto& f) { writeFile(f, patched(34, std::string("\4\0", 2))); }, "4 bits"},
+      {"a rate of zero", [&](auto& f) { writeFile(f, patched(24, std::string(4, '\0'))); }, "0 Hz"},
+      {"a cut header", [&](auto& f) { writeFile(f, good.substr(0, 30)); }, "has no format chunk"},
+      {"no WAV at all", [](auto& f) { writeFile(f, std::string(200, 'x')); }, "is no WAV file"},
+      {"a pipe", [](auto& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, "is a pipe"},
+      {"a link", [&](auto& f) {
+         writeFile(folder / "elsewhere.wav", good);
+         std::filesystem::create_symlink(folder / "elsewhere.wav", f);
+       }, "is a symbolic link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    good = Recording::wav(std::vector<float>(4800, 0.1f), 48000);
+    log.clear();
+    std::filesystem::path take = folder / "propias/sil_ma.wav";
+    std::filesystem::remove(take);
+    c.make(take);
+    ClipFiles files(folder / "assets", folder / "propias", log);
+    EXPECT_EQ(files.find("ma").value_or(""), folder / "assets/voices/sil_ma.ogg");
+    EXPECT_EQ(files.find("ma").value_or(""), folder / "assets/voices/sil_ma.ogg");
+    EXPECT_EQ(testing::logged(log, "the game's own voice is heard instead"), 1);
+    EXPECT_EQ(testing::logged(log, c.said), 1);
+  }
+  // A bad Ogg take too, and a good take saved over a bad one is used at once.
+  std::filesystem::remove(folder / "propias/sil_ma.wav");
+  writeFile(folder / "propias/sil_ma.ogg", "OggS but nothing more");
+  ClipFiles files(folder / "assets", folder / "propias", log);
+  EXPECT_EQ(files.find("ma").value_or(""), folder / "assets/voices/sil_ma.ogg");
+  std::filesystem::remove(folder / "propias/sil_ma.ogg");
+  writeFile(folder / "propias/sil_ma.wav", Recording::wav(std::vector<float>(4800, 0.1f), 48000));
+  files.forget("ma");
+  EXPECT_EQ(files.find("ma").value_or(""), folder / "propias/sil_ma.wav");
 }
 
 }  // namespace

@@ -76,6 +76,15 @@ TEST_F(DesktopRunTest, BadOptionsAndUnknownScenesStopWithACode) {
          o.checkPictures = {"rojo", "gato"};
        },
        3},
+      {"a missing shipped clip in the check", [](DesktopOptions& o) { o.checkClips = {"pez"}; }, 3},
+      {"a parent's take that cannot be played, over a shipped clip",
+       [this](DesktopOptions& o) {
+         testing::writeFile(folder / "assets/voices/pez.ogg",
+                            testing::readFile(std::string(SILABEO_SHIPPED_ASSETS) + "/voices/pez.ogg"));
+         testing::writeFile(folder / "data/voces/pez.wav", "");
+         o.checkClips = {"pez"};
+       },
+       0},
       {"a screenshot where none can be written",
        [this](DesktopOptions& o) { o.screenshotFile = (folder / "no_existe/x.png").string(); }, 1},
       {"a screenshot onto a full device", [](DesktopOptions& o) { o.screenshotFile = "/dev/full"; }, 1},

@@ -1,5 +1,6 @@
 // Helpers of the browser tests: the built site served on 127.0.0.1, and Debian's chromium
 // driven by playwright-core, with touch.
+import './node-check.mjs';
 import http from 'node:http';
 import { mkdirSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';

@@ -23,12 +23,14 @@ const char* kindOf(mode_t mode) {
 
 }  // namespace
 
-BoundedFile::Result BoundedFile::read(const std::filesystem::path& file, std::size_t mostBytes) {
+BoundedFile::Result BoundedFile::read(const std::filesystem::path& file, std::size_t mostBytes, Links links) {
   Result r;
   // Non-blocking, so a pipe with no writer cannot hold up the start; it is checked, then closed.
-  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+  int fd = ::open(file.c_str(), flags);
   if (fd < 0) {
     int err = errno;
+    if (err == ELOOP && links == Links::Refuse) return {Status::NotAFile, "", "is a symbolic link, not a file"};
     r.status = err == ENOENT ? Status::Absent : Status::Unreadable;
     if (err != ENOENT) r.why = "cannot be opened (" + reason(err) + ")";
     return r;

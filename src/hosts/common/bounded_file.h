@@ -1,5 +1,6 @@
 // Reads a small file the user may have broken: never blocks, never reads more than a bound.
 // A pipe, a device or a folder in the file's place is told apart from a file, not opened for data.
+// Every file the program reads comes in through here.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +18,11 @@ class BoundedFile {
     std::string why;    // what is wrong, in words a person can act on, unless Read or Absent
   };
 
-  static Result read(const std::filesystem::path& file, std::size_t mostBytes);
+  // Follow: a symbolic link is read through (the system's fonts are links). Refuse: a link in
+  // the file's place is not a file (the user's own files are never links the program made).
+  enum class Links { Follow, Refuse };
+
+  static Result read(const std::filesystem::path& file, std::size_t mostBytes, Links links = Links::Follow);
 };
 
 }  // namespace silabeo

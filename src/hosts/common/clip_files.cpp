@@ -1,13 +1,18 @@
 #include "hosts/common/clip_files.h"
 
+#include <algorithm>
 #include <system_error>
+
+#include "hosts/common/bounded_file.h"
+#include "hosts/common/ogg_length.h"
+#include "hosts/common/wav_length.h"
 
 namespace silabeo {
 
 namespace fs = std::filesystem;
 
 ClipFiles::ClipFiles(fs::path assets, fs::path ownVoices, Log& log)
-    : assets_(std::move(assets)), ownVoices_(std::move(ownVoices)) {
+    : assets_(std::move(assets)), ownVoices_(std::move(ownVoices)), log_(log) {
   manifest_ = VoiceManifest::read(assets_ / "voices.tsv", log);
   std::error_code ec;
   if (!ownVoices_.empty() && !fs::is_directory(ownVoices_, ec)) {
@@ -32,10 +37,43 @@ std::vector<fs::path> ClipFiles::candidates(const std::string& clip) const {
   return out;
 }
 
+void ClipFiles::forget(const std::string& clip) {
+  for (const auto& p : candidates(clip)) takes_.erase(p);
+}
+
+bool ClipFiles::usableTake(const fs::path& file) const {
+  auto known = takes_.find(file);
+  if (known != takes_.end()) return known->second;
+  BoundedFile::Result got = BoundedFile::read(file, WavLength::kMostBytes, BoundedFile::Links::Refuse);
+  std::string why = got.why;
+  std::optional<float> seconds;
+  if (got.status == BoundedFile::Status::Read) {
+    std::string_view all = got.bytes;
+    if (file.extension() == ".ogg") {
+      seconds = OggLength::ofBytes(all.substr(0, OggLength::kHead), all.substr(all.size() - std::min(all.size(), OggLength::kTail)));
+      if (!seconds) why = "is no Ogg Vorbis sound";
+    } else {
+      seconds = WavLength::ofBytes(all, why);
+    }
+    if (seconds && !(*seconds > 0)) {
+      seconds.reset();
+      why = "holds no sound";
+    }
+  }
+  bool usable = seconds.has_value();
+  if (!usable && got.status != BoundedFile::Status::Absent)
+    log_.error("ClipFiles: the own recording " + file.string() + " " + why +
+               "; the game's own voice is heard instead");
+  takes_[file] = usable;
+  return usable;
+}
+
 std::optional<fs::path> ClipFiles::find(const std::string& clip) const {
   std::error_code ec;
-  for (const auto& p : candidates(clip))
-    if (fs::is_regular_file(p, ec)) return p;
+  for (const auto& p : candidates(clip)) {
+    bool own = !ownVoices_.empty() && p.parent_path() == ownVoices_;
+    if (own ? fs::exists(fs::symlink_status(p, ec)) && usableTake(p) : fs::is_regular_file(p, ec)) return p;
+  }
   return std::nullopt;
 }
 

@@ -1,9 +1,10 @@
 #include "hosts/common/document_folder.h"
 
-#include <cstdio>
 #include <system_error>
 
 #include "hosts/common/atomic_file.h"
+#include "hosts/common/bounded_file.h"
+#include "hosts/common/set_aside.h"
 
 namespace silabeo {
 
@@ -29,13 +30,11 @@ DocumentFolder::DocumentFolder(fs::path folder, Log& log) : folder_(std::move(fo
 fs::path DocumentFolder::pathOf(const std::string& name) const { return folder_ / (name + ".txt"); }
 
 void DocumentFolder::setAside(const fs::path& file, const std::string& why) {
-  std::error_code ec;
-  fs::path bad(file.string() + ".bad");
-  fs::rename(file, bad, ec);
-  if (ec)
-    log_.error("DocumentFolder: " + file.string() + " " + why + "; it could not be set aside (" + ec.message() + ")");
+  std::string failure;
+  if (auto kept = SetAside::keep(file, failure))
+    log_.error("DocumentFolder: " + file.string() + " " + why + "; kept as " + kept->string());
   else
-    log_.error("DocumentFolder: " + file.string() + " " + why + "; kept as " + bad.string());
+    log_.error("DocumentFolder: " + file.string() + " " + why + "; it could not be set aside (" + failure + ")");
 }
 
 std::optional<std::string> DocumentFolder::read(const std::string& name) {
@@ -44,29 +43,15 @@ std::optional<std::string> DocumentFolder::read(const std::string& name) {
     return std::nullopt;
   }
   fs::path file = pathOf(name);
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return std::nullopt;
-  std::uintmax_t size = fs::file_size(file, ec);
-  if (ec || size > kMaxBytes) {
-    setAside(file, ec ? "cannot be measured" : "is far too large");
+  BoundedFile::Result got = BoundedFile::read(file, kMaxBytes);
+  if (got.status == BoundedFile::Status::Absent) return std::nullopt;
+  if (got.status != BoundedFile::Status::Read) {
+    setAside(file, got.status == BoundedFile::Status::TooLarge ? "is far too large (" + got.why + ")" : got.why);
     return std::nullopt;
   }
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (f == nullptr) {
-    setAside(file, "cannot be opened");
-    return std::nullopt;
-  }
-  std::string text;
-  char buf[8192];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() <= kMaxBytes) text.append(buf, n);
-  bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  if (bad) {
-    setAside(file, "cannot be read");
-    return std::nullopt;
-  }
-  return text;
+  // A text editor may have put a byte-order mark in front: it is no part of the text.
+  if (got.bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) got.bytes.erase(0, 3);
+  return std::move(got.bytes);
 }
 
 bool DocumentFolder::write(const std::string& name, const std::string& text) {
@@ -85,11 +70,17 @@ std::string DocumentFolder::exportFile(const std::string& name, const std::strin
     log_.error("DocumentFolder: no exported file may be called \"" + name + "\"");
     return "";
   }
-  fs::path file = folder_ / name;
+  // An export never replaces an earlier one: the same minute's second export is name-2.csv.
+  fs::path first = folder_ / name, file = first;
   std::string error;
-  if (!AtomicFile::write(file, text, error)) {
-    log_.error("DocumentFolder: " + error + "; nothing was exported");
-    return "";
+  bool taken = false;
+  for (int n = 2; !AtomicFile::write(file, text, error, AtomicFile::Durability::Kept, AtomicFile::Mode::New, &taken);
+       ++n) {
+    if (!taken || n > kMostExports) {
+      log_.error("DocumentFolder: " + error + "; nothing was exported");
+      return "";
+    }
+    file = folder_ / (first.stem().string() + "-" + std::to_string(n) + first.extension().string());
   }
   std::error_code ec;
   fs::path full = fs::absolute(file, ec);

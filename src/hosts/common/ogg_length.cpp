@@ -1,8 +1,9 @@
 #include "hosts/common/ogg_length.h"
 
 #include <cstdint>
-#include <fstream>
 #include <string>
+
+#include "hosts/common/bounded_file.h"
 
 namespace silabeo {
 
@@ -44,23 +45,10 @@ std::optional<float> OggLength::ofBytes(std::string_view head, std::string_view 
 }
 
 std::optional<float> OggLength::ofFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size <= 0) return std::nullopt;
-  auto read = [&](std::streamoff from, std::streamoff count) {
-    std::string buf(static_cast<std::size_t>(count), '\0');
-    in.seekg(from);
-    in.read(buf.data(), count);
-    buf.resize(static_cast<std::size_t>(in.gcount()));
-    in.clear();
-    return buf;
-  };
-  std::string head = read(0, std::min<std::streamoff>(size, kHead));
-  std::streamoff tailSize = std::min<std::streamoff>(size, kTail);
-  std::string tail = read(size - tailSize, tailSize);
-  return ofBytes(head, tail);
+  BoundedFile::Result got = BoundedFile::read(file, kMostBytes);
+  if (got.status != BoundedFile::Status::Read) return std::nullopt;
+  std::string_view all = got.bytes;
+  return ofBytes(all.substr(0, kHead), all.substr(all.size() - std::min(all.size(), kTail)));
 }
 
 }  // namespace silabeo

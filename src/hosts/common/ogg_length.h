@@ -18,6 +18,7 @@ class OggLength {
 
   static constexpr std::size_t kHead = 4096;
   static constexpr std::size_t kTail = 65536;
+  static constexpr std::size_t kMostBytes = 64u << 20;  // a sound file of the game, or a parent's take
 };
 
 }  // namespace silabeo

@@ -1,22 +1,19 @@
 #include "hosts/common/promotions.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "hosts/common/bounded_file.h"
 #include "hosts/common/tsv_lines.h"
 #include "hosts/common/voice_manifest.h"
 
 namespace silabeo {
 
 std::vector<Promotion> Promotions::read(const std::filesystem::path& file, Log& log) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log.error("Promotions: " + file.string() + " cannot be read; the house ads have nothing to show");
+  BoundedFile::Result got = BoundedFile::read(file, kMostBytes);
+  if (got.status != BoundedFile::Status::Read) {
+    log.error("Promotions: " + file.string() + " " + (got.why.empty() ? "is missing" : got.why) +
+              "; the house ads have nothing to show");
     return {};
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return parse(buf.str(), file.string(), log);
+  return parse(got.bytes, file.string(), log);
 }
 
 std::vector<Promotion> Promotions::parse(const std::string& text, const std::string& origin, Log& log) {

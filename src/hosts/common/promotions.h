@@ -2,6 +2,8 @@
 // One line "picture<TAB>text" per promotion, shown in the file's order.
 #pragma once
 
+#include <cstddef>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ struct Promotion {
 
 class Promotions {
  public:
+  static constexpr std::size_t kMostBytes = 1u << 20;
   // A missing file is no promotion (logged); a bad line is logged and skipped.
   static std::vector<Promotion> read(const std::filesystem::path& file, Log& log);
   static std::vector<Promotion> parse(const std::string& text, const std::string& origin, Log& log);

@@ -10,8 +10,6 @@ namespace fs = std::filesystem;
 
 SettingsFile::SettingsFile(fs::path file, Log& log) : file_(std::move(file)), log_(log) {}
 
-fs::path SettingsFile::temporaryPath() const { return AtomicFile::temporaryPath(file_); }
-
 std::vector<fs::path> SettingsFile::setAside() const { return SetAside::copies(file_); }
 
 void SettingsFile::setAside(const std::string& why) {
@@ -45,8 +43,15 @@ SettingsData SettingsFile::load() {
 }
 
 bool SettingsFile::save(const SettingsData& data) {
+  std::string text = json_.write(data);
+  // A file larger than load() reads would be set aside at the next start, and every setting lost.
+  if (text.size() > kMostBytes) {
+    log_.error("SettingsFile: the settings would take " + std::to_string(text.size()) + " bytes, more than the " +
+               std::to_string(kMostBytes) + " a settings file may hold; not saved, the stored settings are unchanged");
+    return false;
+  }
   std::string why;
-  if (AtomicFile::write(file_, json_.write(data), why)) return true;
+  if (AtomicFile::write(file_, text, why)) return true;
   log_.error("SettingsFile: cannot save the settings: " + why + "; the stored settings are unchanged");
   return false;
 }

@@ -24,11 +24,11 @@ class SettingsFile {
   // name of its own (the newest few are kept) and reads as empty too, without blocking.
   SettingsData load();
   // Writes the settings atomically (AtomicFile), keeping every key of the file read by load()
-  // that is not a setting exactly as it was. False, with a log line, when it failed.
+  // that is not a setting exactly as it was. False, with a log line, when it failed or when the
+  // text would be larger than load() reads back (then the old file stays as it was).
   bool save(const SettingsData& data);
 
   const std::filesystem::path& path() const { return file_; }
-  std::filesystem::path temporaryPath() const;
   // The broken files kept so far, oldest first.
   std::vector<std::filesystem::path> setAside() const;
 

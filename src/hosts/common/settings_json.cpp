@@ -92,6 +92,11 @@ std::string textOf(const SettingValue& value) {
 
 std::optional<SettingsData> SettingsJson::read(std::string_view text, Log& log, std::string& why) {
   written_.clear();
+  // A text file holds no NUL; the parser would stop there and take the front half for the whole.
+  if (text.find('\0') != std::string_view::npos) {
+    why = "holds a NUL byte, so it is not a text file";
+    return std::nullopt;
+  }
   json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     why = text.empty() ? "is empty" : "is not valid JSON";

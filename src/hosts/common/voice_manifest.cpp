@@ -2,8 +2,7 @@
 
 #include "hosts/common/tsv_lines.h"
 
-#include <fstream>
-#include <sstream>
+#include "hosts/common/bounded_file.h"
 
 namespace silabeo {
 
@@ -15,11 +14,15 @@ bool plainFileStem(const std::string& stem) {
 }
 
 VoiceManifest VoiceManifest::read(const std::filesystem::path& file, Log& log) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return parse(buf.str(), file.string(), log);
+  BoundedFile::Result got = BoundedFile::read(file, kMostBytes);
+  if (got.status == BoundedFile::Status::Absent) return {};
+  if (got.status != BoundedFile::Status::Read) {
+    VoiceManifest m;
+    m.problems_.push_back(file.string() + " " + got.why);
+    log.error("VoiceManifest: " + m.problems_.back() + "; no clip is listed");
+    return m;
+  }
+  return parse(got.bytes, file.string(), log);
 }
 
 VoiceManifest VoiceManifest::parse(const std::string& text, const std::string& origin, Log& log) {

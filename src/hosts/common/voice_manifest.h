@@ -4,6 +4,8 @@
 // a name listed twice keeps its first line.
 #pragma once
 
+#include <cstddef>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -18,6 +20,7 @@ namespace silabeo {
 
 class VoiceManifest {
  public:
+  static constexpr std::size_t kMostBytes = 4u << 20;  // thousands of clips
   VoiceManifest() = default;
   // A missing file is an empty manifest; a bad line is logged and skipped.
   static VoiceManifest read(const std::filesystem::path& file, Log& log);

@@ -63,6 +63,7 @@ void HeadlessHost::startVoice(const VoiceStart& v) {
 
 void HeadlessHost::stopVoice(VoiceId id) {
   stopped.push_back(id);
+  stopTimes[id] = now();
   auto it = voices_.find(id);
   std::string source = it != voices_.end() ? it->second : "";
   if (it != voices_.end()) voices_.erase(it);

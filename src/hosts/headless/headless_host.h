@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -47,6 +48,8 @@ class HeadlessHost final : public Host {
   // cannot be written, as a full disk would refuse it.
   std::map<std::string, std::string> documents;
   std::set<std::string> failingDocuments;
+  // The children's records; none unless a run gives it a database (--data-dir, a test).
+  std::unique_ptr<ChildRecords> records;
   // The microphone: none unless micPresent; micRefusal, when set, is the system saying no.
   // It hears micSamples in real time (virtual time), then silence.
   bool micPresent = false;
@@ -68,6 +71,7 @@ class HeadlessHost final : public Host {
   // ---- what happened ----
   std::vector<Sound> sounds;
   std::vector<VoiceId> stopped;
+  std::map<VoiceId, float> stopTimes;  // when each stopped sound was stopped
   std::vector<std::string> urls;
   int quitRequests = 0;
   std::vector<std::string> loadedScenes;
@@ -108,6 +112,7 @@ class HeadlessHost final : public Host {
   bool writeDocument(const std::string& name, const std::string& text) override;
   std::string exportFile(const std::string& name, const std::string& text) override;
   WallTime wallTime() const override;
+  ChildRecords* childRecords() override { return records.get(); }
   std::vector<VoiceLine> voiceLines() override { return voices; }
   bool startCapture(int sampleRate, std::string& why) override;
   std::vector<float> takeCapture() override;

@@ -8,7 +8,7 @@
 #include "hosts/common/ogg_length.h"
 #include "hosts/sdl/asset_stamp.h"
 #include "hosts/sdl/share_out.h"
-#include "hosts/sdl/wav_length.h"
+#include "hosts/common/wav_length.h"
 #include "hosts/common/clip_files.h"
 #include "hosts/sdl/svg_picture.h"
 #include "hosts/common/voice_manifest.h"
@@ -60,9 +60,10 @@ void checkClip(const std::string& name, const ClipFiles& files, std::vector<std:
     }
     seconds = *s;
   } else {
-    auto s = WavLength::ofFile(*file);
+    std::string why;
+    auto s = WavLength::ofFile(*file, why);
     if (!s) {
-      out.push_back(file->string() + ": cannot be decoded (" + SDL_GetError() + ")");
+      out.push_back(file->string() + ": cannot be decoded (" + why + ")");
       return;
     }
     seconds = *s;

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <system_error>
 
+#include "hosts/common/atomic_file.h"
+#include "hosts/common/bounded_file.h"
 #include "hosts/common/clip_files.h"
 
 namespace silabeo {
@@ -60,9 +61,9 @@ std::string AssetStamp::fingerprint(const std::vector<std::string>& pictures, co
 }
 
 std::optional<std::map<std::string, float>> AssetStamp::read(const fs::path& file, const std::string& fingerprint) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > kLargestStamp || ec) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
+  BoundedFile::Result got = BoundedFile::read(file, kLargestStamp);
+  if (got.status != BoundedFile::Status::Read) return std::nullopt;
+  std::istringstream in(got.bytes);
   std::string line;
   if (!std::getline(in, line) || line != std::string(kVersion) + " " + fingerprint) return std::nullopt;
   std::map<std::string, float> lengths;
@@ -87,19 +88,8 @@ bool AssetStamp::write(const fs::path& file, const std::string& fingerprint,
     std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(seconds));
     text << clip << '\t' << buf << '\n';
   }
-  std::string bytes = text.str();
-  fs::path tmp = fs::path(file.string() + ".tmp");
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  std::error_code ec;
-  if (ok) fs::rename(tmp, file, ec);
-  if (!ok || ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  std::string why;
+  return AtomicFile::write(file, text.str(), why, AtomicFile::Durability::Cache);
 }
 
 }  // namespace silabeo

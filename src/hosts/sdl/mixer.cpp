@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hosts/common/bounded_file.h"
 #include "hosts/common/ogg_length.h"
-#include "hosts/sdl/wav_length.h"
+#include "hosts/common/wav_length.h"
 
 namespace silabeo {
 
@@ -38,6 +39,7 @@ void Mixer::forget(const std::string& clip) {
     chunks_.erase(it);
   }
   lengths_.erase(clip);
+  files_.forget(clip);
 }
 
 void Mixer::playTake(const std::string& wav) {
@@ -71,8 +73,11 @@ Mix_Chunk* Mixer::chunk(const std::string& clip) {
   } else if (!deviceOpen()) {
     log_.error("Mixer: clip \"" + clip + "\" cannot be decoded without a mixer");
   } else {
-    c = Mix_LoadWAV(file->c_str());
-    if (c == nullptr) log_.error("Mixer: " + file->string() + " cannot be decoded (" + Mix_GetError() + ")");
+    BoundedFile::Result got = BoundedFile::read(*file, WavLength::kMostBytes);
+    if (got.status != BoundedFile::Status::Read)
+      log_.error("Mixer: " + file->string() + " " + (got.why.empty() ? "is missing" : got.why));
+    else if (!(c = Mix_LoadWAV_RW(SDL_RWFromConstMem(got.bytes.data(), static_cast<int>(got.bytes.size())), 1)))
+      log_.error("Mixer: " + file->string() + " cannot be decoded (" + Mix_GetError() + ")");
   }
   chunks_[clip] = c;
   return c;
@@ -105,8 +110,9 @@ float Mixer::measure(const std::string& clip) {
     noFile(clip);
     return -1;
   }
-  if (auto s = WavLength::ofFile(*file); s && *s > 0) return *s;
-  log_.error("Mixer: " + file->string() + " cannot be measured without a sound device");
+  std::string why;
+  if (auto s = WavLength::ofFile(*file, why); s && *s > 0) return *s;
+  log_.error("Mixer: " + file->string() + " cannot be measured without a sound device (" + why + ")");
   return -1;
 }
 

@@ -2,11 +2,17 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
 #include <vector>
+
+#include "hosts/common/atomic_file.h"
+#include "hosts/common/bounded_file.h"
+#include "hosts/common/fast_hash.h"
 
 namespace silabeo {
 
@@ -14,17 +20,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[8] = {'S', 'L', 'B', 'R', 'G', 'B', 'A', '1'};
-constexpr std::size_t kHeader = 8 + 4 * 4;
+// "SLBRGBA2", format, width, height, shape, source hash, state; then the rows; then a hash of
+// everything before it, all numbers little-endian.
+constexpr char kMagic[8] = {'S', 'L', 'B', 'R', 'G', 'B', 'A', '2'};
+constexpr std::size_t kHeader = 8 + 4 * 4 + 8 + 4;
+constexpr std::size_t kTrailer = 8;
 constexpr int kLargestSide = 16384;
 
-void put32(unsigned char* at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(v >> (8 * i));
+void put(std::string& out, std::uint64_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>(v >> (8 * i));
 }
-std::uint32_t get32(const unsigned char* at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | at[i];
+std::uint64_t get(std::string_view in, std::size_t at, int bytes) {
+  std::uint64_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
   return v;
+}
+
+// Formats of four bytes a pixel, the only ones a picture is kept in.
+bool keptFormat(std::uint32_t f) {
+  return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888 || f == SDL_PIXELFORMAT_RGBA8888 ||
+         f == SDL_PIXELFORMAT_BGRA8888 || f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_BGR888;
+}
+
+bool sane(const RasterCache::Key& k) {
+  return k.width > 0 && k.height > 0 && k.width <= kLargestSide && k.height <= kLargestSide;
+}
+
+std::size_t fileSize(const RasterCache::Key& k) {
+  return kHeader + static_cast<std::size_t>(k.width) * static_cast<std::size_t>(k.height) * 4 + kTrailer;
 }
 
 }  // namespace
@@ -42,10 +65,51 @@ RasterCache::RasterCache(fs::path folder) : folder_(std::move(folder)) {
   trim();
 }
 
-std::uint64_t RasterCache::hash(const std::string& bytes) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-  return h;
+std::uint64_t RasterCache::hash(const std::string& bytes) { return FastHash::of(bytes); }
+
+std::string RasterCache::encode(const Key& key, SDL_Surface& pixels, float aspect) {
+  if (!sane(key) || pixels.w != key.width || pixels.h != key.height || pixels.format->BytesPerPixel != 4 ||
+      !keptFormat(pixels.format->format) || SDL_MUSTLOCK(&pixels))
+    return "";
+  std::string out(kMagic, sizeof kMagic);
+  out.reserve(fileSize(key));
+  std::uint32_t shape = 0;
+  std::memcpy(&shape, &aspect, sizeof shape);
+  put(out, pixels.format->format, 4);
+  put(out, static_cast<std::uint32_t>(pixels.w), 4);
+  put(out, static_cast<std::uint32_t>(pixels.h), 4);
+  put(out, shape, 4);
+  put(out, key.source, 8);
+  put(out, key.state, 4);
+  auto row = static_cast<std::size_t>(pixels.w) * 4;
+  for (int y = 0; y < pixels.h; ++y)
+    out.append(static_cast<const char*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch, row);
+  put(out, FastHash::of(out), 8);
+  return out;
+}
+
+SurfacePtr RasterCache::decode(std::string_view bytes, const Key& key, float& aspect) {
+  if (!sane(key) || bytes.size() != fileSize(key) || bytes.substr(0, 8) != std::string_view(kMagic, 8)) return nullptr;
+  auto format = static_cast<std::uint32_t>(get(bytes, 8, 4));
+  auto shape = static_cast<std::uint32_t>(get(bytes, 20, 4));
+  float kept = 0;
+  std::memcpy(&kept, &shape, sizeof kept);
+  // Every field must be this key's: a file of another size, source or state is another picture.
+  if (!keptFormat(format) || get(bytes, 12, 4) != static_cast<std::uint32_t>(key.width) ||
+      get(bytes, 16, 4) != static_cast<std::uint32_t>(key.height) || get(bytes, 24, 8) != key.source ||
+      get(bytes, 32, 4) != key.state || !std::isfinite(kept) || kept < 0)
+    return nullptr;
+  std::size_t body = bytes.size() - kTrailer;
+  if (FastHash::of(bytes.substr(0, body)) != get(bytes, body, 8)) return nullptr;
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, format));
+  if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s.get())) return nullptr;
+  auto row = static_cast<std::size_t>(key.width) * 4;
+  if (row > static_cast<std::size_t>(s->pitch)) return nullptr;
+  for (int y = 0; y < key.height; ++y)
+    std::memcpy(static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                bytes.data() + kHeader + static_cast<std::size_t>(y) * row, row);
+  aspect = kept;
+  return s;
 }
 
 fs::path RasterCache::fileOf(const Key& k) const {
@@ -58,62 +122,28 @@ fs::path RasterCache::fileOf(const Key& k) const {
 }
 
 SurfacePtr RasterCache::load(const Key& key, float& aspect) const {
-  if (folder_.empty()) return nullptr;
+  if (folder_.empty() || !sane(key)) return nullptr;
   fs::path file = fileOf(key);
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (f == nullptr) return nullptr;
-  unsigned char head[kHeader];
-  SurfacePtr s;
-  if (std::fread(head, 1, kHeader, f) == kHeader && std::memcmp(head, kMagic, 8) == 0) {
-    std::uint32_t format = get32(head + 8);
-    auto w = static_cast<int>(get32(head + 12)), h = static_cast<int>(get32(head + 16));
-    std::uint32_t shape = get32(head + 20);
-    if (w > 0 && h > 0 && w <= kLargestSide && h <= kLargestSide && SDL_BITSPERPIXEL(format) == 32)
-      s.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
-    if (s) {
-      std::memcpy(&aspect, &shape, sizeof aspect);
-      auto row = static_cast<std::size_t>(w) * 4;
-      for (int y = 0; y < h && s; ++y)
-        if (std::fread(static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch, 1, row, f) !=
-            row)
-          s.reset();
-      // Exactly the rows, nothing after them.
-      if (s && std::fgetc(f) != EOF) s.reset();
-    }
-  }
-  std::fclose(f);
+  // Non-blocking and bounded by the size the key implies: a pipe or a huge file is no picture.
+  BoundedFile::Result got = BoundedFile::read(file, fileSize(key), BoundedFile::Links::Refuse);
+  if (got.status == BoundedFile::Status::Absent) return nullptr;
   std::error_code ec;
-  if (s) fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used: kept longer
+  SurfacePtr s = got.status == BoundedFile::Status::Read ? decode(got.bytes, key, aspect) : nullptr;
+  if (!s) {
+    // Whatever lies in a kept picture's place and is not one goes, so it is made again.
+    if (fs::symlink_status(file, ec).type() != fs::file_type::directory) fs::remove(file, ec);
+    return nullptr;
+  }
+  fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used: kept longer
   return s;
 }
 
 void RasterCache::store(const Key& key, SDL_Surface& pixels, float aspect) {
-  if (folder_.empty() || pixels.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&pixels)) return;
-  unsigned char head[kHeader];
-  std::memcpy(head, kMagic, 8);
-  std::uint32_t shape = 0;
-  std::memcpy(&shape, &aspect, sizeof shape);
-  put32(head + 8, pixels.format->format);
-  put32(head + 12, static_cast<std::uint32_t>(pixels.w));
-  put32(head + 16, static_cast<std::uint32_t>(pixels.h));
-  put32(head + 20, shape);
-  fs::path file = fileOf(key);
-  fs::path tmp = fs::path(file.string() + ".tmp");
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (f == nullptr) return;
-  bool ok = std::fwrite(head, 1, kHeader, f) == kHeader;
-  auto row = static_cast<std::size_t>(pixels.w) * 4;
-  for (int y = 0; y < pixels.h && ok; ++y)
-    ok = std::fwrite(static_cast<const unsigned char*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch,
-                     1, row, f) == row;
-  ok = std::fclose(f) == 0 && ok;
-  std::error_code ec;
-  if (ok) fs::rename(tmp, file, ec);
-  if (!ok || ec) {
-    fs::remove(tmp, ec);
-    return;
-  }
-  bytes_ += kHeader + row * static_cast<std::size_t>(pixels.h);
+  if (folder_.empty()) return;
+  std::string bytes = encode(key, pixels, aspect);
+  std::string why;
+  if (bytes.empty() || !AtomicFile::write(fileOf(key), bytes, why, AtomicFile::Durability::Cache)) return;
+  bytes_ += bytes.size();
   trim();
 }
 

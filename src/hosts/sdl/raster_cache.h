@@ -1,12 +1,14 @@
 // Keeps rasterised pictures on disk, keyed by the picture's bytes and the size drawn, so a
 // second start shows its first frame without rasterising what it showed the first time.
-// Files hold raw pixels (a short header, then the rows); one that does not read back
-// exactly is ignored. The folder is kept under a bound, oldest files going first.
+// Files hold raw pixels (a header with the key and size, the rows, a checksum of it all); one
+// that does not read back exactly, for exactly its key, is removed and made again. The folder
+// is kept under a bound, oldest files going first.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "hosts/sdl/svg_picture.h"
 
@@ -31,6 +33,11 @@ class RasterCache {
   void store(const Key& key, SDL_Surface& pixels, float aspect);
 
   static std::uint64_t hash(const std::string& bytes);
+
+  // The bytes of a kept file and back; decode gives null for anything but the file encode
+  // made for this very key.
+  static std::string encode(const Key& key, SDL_Surface& pixels, float aspect);
+  static SurfacePtr decode(std::string_view bytes, const Key& key, float& aspect);
 
  private:
   std::filesystem::path fileOf(const Key& key) const;

@@ -39,6 +39,7 @@ SdlHost::SdlHost(SdlHostOptions options)
   fs::path data = dataFolder(options_.dataDir);
   settingsFile_ = std::make_unique<SettingsFile>(data / "settings.json", log_);
   documents_ = std::make_unique<DocumentFolder>(data, log_);
+  records_ = std::make_unique<SqliteRecords>((data / SqliteRecords::kFileName).string(), log_);
   settings_ = settingsFile_->load();
   std::error_code ec;
   AssetsFolder::Search search{options_.assetsDir, setting(setting::kAssetsDir), AssetsFolder::runningProgram(),

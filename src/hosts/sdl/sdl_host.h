@@ -16,6 +16,7 @@
 
 #include "hosts/common/document_folder.h"
 #include "hosts/common/house_ads.h"
+#include "hosts/common/sqlite_records.h"
 #include "hosts/sdl/http_worker.h"
 #include "hosts/sdl/letterbox.h"
 #include "hosts/sdl/microphone.h"
@@ -66,6 +67,8 @@ class SdlHost final : public Host {
   SettingsData loadSettings() override { return settings_; }
   void saveSettings(const SettingsData& data) override;
   std::optional<std::string> readDocument(const std::string& name) override { return documents_->read(name); }
+  // A database that could not be opened leaves the history in its text document.
+  ChildRecords* childRecords() override { return records_ && records_->ok() ? records_.get() : nullptr; }
   bool writeDocument(const std::string& name, const std::string& text) override {
     return documents_->write(name, text);
   }
@@ -131,6 +134,7 @@ class SdlHost final : public Host {
   SdlSession session_;
   std::unique_ptr<SettingsFile> settingsFile_;
   std::unique_ptr<DocumentFolder> documents_;
+  std::unique_ptr<SqliteRecords> records_;
   SettingsData settings_;
   std::filesystem::path assets_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;

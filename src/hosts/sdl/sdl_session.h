@@ -9,7 +9,8 @@ namespace silabeo {
 
 class SdlSession {
  public:
-  // video false: events only, for drawing into pixels of our own. Throws when SDL cannot start.
+  // video false: events only, for drawing into pixels of our own. Throws when SDL cannot start,
+  // or when it could only open a window nobody sees (no display).
   SdlSession(bool video, Log& log);
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;

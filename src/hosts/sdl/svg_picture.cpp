@@ -2,22 +2,23 @@
 
 #include <SDL2/SDL_image.h>
 
-#include <fstream>
-#include <sstream>
+#include "hosts/common/bounded_file.h"
 
 namespace silabeo {
 
 SvgPicture SvgPicture::read(const std::filesystem::path& file) {
   SvgPicture p;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  BoundedFile::Result got = BoundedFile::read(file, kMostBytes);
+  if (got.status == BoundedFile::Status::Absent) {
     p.problem_ = "missing";
     return p;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  p.bytes_ = buf.str();
   p.state_ = State::Broken;
+  if (got.status != BoundedFile::Status::Read) {
+    p.problem_ = got.why;
+    return p;
+  }
+  p.bytes_ = std::move(got.bytes);
   // The rasteriser forgives a cut-off file and draws what it got: ask for a whole one.
   if (p.bytes_.find("<svg") == std::string::npos || p.bytes_.find("</svg>") == std::string::npos) {
     p.problem_ = p.bytes_.empty() ? "empty file" : "not a complete SVG file";

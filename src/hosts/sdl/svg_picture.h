@@ -18,6 +18,8 @@ class SvgPicture {
  public:
   enum class State { Missing, Broken, Ready };
 
+  static constexpr std::size_t kMostBytes = 8u << 20;  // the largest shipped picture is a few KiB
+
   static SvgPicture read(const std::filesystem::path& file);
   State state() const { return state_; }
   const std::string& problem() const { return problem_; }

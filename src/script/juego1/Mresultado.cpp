@@ -32,7 +32,7 @@ void Mresultado::carga(int silaba, int cantPalabra, int intentos, float tiempo) 
     app().log().error("Mresultado: no row for syllable count " + std::to_string(silaba));
     return;
   }
-  anota_.cuenta(cantPalabra, intentos);
+  anota_.cuenta(cantPalabra, intentos, tiempo);
   Cifras c = cifras(silaba);
   c.palabras += cantPalabra;
   c.intentos += intentos;
@@ -70,7 +70,7 @@ void Mresultado::muestraResultado() {
     setText(row->child(2), std::to_string(c.intentos));
     setText(row->child(3), std::to_string(redondea(c.segundos)) + " Seg");
   }
-  if (auto partida = anota_.termina(app(), filas)) Historial::anota(app(), *partida);
+  if (auto partida = anota_.termina(app(), filas)) Historial::anota(app(), *partida, anota_.respuestas());
 }
 
 }  // namespace silabeo

@@ -1,6 +1,7 @@
 #include "script/juego1/controlador.h"
 
 #include "platform/text.h"
+#include "script/Altavoz.h"
 #include "script/Catalogo.h"
 #include "script/Kit.h"
 #include "script/juego1/Mresultado.h"
@@ -151,7 +152,7 @@ void controlador::cuantasSil() {
                                   [this] {
                                     AudioSource* voz = propInstances ? propInstances->audio() : nullptr;
                                     if (voz == nullptr) return seconds(0.0f);
-                                    voz->play();
+                                    Altavoz::dice(*propInstances);
                                     return seconds(voz->clip.length);
                                   },
                                   [this] {

@@ -49,6 +49,7 @@ void touch::responde(int numero) {
     ActivaDesacBot(gameObject());
     comenzar = false;
     if (resul) resul->carga(v, 1, 0, timer);
+    if (acierto.valid()) suena(acierto);
     buscaSonido();
     controlador::timer = controlador::tiempoAplauso(v);
     controlador::inicio = 0;
@@ -57,6 +58,7 @@ void touch::responde(int numero) {
   }
   if (resul) resul->carga(v, 0, 1, timer);
   ReaccionMal::en(gameObject());
+  if (fallo.valid()) suena(fallo);
   if (!sonidos.empty()) suena(sonidos[0]);
   invoke("aplaudir", largo(0), [this] { aplaudir(); });
 }

@@ -24,6 +24,9 @@ class touch : public ToqueBoton<touch> {
   std::vector<AudioClip> sonidoSiliba;
   Ref<Mresultado> resul;
   std::vector<Ref<GameObject>> efecto;
+  // The chime of a right answer and the soft sound of a wrong one, as in every game.
+  AudioClip acierto;
+  AudioClip fallo;
 
   void awake() override;
   void update() override;

@@ -1,6 +1,7 @@
 #include "script/juego2/controlador2.h"
 
 #include "script/Kit.h"
+#include "script/Pulso.h"
 
 namespace silabeo {
 
@@ -63,7 +64,9 @@ void controlador2::iniciar() {
   }
 
   ++cant;
+  callaNombres();
   eliminaClone();
+  enHueco_.assign(objetos.size(), Ref<GameObject>());
   if (comenzar) habilitaDesCollider(*comenzar, false);
   int tipo = numAleatorio(tipoPalabraNum);
   if (tipo < 0 || tipo > 3) {
@@ -74,11 +77,13 @@ void controlador2::iniciar() {
   obtenerActivo(tipo);
   obtenerResto(tipo);
   suena(1);
+  nombraDibujos();
   invoke("tiempo", 2.0f, [this] { tiempo(); });
 }
 
 void controlador2::obtenerActivo(int tipo) {
-  GameObject* slot = hueco(numAleatorio(objetosNum));
+  int s0 = numAleatorio(objetosNum);
+  GameObject* slot = hueco(s0);
   if (slot == nullptr) return;
   Vec3 punto{slot->localPosition().x, slot->localPosition().y, 0};
   auto& plantillas = grupo(tipo);
@@ -96,6 +101,7 @@ void controlador2::obtenerActivo(int tipo) {
   Vec3 s = clon.localScale();
   clon.setLocalScale({s.x - 0.6f, s.y - 0.6f, s.z});
   clon.setName("ok_" + std::to_string(tipo + 1) + "_" + clon.name());
+  if (static_cast<std::size_t>(s0) < enHueco_.size()) enHueco_[static_cast<std::size_t>(s0)] = &clon;
 }
 
 void controlador2::obtenerResto(int tipo) {
@@ -120,7 +126,30 @@ void controlador2::obtenerResto(int tipo) {
     Vec3 sc = clon.localScale();
     clon.setLocalScale({sc.x - 0.5f, sc.y - 0.5f, sc.z});
     clon.setName("no_" + std::to_string(tipo + 1));
+    if (static_cast<std::size_t>(s) < enHueco_.size()) enHueco_[static_cast<std::size_t>(s)] = &clon;
   }
+}
+
+void controlador2::nombraDibujos() {
+  std::vector<Step> pasos;
+  pasos.push_back([this] { return seconds(sonidos.size() > 1 ? sonidos[1].length : 0.0f); });
+  for (std::size_t i = 0; i < enHueco_.size(); ++i) {
+    pasos.push_back([this, i] {
+      GameObject* dibujo = enHueco_[i].get();
+      AudioSource* voz = dibujo != nullptr ? dibujo->audio() : nullptr;
+      if (voz == nullptr || !voz->clip.valid()) return seconds(0);
+      voz->play();
+      Pulso::en(*dibujo, voz->clip.length);
+      return seconds(voz->clip.length + kEntreNombres);
+    });
+  }
+  startSequence("nombraDibujos", std::move(pasos));
+}
+
+void controlador2::callaNombres() {
+  stopSequence("nombraDibujos");
+  for (const Ref<GameObject>& d : enHueco_)
+    if (d) Pulso::paraEn(*d);
 }
 
 void controlador2::pausa() {

@@ -50,6 +50,8 @@ class controlador2 : public ComponentOf<controlador2> {
   void pausa();
   void eliminaCloneResto();
   int numAleatorio(std::vector<int>& list);
+  // A tap on a picture ends the naming of the turn's pictures at once.
+  void callaNombres();
 
  private:
   void cargoArreglos(const std::vector<Ref<GameObject>>& list, std::vector<int>& listNum);
@@ -62,6 +64,12 @@ class controlador2 : public ComponentOf<controlador2> {
   // Where slot s puts a picture, or nothing when the draw gave no usable slot.
   GameObject* hueco(int s);
   void suena(std::size_t indice);
+  // Once the question has been asked, says each picture's word in slot order, each picture
+  // pulsing while it is named, so the child hears every word they judge.
+  void nombraDibujos();
+
+  std::vector<Ref<GameObject>> enHueco_;  // this turn's picture on each slot
+  static constexpr float kEntreNombres = 0.35f;  // seconds of quiet between two words
 };
 
 }  // namespace silabeo

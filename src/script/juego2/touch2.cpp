@@ -12,6 +12,11 @@ void touch2::awake() {
 
 void touch2::tappedHandler(const Gesture&, const GestureEvent&) {
   const std::string nombre = gameObject().name();
+  bool dibujo = text::startsWith(nombre, "ok") || gameObject().tag() == "Clone";
+  // A second finger lifted from a picture already judged (and switched off) is no answer.
+  if (dibujo && !gameObject().colliderOn()) return;
+  // The child has chosen: the naming stops, and the picture is judged at its own size.
+  if (dibujo && contr) contr->callaNombres();
   if (text::startsWith(nombre, "ok"))
     acierto(nombre);
   else if (gameObject().tag() == "Clone")
@@ -49,8 +54,13 @@ void touch2::acierto(const std::string& nombre) {
 
   if (!sonidos.empty()) {
     app().audio().playClipAtPoint(sonidos[0]);
-    // The word is heard when the right-answer sound ends.
-    if (AudioSource* voz = copia.audio()) voz->playDelayed(sonidos[0].length);
+    // The word is heard when the right-answer sound ends, and the praise after the word.
+    float palabra = 0;
+    if (AudioSource* voz = copia.audio()) {
+      voz->playDelayed(sonidos[0].length);
+      palabra = voz->clip.length;
+    }
+    if (elogio.valid()) app().audio().start(elogio, sonidos[0].length + palabra, "");
   }
 
   if (!efecto.empty()) {
@@ -72,7 +82,14 @@ void touch2::acierto(const std::string& nombre) {
 
 void touch2::error(const std::string& nombre) {
   if (sonidos.size() > 1) app().audio().playClipAtPoint(sonidos[1]);
+  if (animo.valid()) app().audio().playClipAtPoint(animo);
   ReaccionMal::en(gameObject());
+  // A picture found wrong is dimmed and answers no more: each wrong picture is one attempt.
+  GameObject& self = gameObject();
+  self.setColliderOn(false);
+  if (Sprite* dibujo = self.sprite()) dibujo->color.a = kApagado;
+  for (GameObject* hijo : self.children())
+    if (hijo->name() == "tarjeta" && hijo->sprite() != nullptr) hijo->sprite()->color.a = kApagado;
   if (resul) resul->carga(cuenta(nombre), 0, 1, controlador2::timer);
   app().log().info("mal");
 }

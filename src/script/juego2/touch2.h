@@ -15,8 +15,10 @@ class touch2 : public ToqueBoton<touch2> {
  public:
   Ref<controlador2> contr;
   Ref<Mresultado> resul;
-  std::vector<AudioClip> sonidos;
+  std::vector<AudioClip> sonidos;  // 0: the right-answer chime, 1: the soft wrong sound
   std::vector<Ref<GameObject>> efecto;
+  AudioClip elogio;  // said after the word of a right answer
+  AudioClip animo;   // the gentle try-again of a wrong one
 
   void awake() override;
 
@@ -29,6 +31,7 @@ class touch2 : public ToqueBoton<touch2> {
   // The syllable count written between the first two "_" of a picture's name; 0 when absent
   // (the board then logs the stray key and changes nothing).
   static int cuenta(const std::string& nombre);
+  static constexpr float kApagado = 0.35f;  // the opacity of a picture found wrong
 };
 
 }  // namespace silabeo

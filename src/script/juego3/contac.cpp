@@ -21,6 +21,8 @@ void contac::onTriggerEnter(GameObject& other) {
   } else if (other.tag() == "Untagged" && a == "no" && b == "ok") {
     app().log().info("sumo intento");
     ReaccionMal::en(self);
+    for (const AudioClip* c : {&fallo, &animo})
+      if (c->valid()) app().audio().playClipAtPoint(*c);
     if (resul) resul->carga(controlador3::valor, 0, 1, 0.0f);
   }
 }
@@ -36,11 +38,17 @@ void contac::aciertoEn(GameObject& destino) {
     fiesta.setTag("Clone");
   }
 
+  if (acierto.valid()) app().audio().playClipAtPoint(acierto);
+  float dicha = 0;
   GameObject* palabra = controlador3::gameObjectActivo->get();
   if (palabra != nullptr) {
     if (destino.label()) destino.label()->text = text::toUpper(palabra->name());
-    if (palabra->audio()) palabra->audio()->play();
+    if (palabra->audio()) {
+      palabra->audio()->play();
+      dicha = palabra->audio()->clip.length;
+    }
   }
+  if (elogio.valid()) app().audio().start(elogio, dicha, "");
   if (resul) resul->carga(controlador3::valor, 1, 0, controlador3::timer);
 
   self.setVisible(false);

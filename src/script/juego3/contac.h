@@ -16,6 +16,12 @@ class contac : public ComponentOf<contac> {
   Ref<Mresultado> resul;
   // Particle-effect templates; one of the first three celebrates a right drop.
   std::vector<Ref<GameObject>> efecto;
+  // The answer's sounds, as in every game: the chime and the praise of a right drop (the
+  // praise after the word), the soft sound and the gentle try-again of a wrong one.
+  AudioClip acierto;
+  AudioClip elogio;
+  AudioClip fallo;
+  AudioClip animo;
 
   void awake() override;
   void onTriggerEnter(GameObject& other) override;

@@ -3,6 +3,7 @@
 #include "arrastrar.h"
 #include "platform/text.h"
 #include "script/Catalogo.h"
+#include "script/Altavoz.h"
 #include "script/Kit.h"
 
 namespace silabeo {
@@ -50,6 +51,7 @@ void controlador3::iniciar() {
   recogeTarjetas();
   comen = false;
   stopSequence("cargaAsimcorna");
+  cancelInvoke("diPalabra");
 
   if (cant > 9) {
     ocultaNumeros(false);
@@ -124,6 +126,11 @@ void controlador3::iniciar() {
   if (Sprite* marco = destino->sprite()) marco->size = caja.size;
 
   rellenoOpciones(partes[hueco]);
+  invoke("diPalabra", sonidos.size() > 1 ? sonidos[1].length : 0.0f, [this] { diPalabra(); });
+}
+
+void controlador3::diPalabra() {
+  if (propInstances) Altavoz::dice(*propInstances);
 }
 
 void controlador3::rellenoOpciones(const std::string& texto) {
@@ -144,16 +151,18 @@ void controlador3::rellenoOpciones(const std::string& texto) {
 }
 
 std::string controlador3::obtengoSilaba(std::vector<std::string>& sil, const std::vector<std::string>& strArr) {
+  // A child tells the cards apart by ear: ON beside ÓN, or FIN beside FÍN, would sound the
+  // same as the answer, so syllables that differ only by an accent count as the same one.
+  auto suena = [](const std::string& s) { return text::toLower(text::stripAccents(s)); };
   auto usada = [&](const std::string& s) {
-    std::string baja = text::toLower(s);
+    std::string baja = suena(s);
     for (const std::string& ya : sil)
-      if (text::toLower(ya) == baja) return true;
+      if (suena(ya) == baja) return true;
     return false;
   };
   bool quedaAlguna = false;
   for (const std::string& s : strArr) quedaAlguna = quedaAlguna || !usada(s);
   if (!quedaAlguna) return "";
-  // Accents count: On and ón are different syllables.
   for (;;) {
     const std::string& s = strArr[static_cast<std::size_t>(app().random().range(0, static_cast<int>(strArr.size())))];
     if (usada(s)) continue;

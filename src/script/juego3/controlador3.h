@@ -61,6 +61,8 @@ class controlador3 : public ComponentOf<controlador3> {
   void eliminaClone();
   void recogeTarjetas();
   void muestraBoton(bool visible);
+  // Says the turn's word once the question has been asked: the child hears what to complete.
+  void diPalabra();
 };
 
 }  // namespace silabeo

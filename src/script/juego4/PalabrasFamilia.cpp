@@ -1,45 +1,46 @@
 #include "script/juego4/PalabrasFamilia.h"
 
+#include "platform/text.h"
+#include "script/BancoPalabras.h"
+#include "script/Silabeador.h"
+
 namespace silabeo {
 
+namespace {
+
+std::vector<PalabraFamilia> delConjunto(const char* nombre) {
+  std::vector<PalabraFamilia> out;
+  for (const BancoPalabras::Entrada& e : BancoPalabras::delJuego().conjunto(nombre)) {
+    PalabraFamilia p{text::toUpper(text::stripAccents(e.palabra->escrita)), e.palabra->dibujo, {}, {}};
+    for (const std::string& s : e.palabra->silabas) p.silabas.push_back(text::toUpper(s));
+    p.inicios = Silabeador::inicios(e.palabra->silabas);
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+}  // namespace
+
 const std::vector<PalabraFamilia>& PalabrasFamilia::todas() {
-  static const std::vector<PalabraFamilia> lista = {
-      {"LAPIZ", "lapiz", {"LÁ", "PIZ"}},
-      {"LECHE", "leche", {"LE", "CHE"}},
-      {"LIBRO", "libro", {"LI", "BRO"}},
-      {"LORO", "loro", {"LO", "RO"}},
-      {"LUNA", "luna", {"LU", "NA"}},
-      {"MARIPOSA", "mariposa", {"MA", "RI", "PO", "SA"}},
-      {"MESA", "mesa", {"ME", "SA"}},
-      {"MICROFONO", "microfono", {"MI", "CRÓ", "FO", "NO"}},
-      {"MONO", "mono", {"MO", "NO"}},
-      {"MUNECA", "muneca", {"MU", "ÑE", "CA"}},
-      {"SAPO", "sapo", {"SA", "PO"}},
-      {"SERRUCHO", "serrucho", {"SE", "RRU", "CHO"}},
-      {"SILLON", "sillon", {"SI", "LLÓN"}},
-      {"SOBRE", "sobre", {"SO", "BRE"}},
-      {"SUMA", "suma", {"SU", "MA"}},
-      {"DADO", "dado", {"DA", "DO"}},
-      {"DEDO", "dedo", {"DE", "DO"}},
-      {"DINOSAURIO", "dinosaurio", {"DI", "NO", "SAU", "RIO"}},
-      {"DOCE", "doce", {"DO", "CE"}},
-      {"DURAZNO", "durazno", {"DU", "RAZ", "NO"}},
-      {"PATO", "pato", {"PA", "TO"}},
-      {"PELOTA", "pelota", {"PE", "LO", "TA"}},
-      {"PINA", "pina", {"PI", "ÑA"}},
-      {"POLLO", "pollo", {"PO", "LLO"}},
-      {"PUNO", "puno", {"PU", "ÑO"}},
-      {"TAZA", "taza", {"TA", "ZA"}},
-      {"TENEDOR", "tenedor", {"TE", "NE", "DOR"}},
-      {"TIJERA", "tijera", {"TI", "JE", "RA"}},
-      {"TOMATE", "tomate", {"TO", "MA", "TE"}},
-      {"TULIPAN", "tulipan", {"TU", "LI", "PÁN"}},
-      {"RATON", "raton", {"RA", "TÓN"}},
-      {"REGALO", "regalo", {"RE", "GA", "LO"}},
-      {"RINOCERONTE", "rinoceronte", {"RI", "NO", "CE", "RON", "TE"}},
-      {"ROSA", "rosa", {"RO", "SA"}},
-      {"ORUGA", "oruga", {"O", "RU", "GA"}},
-  };
+  static const std::vector<PalabraFamilia> lista = delConjunto("pasoapaso");
+  return lista;
+}
+
+bool PalabraFamilia::suenaComo(std::size_t i, char consonante) const {
+  if (i >= inicios.size()) return false;
+  std::string familia = text::toLower(std::string(1, consonante));
+  if (familia == "r") familia = "rr";
+  return inicios[i] == familia;
+}
+
+const PalabraFamilia* PalabrasFamilia::busca(const std::string& nombre) {
+  for (const PalabraFamilia& p : todas())
+    if (p.nombre == nombre) return &p;
+  return nullptr;
+}
+
+const std::vector<PalabraFamilia>& PalabrasFamilia::muestra() {
+  static const std::vector<PalabraFamilia> lista = delConjunto("muestra");
   return lista;
 }
 

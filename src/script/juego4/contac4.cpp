@@ -16,33 +16,53 @@ void contac4::onTriggerEnter(GameObject& other) {
   const std::string& a = self.name();
   const std::string& b = other.name();
   if (a == "ok" && b == "ok") {
-    acierto(other);
+    completa(other);
   } else if (a == "no" && b == "ok" && self.tag() != "Numeros") {
     app().log().info("mal no hago nada");
   } else if (other.tag() == "Untagged" && a == "no" && b == "ok") {
     // Game 4 shows no board: a wrong card is noted in the log only, and goes home.
     app().log().info("sumo intento");
     ReaccionMal::en(self);
+    for (const AudioClip* c : {&fallo, &animo})
+      if (c->valid()) app().audio().playClipAtPoint(*c);
   }
 }
 
-void contac4::acierto(GameObject& hueco) {
+void contac4::completa(GameObject& hueco) {
   GameObject& self = gameObject();
   if (efecto) {
     GameObject& fiesta = app().clone(*efecto, {20, 2.1f, 0});
     if (ParticleEffect* p = fiesta.particles()) p->play();
     fiesta.setTag("Clone");
   }
+  if (acierto.valid()) app().audio().playClipAtPoint(acierto);
+  float dicha = 0;
   if (GameObject* palabra = controlador5::gameObjectActivo->get()) {
     if (hueco.label()) hueco.label()->text = text::toUpper(asignaNombre(*palabra));
-    if (palabra->audio()) palabra->audio()->play();
+    if (palabra->audio()) {
+      palabra->audio()->play();
+      dicha = palabra->audio()->clip.length;
+    }
   }
+  if (elogio.valid()) app().audio().start(elogio, dicha, "");
+  // The cycle's five syllables have all been drawn: this was the round's last word.
+  if (contr && contr->silabasNum.empty()) celebraRonda();
   self.setVisible(false);
   // An invisible card could still be picked up and dropped again: one word would open
   // two turns.
   self.setColliderOn(false);
   controlador5::comen = false;
   invoke("nuevoElemento", 2.0f, [this] { nuevoElemento(); });
+}
+
+void contac4::celebraRonda() {
+  app().log().info("contac4: ronda completa");
+  if (aplauso.valid()) app().audio().playClipAtPoint(aplauso);
+  if (festejo) {
+    GameObject& fiesta = app().clone(*festejo, {20, 2.8f, 0});
+    if (ParticleEffect* p = fiesta.particles()) p->play();
+    fiesta.setTag("Clone");
+  }
 }
 
 std::string contac4::asignaNombre(GameObject& g) {

@@ -18,6 +18,14 @@ class contac4 : public ComponentOf<contac4> {
   Ref<Mresultado> resul;
   // The sparkle shown on a right drop.
   Ref<GameObject> efecto;
+  // The answer's sounds, as in every game (the praise after the word).
+  AudioClip acierto;
+  AudioClip elogio;
+  AudioClip fallo;
+  AudioClip animo;
+  // Every round of five words ends in a celebration: confetti and applause.
+  Ref<GameObject> festejo;
+  AudioClip aplauso;
 
   void awake() override;
   void onTriggerEnter(GameObject& other) override;
@@ -26,7 +34,8 @@ class contac4 : public ComponentOf<contac4> {
   void nuevoElemento();
 
  private:
-  void acierto(GameObject& hueco);
+  void completa(GameObject& hueco);
+  void celebraRonda();
 };
 
 }  // namespace silabeo

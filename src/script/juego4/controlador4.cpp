@@ -19,9 +19,7 @@ std::string conMinuscula(const std::string& s) { return s + " - " + text::toLowe
 void controlador4::awake() {
   // One word per syllable, family by family in vowel order; each is also a picture template.
   nombres_el.clear();
-  const std::vector<PalabraFamilia>& todas = PalabrasFamilia::todas();
-  for (std::size_t i = 0; i < PalabrasFamilia::kConPresentacion && i < todas.size(); ++i)
-    nombres_el.emplace_back(todas[i].nombre);
+  for (const PalabraFamilia& p : PalabrasFamilia::muestra()) nombres_el.emplace_back(p.nombre);
 }
 
 void controlador4::update() {

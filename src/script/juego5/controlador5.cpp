@@ -1,7 +1,11 @@
 #include "script/juego5/controlador5.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
+#include "script/Altavoz.h"
 #include "script/Kit.h"
+#include "script/juego4/PalabrasFamilia.h"
 #include "script/juego4/arrastrar1.h"
 
 namespace silabeo {
@@ -18,7 +22,10 @@ const std::string kYaPuesta = "la";
 void controlador5::update() { Kit::reloj(timer.get(), comen, app().deltaTime()); }
 
 void controlador5::cargaEle() {
-  if (intruccion.valid()) app().audio().playClipAtPoint(intruccion);
+  if (intruccion.valid()) {
+    app().audio().playClipAtPoint(intruccion);
+    instruccionHasta_ = app().time() + intruccion.length;
+  }
   cargaElemnetos();
 }
 
@@ -45,9 +52,17 @@ void controlador5::obtengoElementos() {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     GameObject* palabra = elementos[i].get();
     if (palabra == nullptr || text::toUpper(palabra->name()).find(s) == std::string::npos) continue;
-    for (GameObject* hijo : palabra->children())
-      if (hijo->label() && text::toUpper(Kit::sacarAcentos(hijo->label()->text)) == s)
+    // A word whose syllable is written like the card but sounds otherwise (the tap r of
+    // LO-RO for the strong RO the card says) is no word for that card.
+    const PalabraFamilia* registro = PalabrasFamilia::busca(palabra->name());
+    std::size_t k = 0;
+    for (GameObject* hijo : palabra->children()) {
+      if (hijo->label() == nullptr) continue;
+      bool suena = registro == nullptr || registro->suenaComo(k, s.empty() ? ' ' : s[0]);
+      if (text::toUpper(Kit::sacarAcentos(hijo->label()->text)) == s && suena)
         elementosNum.push_back(static_cast<int>(i));
+      ++k;
+    }
   }
 }
 
@@ -89,6 +104,12 @@ void controlador5::iniciar() {
   app().log().info(silaba + "-" + std::to_string(n));
   muestraPalabra(n);
   rellenoOpciones(silaba);
+  cancelInvoke("diPalabra");
+  invoke("diPalabra", std::max(0.0f, instruccionHasta_ - app().time()), [this] { diPalabra(); });
+}
+
+void controlador5::diPalabra() {
+  if (propInstances) Altavoz::dice(*propInstances);
 }
 
 void controlador5::muestraPalabra(int n) {

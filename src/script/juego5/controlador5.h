@@ -54,6 +54,9 @@ class controlador5 : public ComponentOf<controlador5> {
 
  private:
   bool eligeSilaba();
+  // Says the turn's word once the instruction is over: the child hears what to complete.
+  void diPalabra();
+  float instruccionHasta_ = 0;  // when the instruction of the exercise ends
   void muestraPalabra(int n);
   void recogeTarjetas();
   std::vector<GameObject*> palabras() const;

@@ -1,11 +1,13 @@
 #include "script/padres/AnotaPartida.h"
 
 #include "platform/calendar.h"
+#include "script/padres/Dominio.h"
 
 namespace silabeo {
 
 void AnotaPartida::empieza() {
   hechas_.clear();
+  respuestas_.clear();
   actual_.clear();
   fallo_ = false;
   terminada_ = false;
@@ -16,11 +18,14 @@ void AnotaPartida::palabra(const std::string& palabra) {
   fallo_ = false;
 }
 
-void AnotaPartida::cuenta(int palabras, int intentos) {
+void AnotaPartida::cuenta(int palabras, int intentos, float segundos) {
   if (intentos > 0) fallo_ = true;
   if (palabras <= 0) return;
   // A word with no name (a scene that told none) still counts on the board, not here.
-  if (!actual_.empty()) hechas_.push_back({actual_, !fallo_});
+  if (!actual_.empty()) {
+    hechas_.push_back({actual_, !fallo_});
+    respuestas_.push_back({0, "", Dominio::kPalabra, actual_, !fallo_, segundos});
+  }
   actual_.clear();
   fallo_ = false;
 }
@@ -35,6 +40,10 @@ std::optional<Partida> AnotaPartida::termina(App& app, const std::array<Partida:
   p.juego = Partida::juegoDeEscena(app.sceneName());
   p.filas = filas;
   p.palabras = hechas_;
+  for (AnswerRecord& r : respuestas_) {
+    r.unixSeconds = app.host().wallTime().unixSeconds;
+    r.game = p.juego;
+  }
   return p;
 }
 

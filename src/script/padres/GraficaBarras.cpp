@@ -14,7 +14,7 @@ void GraficaBarras::dibuja(const std::vector<Resumen::Dia>& dias) {
   GameObject& marco = gameObject();
   if (dias.empty()) return;
 
-  int mayor = 1;
+  std::int64_t mayor = 1;
   for (const auto& d : dias) mayor = std::max({mayor, d.palabras, d.intentos});
   // The tallest bar leaves room above it for its figure.
   float escala = (alto - letraCifra * 1.3f) / static_cast<float>(mayor);
@@ -26,7 +26,7 @@ void GraficaBarras::dibuja(const std::vector<Resumen::Dia>& dias) {
     const auto& d = dias[i];
     float centro = margen + paso * (static_cast<float>(i) + 0.5f);
     std::string n = std::to_string(i);
-    auto par = [&](int valor, float x, Color color, const char* que) {
+    auto par = [&](std::int64_t valor, float x, Color color, const char* que) {
       if (valor <= 0) return;
       float h = escala * static_cast<float>(valor);
       piezas_.emplace_back(&Trazo::bloque(marco, std::string("barra_") + que + "_" + n, x, base, barra, h, color, orden + 1));

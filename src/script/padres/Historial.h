@@ -1,8 +1,11 @@
 // The progress history kept on the device: every finished game, oldest first, bounded to
-// the last kMaximo games. A broken entry is skipped with a log line and kept aside.
+// the last kMaximo games. A broken entry is skipped with a log line and kept aside. Where the
+// host keeps children's records, the history is the playing child's there (with every answer
+// and the memory estimate), and the old text document is read into the first child once.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +25,15 @@ class Historial {
   static std::vector<Partida> lee(App& app);
   // Adds a game at the end, dropping the oldest beyond the bound. False when it failed.
   static bool anota(App& app, const Partida& partida);
+  // The same, with every answer of the game for the child's records.
+  static bool anota(App& app, const Partida& partida, const std::vector<AnswerRecord>& respuestas);
   static bool borra(App& app);
 
   // One row per game, for a spreadsheet.
   static std::string csv(const std::vector<Partida>& partidas);
+
+  // The child playing now (Ninos::actual). nullopt: the host keeps no records.
+  static std::optional<ChildId> nino(App& app);
 
  private:
   struct Lectura {
@@ -34,6 +42,8 @@ class Historial {
   };
   static Lectura leeTodo(App& app);
   static bool escribe(App& app, const Lectura& l);
+  // The text document read into the first child, once; it stays as it was.
+  static void importa(App& app, ChildRecords& registro);
 };
 
 }  // namespace silabeo

@@ -13,16 +13,17 @@ constexpr const char* kVersion = "1";
 constexpr std::size_t kCampos = 8;        // version, date, game, four rows, words
 constexpr std::size_t kMaxPalabras = 200;  // far more than a game of ten turns plays
 constexpr float kMaxSegundos = 1.0e7f;
+constexpr int kMaxCuenta = 100000;         // words or attempts of one row: far beyond a game
 
-// Plain decimal digits only: no sign, no spaces, no overflow.
+// Plain decimal digits only: no sign, no spaces, no overflow, nothing no game could count.
 bool entero(std::string_view s, int& out) {
-  if (s.empty() || s.size() > 9) return false;
+  if (s.empty() || s.size() > 6) return false;
   out = 0;
   for (char c : s) {
     if (c < '0' || c > '9') return false;
     out = out * 10 + (c - '0');
   }
-  return true;
+  return out <= kMaxCuenta;
 }
 
 bool nombreDeJuego(std::string_view s) {

@@ -14,7 +14,7 @@ Resumen Resumen::de(const std::vector<Partida>& historia, const std::string& jue
   std::int64_t desde = hoy - (kDias - 1);
   for (std::int64_t d = desde; d <= hoy; ++d) r.dias.push_back({d, 0, 0});
 
-  std::array<int, 4> palabras{};
+  std::array<std::int64_t, 4> palabras{};
   std::array<double, 4> segundos{};
   std::map<std::string, int> repetir;
   std::map<std::int64_t, int> jugados;
@@ -40,7 +40,7 @@ Resumen Resumen::de(const std::vector<Partida>& historia, const std::string& jue
     }
   }
   for (std::size_t k = 0; k < 4; ++k)
-    r.segundosPorPalabra[k] = palabras[k] > 0 ? static_cast<float>(segundos[k] / palabras[k]) : -1.0f;
+    r.segundosPorPalabra[k] = palabras[k] > 0 ? static_cast<float>(segundos[k] / static_cast<double>(palabras[k])) : -1.0f;
 
   for (const auto& [w, n] : repetir) r.repetir.push_back({w, n});
   // Most often first; equal counts in alphabetical order, so the list never shuffles.

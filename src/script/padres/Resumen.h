@@ -18,8 +18,8 @@ class Resumen {
 
   struct Dia {
     std::int64_t dia = 0;  // day number (days since 1970-01-01)
-    int palabras = 0;      // right words
-    int intentos = 0;      // wrong attempts
+    std::int64_t palabras = 0;  // right words (summed in 64 bits: a history may hold any counts)
+    std::int64_t intentos = 0;  // wrong attempts
   };
   struct Repetir {
     std::string palabra;
