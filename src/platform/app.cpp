@@ -123,7 +123,7 @@ double App::partsWake() const {
 
 std::string App::awakeBy() const {
   if (nextWake() > time_) return "";
-  if (quietFrames_ < kQuietFramesBeforeRest) return "something has just happened";
+  if (partsWake() > time_) return "something has just happened";
   if (pendingScene_) return "a scene is loading";
   if (!posted_.empty()) return "an outside answer waits";
   if (input_->busy()) return "a finger is down";
