@@ -10,7 +10,9 @@
 #include "hosts/headless/driver.h"
 #include "scenes/scenes.h"
 #include "scratch_folder.h"
+#include "script/padres/Avance.h"
 #include "script/padres/Dominio.h"
+#include "script/padres/MapaSilabas.h"
 #include "script/padres/Historial.h"
 #include "script/padres/SilabasDePalabra.h"
 
@@ -95,6 +97,76 @@ TEST(ChildRecordsOfGames, EveryAnswerIsRecordedForTheChildAndMovesWhatTheyKnow) 
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A child's answers on given days (days since 1970, at noon UTC).
+AnswerRecord respuesta(std::int64_t dia, const std::string& palabra, bool bien) {
+  return {dia * 86400 + 12 * 3600, "cuenta", Dominio::kPalabra, palabra, bien, 3.0f};
+}
+
+TEST(SyllableMap, LevelsInProgressionOrderDueWordsAndTheWeeksComeFromTheRecords) {
+  constexpr std::int64_t kHoy = 20600;
+  std::vector<AnswerRecord> respuestas;
+  for (int i = 0; i < 3; ++i) respuestas.push_back(respuesta(kHoy - 20 + i, "PEZ", true));  // known three weeks ago
+  respuestas.push_back(respuesta(kHoy - 1, "SOL", true));                                 // learning since yesterday
+  Dominio d;
+  for (const AnswerRecord& r : respuestas) d.palabra(r.asked, SilabasDePalabra::de(r.asked), r.firstTry, r.unixSeconds / 86400);
+  Avance a = Avance::de(d.filas(), respuestas, kHoy, 0);
+
+  ASSERT_FALSE(a.silabas.empty());
+  EXPECT_EQ(a.silabas.front().silaba, "PEZ") << "short words come first";
+  auto nivel = [&](const std::string& s) {
+    for (const auto& x : a.silabas)
+      if (x.silaba == s) return x.nivel;
+    ADD_FAILURE() << s << " is not on the map";
+    return Dominio::Nivel::NoVista;
+  };
+  EXPECT_EQ(nivel("PEZ"), Dominio::Nivel::Sabida);
+  EXPECT_EQ(nivel("SOL"), Dominio::Nivel::Aprendiendo);
+  EXPECT_EQ(nivel("MA"), Dominio::Nivel::NoVista);
+  EXPECT_EQ(a.repasar, (std::vector<std::string>{"PEZ", "SOL"})) << "most overdue first";
+  ASSERT_EQ(a.sabidasPorSemana.size(), static_cast<std::size_t>(Avance::kSemanas));
+  EXPECT_EQ(a.sabidasPorSemana[Avance::kSemanas - 4], 0) << "three weeks ago, before the third answer";
+  EXPECT_EQ(a.sabidasPorSemana[Avance::kSemanas - 3], 1);
+  EXPECT_EQ(a.sabidasPorSemana.back(), 1);
+}
+
+TEST(SyllableMap, TheGrownUpOpensItFromTheirCornerAndSeesTheChildsColours) {
+  Log log;
+  Driver d(registerScenes);
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  ChildRecords& r = *d.host.records;
+  ChildId nino = r.children().front().id;
+  GameRecord g;
+  g.line = antigua().linea();
+  g.mastery = {{Dominio::kSilaba, "PEZ", 3, 0, 0, 3}, {Dominio::kSilaba, "SOL", 1, 0, 0, 1}};
+  ASSERT_TRUE(r.saveGame(nino, g, 10));
+  d.start("padres");
+  d.advance(0.5f);
+  ASSERT_EQ(d.tap("mapa"), "mapa");
+  d.advance(0.5f);
+  ASSERT_EQ(d.app().sceneName(), "mapa");
+  auto* mapa = d.app().findComponent<MapaSilabas>("MapaSilabas");
+  ASSERT_NE(mapa, nullptr);
+  const auto& silabas = mapa->avance().silabas;
+  ASSERT_EQ(mapa->fichas.size(), silabas.size()) << "a chip for every syllable";
+  for (std::size_t i = 0; i < silabas.size(); ++i) {
+    GameObject* f = mapa->fichas[i].get();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->label()->text, silabas[i].silaba);
+    Color esperado = silabas[i].silaba == "PEZ"   ? MapaSilabas::kSabida
+                     : silabas[i].silaba == "SOL" ? MapaSilabas::kAprendiendo
+                                                  : MapaSilabas::kNoVista;
+    EXPECT_EQ(f->sprite()->color.r, esperado.r) << silabas[i].silaba;
+    EXPECT_EQ(f->sprite()->color.g, esperado.g) << silabas[i].silaba;
+  }
+  ASSERT_EQ(d.tap("volverPadres"), "volverPadres");
+  d.advance(0.5f);
+  EXPECT_EQ(d.app().sceneName(), "padres");
 }
 
 }  // namespace

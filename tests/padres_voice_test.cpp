@@ -104,6 +104,20 @@ class OwnVoice : public ::testing::Test {
     d.frame();
   }
   PanelVoces& panel() { return *d.app().findComponent<PanelVoces>("PanelVoces"); }
+  // Pages on from the first until a row shows the words, and taps it, as a grown-up would.
+  void choose(const std::string& words) {
+    for (int page = 0; page < 60; ++page) {
+      for (int i = 0; i < 5; ++i) {
+        GameObject* row = d.find("fila_" + std::to_string(i));
+        if (row != nullptr && row->label() != nullptr && row->label()->text.rfind(words, 0) == 0) {
+          ASSERT_EQ(d.tap(row->name()), row->name());
+          return;
+        }
+      }
+      ASSERT_EQ(d.tap("siguiente"), "siguiente");
+    }
+    FAIL() << "no row says " << words;
+  }
   std::string estado() { return d.get("estado").label()->text; }
   // The length of the clip that a scene's object plays, as the scene was built.
   float lengthIn(const std::string& scene, const std::string& clip) {
@@ -120,7 +134,7 @@ TEST_F(OwnVoice, ARecordingIsTrimmedLevelledKeptAndUsedByTheNextScene) {
   EXPECT_FLOAT_EQ(lengthIn("juego1", "cebra"), 1.0f) << "the shipped voice (the headless default length)";
   d.host.micSamples = silence(0.5f) + tone(0.8f, 0.04f) + silence(0.6f);
   openVoces();
-  ASSERT_EQ(d.tap("fila_0"), "fila_0");
+  choose("Cebra");
   EXPECT_EQ(panel().clipElegido(), "cebra");
   EXPECT_EQ(d.get("texto_0").label()->text, "Cebra");
   EXPECT_EQ(d.get("donde").label()->text, "Se oye en: Cuenta, Intruso y Locas");
@@ -144,9 +158,10 @@ TEST_F(OwnVoice, ARecordingIsTrimmedLevelledKeptAndUsedByTheNextScene) {
   EXPECT_NEAR(lengthIn("juego2", "cebra"), seconds, 1e-4f) << "and so does every other scene";
 
   openVoces();
+  choose("Cebra");
   EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · grabada") << "still listed as recorded";
-  d.tap("fila_0");
   ASSERT_EQ(d.tap("restaurar"), "restaurar");
+  ASSERT_EQ(d.tap("restaurarSi"), "restaurarSi");
   EXPECT_EQ(d.host.ownVoiceFiles.count("cebra"), 0u);
   EXPECT_EQ(d.get("fila_0").label()->text, "Cebra");
   EXPECT_FLOAT_EQ(lengthIn("juego1", "cebra"), 1.0f) << "the shipped voice again";
@@ -155,7 +170,7 @@ TEST_F(OwnVoice, ARecordingIsTrimmedLevelledKeptAndUsedByTheNextScene) {
 TEST_F(OwnVoice, ADiscardedTakeChangesNothing) {
   d.host.micSamples = tone(0.8f, 0.2f);
   openVoces();
-  d.tap("fila_1");
+  choose("Escucha");
   record(1.0f);
   ASSERT_TRUE(panel().hayToma());
   ASSERT_EQ(d.tap("descartar"), "descartar");
@@ -181,7 +196,7 @@ TEST_F(OwnVoice, WithoutAMicrophoneOrPermissionTheScreenSaysSoAndNothingChanges)
     d.host.micPresent = c.present;
     d.host.micRefusal = c.refusal;
     openVoces();
-    d.tap("fila_0");
+    choose("Cebra");
     record(1.0f);
     EXPECT_EQ(estado(), c.message);
     EXPECT_FALSE(panel().hayToma());
@@ -194,7 +209,7 @@ TEST_F(OwnVoice, WithoutAMicrophoneOrPermissionTheScreenSaysSoAndNothingChanges)
 TEST_F(OwnVoice, SilenceAloneIsNoTake) {
   d.host.micSamples = silence(2);
   openVoces();
-  d.tap("fila_0");
+  choose("Cebra");
   record(1.5f);
   EXPECT_FALSE(panel().hayToma());
   EXPECT_EQ(estado(), "No se oyó nada. Mantén pulsado el micrófono mientras hablas.");
@@ -204,7 +219,7 @@ TEST_F(OwnVoice, AKeptRecordingThatCannotBeWrittenLeavesTheShippedVoice) {
   d.host.micSamples = tone(0.8f, 0.2f);
   d.host.ownVoicesFail = true;
   openVoces();
-  d.tap("fila_0");
+  choose("Cebra");
   record(1.0f);
   d.tap("guardar");
   EXPECT_EQ(estado(), "No se pudo guardar la grabación; el juego sigue con la voz que tenía.");
@@ -216,7 +231,7 @@ TEST_F(OwnVoice, AKeptRecordingThatCannotBeWrittenLeavesTheShippedVoice) {
 TEST_F(OwnVoice, AMicrophoneRefusedAfterTheHoldBeganStopsTheRecordingAndSaysWhy) {
   d.host.micSamples = tone(2.0f, 0.2f);
   openVoces();
-  d.tap("fila_0");
+  choose("Cebra");
   ASSERT_EQ(d.press("grabar"), "grabar");
   d.advance(0.5f);
   ASSERT_TRUE(panel().grabando());
@@ -245,7 +260,7 @@ TEST_F(OwnVoice, AWriteThatFailsAfterTheSaveLeavesTheVoiceTheClipHad) {
     float heard = lengthIn("juego1", "cebra");
     d.host.micSamples = d.host.micSamples + tone(1.5f, 0.2f);  // what the microphone hears next
     openVoces();
-    d.tap("fila_0");
+    choose("Cebra");
     record(2.0f);
     ASSERT_EQ(d.tap("guardar"), "guardar");
     EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · grabada");
@@ -262,8 +277,9 @@ TEST_F(OwnVoice, AWriteThatFailsAfterTheSaveLeavesTheVoiceTheClipHad) {
 TEST_F(OwnVoice, ARemovalThatFailsAfterTheCallKeepsTheRecordingListed) {
   d.host.ownVoiceFiles["cebra"] = Recording::wav(tone(0.5f, 0.2f), kRate);
   openVoces();
-  d.tap("fila_0");
+  choose("Cebra");
   ASSERT_EQ(d.tap("restaurar"), "restaurar");
+  ASSERT_EQ(d.tap("restaurarSi"), "restaurarSi");
   EXPECT_EQ(d.get("fila_0").label()->text, "Cebra");
   d.host.ownVoiceFiles["cebra"] = Recording::wav(tone(0.5f, 0.2f), kRate);
   d.host.lateNews.push_back({VoiceNews::Kind::NotRemoved, "cebra", ""});
@@ -271,6 +287,80 @@ TEST_F(OwnVoice, ARemovalThatFailsAfterTheCallKeepsTheRecordingListed) {
   EXPECT_EQ(estado(), "No se pudo quitar la grabación.");
   EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · grabada");
   EXPECT_NE(d.find("restaurar"), nullptr);
+}
+
+TEST_F(OwnVoice, TheListIsGroupedByWhereEachClipIsHeardAPageOrMoreAGroup) {
+  d.host.voices = {{"cebra", "Cebra"},         {"hola", "¡Hola!"},           {"ma", "ma"},
+                   {"bien1", "¡Muy bien!"},    {"cebra_silabas", "Ce... bra."}, {"pregunta_locas", "¿Qué sílaba falta?"},
+                   {"intro_cuenta", "Escucha la palabra y cuenta sus sílabas."}};
+  for (int i = 0; i < 6; ++i) d.host.voices.push_back({"sil" + std::to_string(i), "s" + std::to_string(i)});
+  openVoces();
+  struct Pagina {
+    const char* grupo;
+    std::vector<std::string> filas;
+    const char* pagina;
+  };
+  const Pagina paginas[] = {
+      {"Menú", {"¡Hola!"}, ""},
+      {"Cuenta", {"Escucha la palabra y cuenta …"}, ""},
+      {"Locas", {"¿Qué sílaba falta?"}, ""},
+      {"En varios juegos", {"¡Muy bien!"}, ""},
+      {"Sílabas", {"ma", "s0", "s1", "s2", "s3"}, "Página 1 de 2"},
+      {"Sílabas", {"s4", "s5"}, "Página 2 de 2"},
+      {"Palabras", {"Cebra", "Ce... bra."}, ""},
+  };
+  for (const Pagina& p : paginas) {
+    SCOPED_TRACE(p.grupo);
+    EXPECT_EQ(d.get("grupo").label()->text, p.grupo);
+    EXPECT_EQ(d.get("pagina").label()->text, p.pagina);
+    std::vector<std::string> filas;
+    for (int i = 0; i < 5; ++i)
+      if (GameObject* f = d.find("fila_" + std::to_string(i))) filas.push_back(f->label()->text);
+    EXPECT_EQ(filas, p.filas);
+    ASSERT_EQ(d.tap("siguiente"), "siguiente");
+  }
+  EXPECT_EQ(d.get("grupo").label()->text, "Palabras") << "the last page stays";
+}
+
+TEST_F(OwnVoice, GoingBackToTheShippedVoiceAsksFirst) {
+  d.host.ownVoiceFiles["cebra"] = Recording::wav(tone(0.5f, 0.2f), kRate);
+  openVoces();
+  choose("Cebra");
+  ASSERT_EQ(d.tap("restaurar"), "restaurar");
+  EXPECT_TRUE(d.get("confirmacion").activeInHierarchy());
+  EXPECT_EQ(d.tap("grabar"), "confirmacion") << "the question keeps other taps off";
+  EXPECT_EQ(d.host.ownVoiceFiles.count("cebra"), 1u) << "nothing is removed before the yes";
+  ASSERT_EQ(d.tap("restaurarNo"), "restaurarNo");
+  EXPECT_EQ(d.find("confirmacion"), nullptr);
+  EXPECT_EQ(d.host.ownVoiceFiles.count("cebra"), 1u);
+  EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · grabada");
+  ASSERT_EQ(d.tap("restaurar"), "restaurar");
+  ASSERT_EQ(d.tap("restaurarSi"), "restaurarSi");
+  EXPECT_EQ(d.host.ownVoiceFiles.count("cebra"), 0u);
+  EXPECT_EQ(estado(), "Vuelve la voz del juego.");
+}
+
+TEST_F(OwnVoice, TheRecordButtonShowsItIsListeningAndHowLoud) {
+  d.host.micSamples = silence(0.5f) + tone(1.0f, 0.2f) + silence(0.5f);
+  openVoces();
+  choose("Cebra");
+  GameObject& boton = d.get("grabar");
+  GameObject& nivel = d.get("nivel");
+  EXPECT_EQ(boton.sprite()->picture, "boton_grabar");
+  EXPECT_FALSE(nivel.visible());
+  ASSERT_EQ(d.press("grabar"), "grabar");
+  d.advance(0.3f);
+  EXPECT_EQ(boton.sprite()->picture, "boton_grabando") << "it looks on while it listens";
+  EXPECT_TRUE(nivel.visible());
+  float callado = nivel.layout()->sizeDelta.x;
+  d.advance(0.6f);  // the voice has begun
+  float voz = nivel.layout()->sizeDelta.x;
+  EXPECT_GT(voz, callado + 10) << "the meter grows with the voice";
+  d.release();
+  d.frame();
+  EXPECT_EQ(boton.sprite()->picture, "boton_grabar");
+  EXPECT_FALSE(nivel.visible());
+  EXPECT_EQ(estado(), "Escúchala y guárdala o descártala.");
 }
 
 }  // namespace

@@ -133,6 +133,10 @@ void buildPadresScene(App& app) {
   p.mensaje = &texto(app, "mensaje", nullptr, kCentro, {-190, -338}, "", 22, kSuave);
   p.confirmacion = &confirmacion(app);
   p.voces = &voces;
+
+  // What the child playing knows, where the host keeps children's records.
+  if (app.host().childRecords() != nullptr)
+    botonTexto(app, "mapa", "Lo que sabe", {-460, -318}, {230, 66}, kTarjeta).label()->fontSize = 23;
 }
 
 }  // namespace silabeo

@@ -6,6 +6,7 @@
 #include "scenes/juego3.h"
 #include "scenes/juego4.h"
 #include "scenes/kit.h"
+#include "scenes/mapa.h"
 #include "scenes/menu.h"
 #include "scenes/padres.h"
 #include "scenes/salida.h"
@@ -20,6 +21,7 @@ void registerScenes(App& app) {
   app.registerScene("menu", buildMenuScene);
   app.registerScene("padres", buildPadresScene);
   app.registerScene("voces", buildVocesScene);
+  app.registerScene("mapa", buildMapaScene);
   app.registerScene("salida", buildSalidaScene);
   app.registerScene("sinInternet", buildSinInternetScene);
   app.registerScene("juego1", buildJuego1Scene);

@@ -155,6 +155,13 @@ int SqliteRecords::schemaVersion() {
   return st.step() == SQLITE_ROW ? static_cast<int>(st.integer(0)) : -1;
 }
 
+std::int64_t SqliteRecords::bytes() {
+  Statement pages(db_, "PRAGMA page_count");
+  Statement size(db_, "PRAGMA page_size");
+  if (pages.step() != SQLITE_ROW || size.step() != SQLITE_ROW) return -1;
+  return pages.integer(0) * size.integer(0);
+}
+
 bool SqliteRecords::migrate() {
   // A file that is no database fails here, on its first read.
   int version = schemaVersion();

@@ -41,6 +41,8 @@ class SqliteRecords final : public ChildRecords {
   bool importOnce(const std::string& source, ChildId child, const std::vector<std::string>& lines) override;
 
   int schemaVersion();
+  // The database's size in bytes (pages in use and free), in memory or on disk alike.
+  std::int64_t bytes();
 
  private:
   bool open(const std::string& path);

@@ -1,6 +1,7 @@
 #include "script/padres/PanelVoces.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/recording.h"
 #include "platform/text.h"
@@ -46,14 +47,32 @@ void PanelVoces::start() {
   for (const std::string& c : app().host().ownVoices()) grabadas_.insert(c);
   activa(guardar, false);
   activa(descartar, false);
+  activa(confirmacion, false);
+  muestraGrabando(-1);
   if (lineas_.empty()) dice("No se encontró la lista de voces del juego.");
+  agrupa();
+  if (!paginas_.empty() && !paginas_.front().lineas.empty()) elegida_ = paginas_.front().lineas.front();
   muestra();
 }
 
-int PanelVoces::paginas() const {
-  auto n = static_cast<int>(filas.size());
-  return n == 0 ? 1 : std::max(1, (static_cast<int>(lineas_.size()) + n - 1) / n);
+void PanelVoces::agrupa() {
+  paginas_.clear();
+  auto n = std::max<std::size_t>(1, filas.size());
+  for (const std::string& g : UsosDeVoz::grupos()) {
+    std::vector<int> suyas;
+    for (std::size_t i = 0; i < lineas_.size(); ++i)
+      if (UsosDeVoz::grupo(lineas_[i].clip, lineas_[i].text) == g) suyas.push_back(static_cast<int>(i));
+    int de = static_cast<int>((suyas.size() + n - 1) / n);
+    for (int k = 0; k < de; ++k) {
+      Pagina p{g, {}, k + 1, de};
+      for (std::size_t j = static_cast<std::size_t>(k) * n; j < suyas.size() && j < (static_cast<std::size_t>(k) + 1) * n; ++j)
+        p.lineas.push_back(suyas[j]);
+      paginas_.push_back(std::move(p));
+    }
+  }
 }
+
+int PanelVoces::paginas() const { return std::max(1, static_cast<int>(paginas_.size())); }
 
 const std::string& PanelVoces::clipElegido() const {
   return elegida_ >= 0 && elegida_ < static_cast<int>(lineas_.size()) ? lineas_[static_cast<std::size_t>(elegida_)].clip
@@ -62,11 +81,12 @@ const std::string& PanelVoces::clipElegido() const {
 
 void PanelVoces::muestra() {
   auto n = static_cast<int>(filas.size());
+  const Pagina* p = pagina_ < static_cast<int>(paginas_.size()) ? &paginas_[static_cast<std::size_t>(pagina_)] : nullptr;
   for (int i = 0; i < n; ++i) {
-    int k = pagina_ * n + i;
     const Ref<GameObject>& f = filas[static_cast<std::size_t>(i)];
     if (!f) continue;
-    bool hay = k < static_cast<int>(lineas_.size());
+    bool hay = p != nullptr && i < static_cast<int>(p->lineas.size());
+    int k = hay ? p->lineas[static_cast<std::size_t>(i)] : -1;
     f->setActive(hay);
     if (!hay) continue;
     const VoiceLine& l = lineas_[static_cast<std::size_t>(k)];
@@ -75,9 +95,11 @@ void PanelVoces::muestra() {
     escribe(f, t);
     if (f->sprite()) f->sprite()->color = k == elegida_ ? colorElegida : colorFila;
   }
-  escribe(pagina, "Página " + std::to_string(pagina_ + 1) + " de " + std::to_string(paginas()));
-  std::vector<std::string> lineas =
-      lineas_.empty() ? std::vector<std::string>{} : parte(lineas_[static_cast<std::size_t>(elegida_)].text, 26, texto.size());
+  escribe(grupo, p == nullptr ? "" : p->grupo);
+  escribe(pagina, p == nullptr || p->de == 1 ? "" : "Página " + std::to_string(p->numero) + " de " + std::to_string(p->de));
+  std::vector<std::string> lineas = clipElegido().empty()
+                                        ? std::vector<std::string>{}
+                                        : parte(lineas_[static_cast<std::size_t>(elegida_)].text, 26, texto.size());
   for (std::size_t i = 0; i < texto.size(); ++i) escribe(texto[i], i < lineas.size() ? lineas[i] : "");
   std::string usos = UsosDeVoz::de(clipElegido());
   escribe(donde, clipElegido().empty() ? "" : usos.empty() ? "Ninguna pantalla la dice ahora." : "Se oye en: " + usos);
@@ -85,9 +107,10 @@ void PanelVoces::muestra() {
 }
 
 void PanelVoces::elige(int fila) {
-  if (grabando_) return;
-  int k = pagina_ * static_cast<int>(filas.size()) + fila;
-  if (k < 0 || k >= static_cast<int>(lineas_.size())) return;
+  if (grabando_ || pagina_ >= static_cast<int>(paginas_.size())) return;
+  const std::vector<int>& suyas = paginas_[static_cast<std::size_t>(pagina_)].lineas;
+  if (fila < 0 || fila >= static_cast<int>(suyas.size())) return;
+  int k = suyas[static_cast<std::size_t>(fila)];
   if (k != elegida_) descarta();
   elegida_ = k;
   dice("");
@@ -111,7 +134,21 @@ void PanelVoces::empiezaGrabar() {
   descarta();
   grabando_ = true;
   muestras_.clear();
+  muestraGrabando(0);
   dice("Grabando… suelta el botón al terminar.");
+}
+
+void PanelVoces::muestraGrabando(float nivelVoz) {
+  bool oye = nivelVoz >= 0;
+  if (grabar && grabar->sprite()) grabar->sprite()->picture = oye ? dibujoGrabando : dibujoGrabar;
+  if (!nivel) return;
+  nivel->setVisible(oye);
+  // The meter is a plain bar growing from its left end: its width is the voice's loudness.
+  float ancho = anchoNivel * std::clamp(nivelVoz, 0.0f, 1.0f);
+  if (Layout* l = nivel->layout())
+    l->sizeDelta.x = ancho;
+  else if (Sprite* barra = nivel->sprite())
+    barra->size.x = ancho;
 }
 
 void PanelVoces::update() {
@@ -119,12 +156,21 @@ void PanelVoces::update() {
   if (!grabando_) return;
   auto nuevas = app().host().takeCapture();
   muestras_.insert(muestras_.end(), nuevas.begin(), nuevas.end());
+  if (!nuevas.empty()) {
+    // The meter follows the loudness of what was just heard: a voice at the shipped level
+    // fills about half of it, shouting fills it.
+    double suma = 0;
+    for (float v : nuevas) suma += static_cast<double>(v) * v;
+    float rms = static_cast<float>(std::sqrt(suma / static_cast<double>(nuevas.size())));
+    muestraGrabando(std::min(1.0f, rms * 4));
+  }
   if (static_cast<float>(muestras_.size()) >= kMaximo * kFrecuencia) terminaGrabar();
 }
 
 void PanelVoces::onDisable() {
   if (grabando_) app().host().stopCapture();
   grabando_ = false;
+  muestraGrabando(-1);
 }
 
 void PanelVoces::terminaGrabar() {
@@ -133,6 +179,7 @@ void PanelVoces::terminaGrabar() {
   muestras_.insert(muestras_.end(), nuevas.begin(), nuevas.end());
   app().host().stopCapture();
   grabando_ = false;
+  muestraGrabando(-1);
   std::vector<float> voz = Recording::trim(muestras_, kFrecuencia);
   muestras_.clear();
   if (voz.empty()) {
@@ -145,7 +192,7 @@ void PanelVoces::terminaGrabar() {
   activa(guardar, true);
   activa(descartar, true);
   activa(restaurar, false);
-  dice("Escúchala, y guárdala o descártala.");
+  dice("Escúchala y guárdala o descártala.");
   escucha();
 }
 
@@ -187,7 +234,15 @@ void PanelVoces::descarta() {
   }
 }
 
+void PanelVoces::pideRestaurar() {
+  if (grabando_ || grabadas_.count(clipElegido()) == 0) return;
+  activa(confirmacion, true);
+}
+
+void PanelVoces::noRestaura() { activa(confirmacion, false); }
+
 void PanelVoces::restaura() {
+  activa(confirmacion, false);
   const std::string& clip = clipElegido();
   if (grabadas_.count(clip) == 0) return;
   if (!app().host().removeOwnVoice(clip)) {
@@ -206,6 +261,7 @@ void PanelVoces::atiende(const VoiceNews& n) {
   if (n.kind == VoiceNews::Kind::MicrophoneLost) {
     if (grabando_) app().host().stopCapture();
     grabando_ = false;
+    muestraGrabando(-1);
     muestras_.clear();
     dice("No se puede grabar: " + n.why + ".");
     return;

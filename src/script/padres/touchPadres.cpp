@@ -17,8 +17,8 @@ void touchPadres::tappedHandler(const Gesture&, const GestureEvent&) {
     app().loadScene("padres");
     return;
   }
-  if (nombre == "voces" || nombre == "volverPadres") {
-    if (!app().isLoading()) app().loadScene(nombre == "voces" ? "voces" : "padres");
+  if (nombre == "voces" || nombre == "mapa" || nombre == "volverPadres") {
+    if (!app().isLoading()) app().loadScene(nombre == "volverPadres" ? "padres" : nombre);
     return;
   }
   if (PanelVoces* voces = app().findComponent<PanelVoces>("PanelVoces")) {
@@ -36,7 +36,11 @@ void touchPadres::tappedHandler(const Gesture&, const GestureEvent&) {
     } else if (nombre == "descartar") {
       voces->descarta();
     } else if (nombre == "restaurar") {
+      voces->pideRestaurar();
+    } else if (nombre == "restaurarSi") {
       voces->restaura();
+    } else if (nombre == "restaurarNo") {
+      voces->noRestaura();
     }
     return;
   }
