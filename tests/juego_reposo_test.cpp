@@ -8,7 +8,7 @@
 #include <string>
 
 #include "hosts/headless/driver.h"
-#include "scenes/scenes.h"
+#include "shell/scenes.h"
 
 namespace silabeo {
 namespace {

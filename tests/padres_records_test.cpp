@@ -3,18 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
-#include "bots/bot_factory.h"
+#include "games/kit/bot_factory.h"
 #include "hosts/common/sqlite_records.h"
 #include "hosts/headless/driver.h"
-#include "scenes/scenes.h"
+#include "shell/scenes.h"
 #include "scratch_folder.h"
-#include "script/padres/Avance.h"
-#include "script/padres/Dominio.h"
-#include "script/padres/MapaSilabas.h"
-#include "script/padres/Historial.h"
-#include "script/padres/SilabasDePalabra.h"
+#include "parents/Avance.h"
+#include "parents/Dominio.h"
+#include "parents/MapaSilabas.h"
+#include "parents/Historial.h"
+#include "parents/SegunLoQueSabe.h"
+#include "parents/SilabasDePalabra.h"
+#include "parents/MarcaFamilia.h"
 
 using namespace silabeo;
 
@@ -167,6 +170,112 @@ TEST(SyllableMap, TheGrownUpOpensItFromTheirCornerAndSeesTheChildsColours) {
   ASSERT_EQ(d.tap("volverPadres"), "volverPadres");
   d.advance(0.5f);
   EXPECT_EQ(d.app().sceneName(), "padres");
+}
+
+}  // namespace
+
+namespace {
+
+// The words of one whole game of game 1 played by the right bot, with or without records.
+std::vector<std::string> palabrasDeUnJuego(bool conRegistro, const std::string& eleccion) {
+  Log log;
+  Driver::Options o;
+  o.fps = 30;
+  Driver d(registerScenes, o);
+  d.host.buildFrames = false;
+  if (conRegistro) {
+    d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+    ChildProfile p = d.host.records->children().front();
+    p.wordChoice = eleccion;
+    d.host.records->updateChild(p);
+  }
+  d.start("juego1");
+  auto bot = BotFactory::standard().make("juego1", "right", 1);
+  while (d.app().findWithTag("Mono") == nullptr && d.time() < 300) bot->step(d);
+  d.advance(1);
+  std::vector<std::string> out;
+  auto todas = Historial::lee(d.app());
+  if (!todas.empty())
+    for (const auto& w : todas.back().palabras) out.push_back(w.palabra);
+  return out;
+}
+
+TEST(WordChoice, AtRandomDrawsExactlyAsEverAndByWhatTheChildKnowsStartsAtTheFrontier) {
+  auto sinRegistro = palabrasDeUnJuego(false, "");
+  ASSERT_EQ(sinRegistro.size(), 10u);
+  EXPECT_EQ(palabrasDeUnJuego(true, ""), sinRegistro) << "al azar: the same words for the same seed";
+
+  auto segun = palabrasDeUnJuego(true, SegunLoQueSabe::kEleccion);
+  ASSERT_EQ(segun.size(), 10u);
+  const std::set<std::string> primeras = {"PEZ", "DOS", "FLOR", "MIEL"};  // the first syllables to learn
+  for (std::size_t i = 0; i < segun.size(); ++i) {
+    EXPECT_EQ(primeras.count(segun[i]), 1u) << segun[i] << " is not at a new child's frontier";
+    if (i > 0) {
+      EXPECT_NE(segun[i], segun[i - 1]) << "never the same word twice in a row";
+    }
+  }
+}
+
+TEST(WordChoice, TheGrownUpSwitchesItOnTheMapAndItIsKeptForTheChild) {
+  Log log;
+  Driver d(registerScenes);
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  d.start("mapa");
+  d.advance(0.5f);
+  GameObject* boton = d.app().find("palabras");
+  ASSERT_NE(boton, nullptr);
+  EXPECT_EQ(boton->label()->text, MapaSilabas::kAlAzar);
+  ASSERT_EQ(d.tap("palabras"), "palabras");
+  EXPECT_EQ(boton->label()->text, MapaSilabas::kSegun);
+  EXPECT_EQ(d.host.records->children().front().wordChoice, SegunLoQueSabe::kEleccion);
+  ASSERT_EQ(d.tap("palabras"), "palabras");
+  EXPECT_EQ(boton->label()->text, MapaSilabas::kAlAzar);
+  EXPECT_EQ(d.host.records->children().front().wordChoice, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FamilyPicker, TheFamilyToLearnNextIsTheFirstNotAllKnownAndIsMarkedOnlyForAChildWhoDrawsByIt) {
+  const std::vector<std::string> orden = {"M", "P", "S"};
+  auto conoce = [](std::initializer_list<const char*> silabas) {
+    Dominio d;
+    for (const char* s : silabas)
+      for (int i = 0; i < 3; ++i) d.silaba(s, true, 20500);
+    return d;
+  };
+  EXPECT_EQ(MarcaFamilia::siguiente(conoce({}), orden), "M");
+  EXPECT_EQ(MarcaFamilia::siguiente(conoce({"MA", "ME", "MI", "MO"}), orden), "M") << "MU is not known yet";
+  EXPECT_EQ(MarcaFamilia::siguiente(conoce({"MA", "ME", "MI", "MO", "MU", "SA"}), orden), "P");
+  EXPECT_EQ(MarcaFamilia::siguiente(conoce({"MA", "ME", "MI", "MO", "MU", "PA", "PE", "PI", "PO", "PU", "SA", "SE", "SI",
+                                            "SO", "SU"}),
+                                    orden),
+            "");
+
+  for (const std::string& eleccion : {std::string(SegunLoQueSabe::kEleccion), std::string()}) {
+    SCOPED_TRACE("choice \"" + eleccion + "\"");
+    Log log;
+    Driver d(registerScenes);
+    d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+    ChildRecords& r = *d.host.records;
+    ChildProfile p = r.children().front();
+    p.wordChoice = eleccion;
+    ASSERT_TRUE(r.updateChild(p));
+    GameRecord g;
+    g.line = antigua().linea();
+    for (const char* s : {"MA", "ME", "MI", "MO", "MU"}) g.mastery.push_back({Dominio::kSilaba, s, 3, 0, 0, 3});
+    ASSERT_TRUE(r.saveGame(p.id, g, 10));
+    d.start("juego4");
+    d.advance(0.5f);
+    auto* marca = d.app().findComponent<MarcaFamilia>("MarcaFamilia");
+    ASSERT_NE(marca, nullptr);
+    ASSERT_EQ(marca->marcas.size(), marca->familias.size());
+    for (std::size_t i = 0; i < marca->familias.size(); ++i) {
+      bool marcada = !eleccion.empty() && marca->familias[i] == "P";
+      EXPECT_EQ(marca->marcas[i]->visible(), marcada) << marca->familias[i];
+    }
+  }
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/camera.h"
-#include "platform/text.h"
+#include "engine/camera.h"
+#include "engine/text.h"
 
 namespace silabeo {
 
