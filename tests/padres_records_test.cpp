@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "bots/bot_factory.h"
@@ -14,6 +15,7 @@
 #include "script/padres/Dominio.h"
 #include "script/padres/MapaSilabas.h"
 #include "script/padres/Historial.h"
+#include "script/padres/SegunLoQueSabe.h"
 #include "script/padres/SilabasDePalabra.h"
 
 using namespace silabeo;
@@ -167,6 +169,67 @@ TEST(SyllableMap, TheGrownUpOpensItFromTheirCornerAndSeesTheChildsColours) {
   ASSERT_EQ(d.tap("volverPadres"), "volverPadres");
   d.advance(0.5f);
   EXPECT_EQ(d.app().sceneName(), "padres");
+}
+
+}  // namespace
+
+namespace {
+
+// The words of one whole game of game 1 played by the right bot, with or without records.
+std::vector<std::string> palabrasDeUnJuego(bool conRegistro, const std::string& eleccion) {
+  Log log;
+  Driver::Options o;
+  o.fps = 30;
+  Driver d(registerScenes, o);
+  d.host.buildFrames = false;
+  if (conRegistro) {
+    d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+    ChildProfile p = d.host.records->children().front();
+    p.wordChoice = eleccion;
+    d.host.records->updateChild(p);
+  }
+  d.start("juego1");
+  auto bot = BotFactory::standard().make("juego1", "right", 1);
+  while (d.app().findWithTag("Mono") == nullptr && d.time() < 300) bot->step(d);
+  d.advance(1);
+  std::vector<std::string> out;
+  auto todas = Historial::lee(d.app());
+  if (!todas.empty())
+    for (const auto& w : todas.back().palabras) out.push_back(w.palabra);
+  return out;
+}
+
+TEST(WordChoice, AtRandomDrawsExactlyAsEverAndByWhatTheChildKnowsStartsAtTheFrontier) {
+  auto sinRegistro = palabrasDeUnJuego(false, "");
+  ASSERT_EQ(sinRegistro.size(), 10u);
+  EXPECT_EQ(palabrasDeUnJuego(true, ""), sinRegistro) << "al azar: the same words for the same seed";
+
+  auto segun = palabrasDeUnJuego(true, SegunLoQueSabe::kEleccion);
+  ASSERT_EQ(segun.size(), 10u);
+  const std::set<std::string> primeras = {"PEZ", "DOS", "FLOR", "MIEL"};  // the first syllables to learn
+  for (std::size_t i = 0; i < segun.size(); ++i) {
+    EXPECT_EQ(primeras.count(segun[i]), 1u) << segun[i] << " is not at a new child's frontier";
+    if (i > 0) {
+      EXPECT_NE(segun[i], segun[i - 1]) << "never the same word twice in a row";
+    }
+  }
+}
+
+TEST(WordChoice, TheGrownUpSwitchesItOnTheMapAndItIsKeptForTheChild) {
+  Log log;
+  Driver d(registerScenes);
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  d.start("mapa");
+  d.advance(0.5f);
+  GameObject* boton = d.app().find("palabras");
+  ASSERT_NE(boton, nullptr);
+  EXPECT_EQ(boton->label()->text, MapaSilabas::kAlAzar);
+  ASSERT_EQ(d.tap("palabras"), "palabras");
+  EXPECT_EQ(boton->label()->text, MapaSilabas::kSegun);
+  EXPECT_EQ(d.host.records->children().front().wordChoice, SegunLoQueSabe::kEleccion);
+  ASSERT_EQ(d.tap("palabras"), "palabras");
+  EXPECT_EQ(boton->label()->text, MapaSilabas::kAlAzar);
+  EXPECT_EQ(d.host.records->children().front().wordChoice, "");
 }
 
 }  // namespace

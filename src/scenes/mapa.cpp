@@ -44,7 +44,14 @@ void buildMapaScene(App& app) {
   boton(app, "volverPadres", "boton_volver", kArribaIzquierda, {90, -70}, {110, 110}, kTarjeta)
       .addComponent<touchPadres>();
   texto(app, "titulo", nullptr, {0, 300}, "Lo que sabe", 46);
-  mapa.dibujo = &panel(app, "dibujoNino", "perro", kCentro, {230, 300}, {90, 90}, kTarjeta);
+  mapa.dibujo = &panel(app, "dibujoNino", "perro", kCentro, {-230, 300}, {90, 90}, kTarjeta);
+  // How this child's games draw their words: a grown-up's choice, one tap each way.
+  GameObject& palabras = boton(app, "palabras", "boton_texto", kCentro, {410, 300}, {400, 66}, kTarjeta);
+  Label& lp = palabras.addLabel("");
+  lp.fontSize = 22;
+  lp.color = escena::kTinta;
+  palabras.addComponent<touchPadres>();
+  mapa.palabras = &palabras;
 
   // The syllables, in the order they are learnt, row after row.
   const EligePalabras eleccion(Progresion::palabras());

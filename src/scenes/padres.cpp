@@ -136,7 +136,7 @@ void buildPadresScene(App& app) {
 
   // What the child playing knows, where the host keeps children's records.
   if (app.host().childRecords() != nullptr)
-    botonTexto(app, "mapa", "Lo que sabe", {-460, -318}, {230, 66}, kTarjeta).label()->fontSize = 23;
+    botonTexto(app, "mapa", "Lo que sabe", {370, 300}, {190, 66}, kTarjeta).label()->fontSize = 23;
 }
 
 }  // namespace silabeo

@@ -1,4 +1,5 @@
-// The gallery drawn by the real renderer from the shipped content: every cell shows a picture.
+// The gallery drawn by the real renderer from the shipped word bank: every cell of its first
+// page shows a picture or a group's heading.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -35,20 +36,23 @@ TEST(GalleryShot, EveryCellOfTheGalleryShowsSomething) {
   };
   const Uint32 background = pixel(2, 2);
   std::set<Uint32> colours;
-  // The grid has 14 columns; each cell's upper part holds its picture.
-  const int columns = 14, rows = 8;
+  // The first page: 8 columns by 4 rows under a band of 70 pixels, each cell 157.5 x 160;
+  // its picture (or a group's heading) sits a little above the cell's middle.
+  const int columns = 8, rows = 4;
   int empty = 0;
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       int drawn = 0;
-      for (int y = r * 720 / rows + 10; y < r * 720 / rows + 60; y += 3)
-        for (int x = c * 1280 / columns + 20; x < (c + 1) * 1280 / columns - 20; x += 3) {
+      const int cx = static_cast<int>(10 + 157.5f * (static_cast<float>(c) + 0.5f));
+      const int cy = 70 + 160 * r + 80 - 14;
+      for (int y = cy - 40; y < cy + 40; y += 3)
+        for (int x = cx - 40; x < cx + 40; x += 3) {
           Uint32 p = pixel(x, y);
           colours.insert(p);
           if (p != background) ++drawn;
         }
-      // Cells past the last picture stay empty.
-      if (drawn == 0 && r * columns + c < 100) ++empty;
+      // Only the page's last place may stay empty, before a heading that opens the next.
+      if (drawn == 0 && r * columns + c < rows * columns - 1) ++empty;
     }
   SDL_FreeSurface(s);
   EXPECT_EQ(empty, 0) << "cells with no picture";

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "script/Altavoz.h"
 #include "script/Catalogo.h"
+#include "script/padres/SegunLoQueSabe.h"
 #include "script/Kit.h"
 #include "script/juego1/Mresultado.h"
 #include "script/juego1/touch.h"
@@ -56,6 +57,7 @@ void controlador::cargaElemnetos() {
 
 void controlador::cargaEle() {
   if (resultado) resultado->setActive(false);
+  hechas_.clear();
   cargaElemnetos();
   Kit::ocultaNumeros(app(), true);
   if (comenzar) {
@@ -92,7 +94,10 @@ void controlador::iniciar() {
   Kit::eliminaClone(a);
   el = "";
   inicio = 0;
-  int indice = Kit::numAleatorio(a.random(), silabasNum);
+  // A child who draws by what they know gets the word chosen for them; the others, as ever.
+  int indice = SegunLoQueSabe::indice(a, Catalogo::cuenta(), cant - 1, hechas_);
+  if (indice < 0) indice = Kit::numAleatorio(a.random(), silabasNum);
+  if (indice >= 0) hechas_.push_back(static_cast<std::size_t>(indice));
   if (indice < 0 || indice >= static_cast<int>(silabas.size())) {
     a.log().error("controlador: no word left to draw");
     return;

@@ -63,6 +63,7 @@ class controlador : public ComponentOf<controlador> {
   static float tiempoAplauso(int silabasPalabra);
 
  private:
+  std::vector<std::size_t> hechas_;  // the words of this game so far, for the draw by what the child knows
   void sonidoIntro();
   void cuantasSil();
   void suena(std::size_t indice);

@@ -4,10 +4,27 @@
 
 #include "platform/calendar.h"
 #include "script/padres/Ninos.h"
+#include "script/padres/SegunLoQueSabe.h"
 
 namespace silabeo {
 
+void MapaSilabas::muestraPalabras() {
+  GameObject* b = palabras.get();
+  if (b == nullptr || b->label() == nullptr) return;
+  b->label()->text = SegunLoQueSabe::activo(app()) ? kSegun : kAlAzar;
+}
+
+void MapaSilabas::cambiaPalabras() {
+  ChildRecords* registro = app().host().childRecords();
+  auto nino = Ninos::actual(app());
+  if (registro == nullptr || !nino) return;
+  nino->wordChoice = nino->wordChoice == SegunLoQueSabe::kEleccion ? "" : SegunLoQueSabe::kEleccion;
+  if (!registro->updateChild(*nino)) app().log().error("MapaSilabas: the choice of words could not be kept");
+  muestraPalabras();
+}
+
 void MapaSilabas::start() {
+  muestraPalabras();
   ChildRecords* registro = app().host().childRecords();
   auto nino = Ninos::actual(app());
   if (registro == nullptr || !nino) return;

@@ -24,11 +24,17 @@ class MapaSilabas : public ComponentOf<MapaSilabas> {
   std::vector<Ref<GameObject>> semanas;  // Avance::kSemanas bars, oldest first; a label child each
   std::vector<Ref<GameObject>> repasar;  // lines listing the words due
   Ref<GameObject> dibujo;                // the child's animal
+  Ref<GameObject> palabras;              // the child's choice of draws, on a button
+  static constexpr const char* kAlAzar = "Palabras: al azar (como siempre)";
+  static constexpr const char* kSegun = "Palabras: según lo que sabe";
 
   void start() override;
+  // Switches the child playing between drawing at random and by what they know.
+  void cambiaPalabras();
   const Avance& avance() const { return avance_; }
 
  private:
+  void muestraPalabras();
   Avance avance_;
 };
 

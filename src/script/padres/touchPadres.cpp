@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "script/AdultGate.h"
 #include "script/LoadingScreen.h"
+#include "script/padres/MapaSilabas.h"
 #include "script/padres/PanelPadres.h"
 #include "script/padres/PanelVoces.h"
 
@@ -19,6 +20,10 @@ void touchPadres::tappedHandler(const Gesture&, const GestureEvent&) {
   }
   if (nombre == "voces" || nombre == "mapa" || nombre == "volverPadres") {
     if (!app().isLoading()) app().loadScene(nombre == "volverPadres" ? "padres" : nombre);
+    return;
+  }
+  if (nombre == "palabras") {
+    if (MapaSilabas* mapa = app().findComponent<MapaSilabas>("MapaSilabas")) mapa->cambiaPalabras();
     return;
   }
   if (PanelVoces* voces = app().findComponent<PanelVoces>("PanelVoces")) {
