@@ -8,10 +8,10 @@
 #include <string>
 
 #include "hosts/common/sqlite_records.h"
-#include "script/Catalogo.h"
-#include "script/padres/Dominio.h"
-#include "script/padres/EligePalabras.h"
-#include "script/padres/Partida.h"
+#include "games/kit/Catalogo.h"
+#include "parents/Dominio.h"
+#include "parents/EligePalabras.h"
+#include "parents/Partida.h"
 
 using namespace silabeo;
 

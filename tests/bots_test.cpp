@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "bots/board_reporter.h"
-#include "bots/bot_factory.h"
+#include "games/kit/board_reporter.h"
+#include "games/kit/bot_factory.h"
 #include "hosts/headless/driver.h"
-#include "scenes/scenes.h"
+#include "shell/scenes.h"
 
 namespace silabeo {
 namespace {

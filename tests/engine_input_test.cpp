@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine_fixture.h"
-#include "platform/input.h"
+#include "engine/input.h"
 
 using namespace silabeo;
 using namespace silabeo::enginetest;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
-#include "platform/app.h"
-#include "platform/random.h"
+#include "engine/app.h"
+#include "engine/random.h"
 
 using namespace silabeo;
 

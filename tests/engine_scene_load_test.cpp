@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine_fixture.h"
-#include "platform/class_field.h"
+#include "engine/class_field.h"
 
 using namespace silabeo;
 using namespace silabeo::enginetest;

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <limits>
 
-#include "platform/text.h"
+#include "engine/text.h"
 
 using namespace silabeo;
 

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "fingers.h"
-#include "scenes/scenes.h"
-#include "script/BancoPalabras.h"
-#include "script/Galeria.h"
+#include "shell/scenes.h"
+#include "games/kit/BancoPalabras.h"
+#include "shell/Galeria.h"
 
 namespace silabeo {
 namespace {

@@ -64,7 +64,7 @@ TEST(OggLength, LastGranuleOverTheSampleRate) {
   }
 }
 
-std::filesystem::path assets() { return std::filesystem::path(SILABEO_BINARY).parent_path().parent_path() / "assets"; }
+std::filesystem::path assets() { return SILABEO_ASSETS_DIR; }
 
 TEST(OggLength, ReadsAFileByItsFirstAndLastPages) {
   auto dir = std::filesystem::temp_directory_path() /
@@ -82,7 +82,7 @@ TEST(OggLength, ReadsAFileByItsFirstAndLastPages) {
 
 TEST(ClipLengths, TheShippedClipsByTheNamesTheGameAsksFor) {
   Log log;
-  auto found = AssetsFolder::find({"", "", SILABEO_BINARY, {}}, log);
+  auto found = AssetsFolder::find({assets().string(), "", SILABEO_BINARY, {}}, log);
   ASSERT_TRUE(found.has_value());
   EXPECT_TRUE(std::filesystem::equivalent(*found, assets()));
   auto lengths = ClipLengths::read(*found);

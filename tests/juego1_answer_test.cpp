@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "juego1_fixture.h"
-#include "platform/text.h"
+#include "engine/text.h"
 
 namespace silabeo::juego1_test {
 namespace {

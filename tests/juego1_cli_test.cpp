@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "hosts/common/ogg_length.h"
-#include "platform/text.h"
+#include "engine/text.h"
 
 namespace silabeo {
 namespace {
@@ -22,7 +22,8 @@ struct Salida {
 
 Salida run(const std::string& args) {
   Salida r;
-  std::string cmd = std::string(SILABEO_BINARY) + " --headless " + args + " 2>&1";
+  // The source tree's assets, wherever the build folder is.
+  std::string cmd = std::string(SILABEO_BINARY) + " --headless --assets-dir '" SILABEO_ASSETS_DIR "' " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   if (p == nullptr) return r;
   std::string out;
@@ -88,7 +89,7 @@ TEST(JuegoUnoLineaDeOrdenes, ClipsLastAsLongAsTheShippedRecordings) {
   }
   ASSERT_GE(prompt, 0);
   ASSERT_GE(word, 0);
-  auto assets = std::filesystem::path(SILABEO_BINARY).parent_path().parent_path() / "assets";
+  auto assets = std::filesystem::path(SILABEO_ASSETS_DIR);
   auto length = OggLength::ofFile(assets / "voices" / "pregunta_cuenta.ogg");
   ASSERT_TRUE(length.has_value());
   EXPECT_NEAR(word - prompt, *length, 1.0f / 60 + 1e-3) << "the word follows the whole prompt";

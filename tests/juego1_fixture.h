@@ -12,10 +12,10 @@
 
 #include "fingers.h"
 #include "hosts/headless/driver.h"
-#include "scenes/juego1.h"
-#include "script/juego1/Mresultado.h"
-#include "script/juego1/controlador.h"
-#include "script/juego1/touch.h"
+#include "games/cuenta/juego1_scene.h"
+#include "games/kit/Mresultado.h"
+#include "games/cuenta/controlador.h"
+#include "games/cuenta/touch.h"
 
 namespace silabeo::juego1_test {
 

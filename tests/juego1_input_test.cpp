@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "bots/monkey_bot.h"
+#include "shell/monkey_bot.h"
 #include "juego1_fixture.h"
 
 namespace silabeo::juego1_test {

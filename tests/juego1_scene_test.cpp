@@ -5,7 +5,7 @@
 #include <set>
 
 #include "juego1_fixture.h"
-#include "platform/text.h"
+#include "engine/text.h"
 
 namespace silabeo::juego1_test {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(Escena, EachWordHasItsPictureVoiceSpellingLabelAndSyllableClip) {
 }
 
 // The assets folder, found from the executable as the command line finds it.
-fs::path assets() { return fs::path(SILABEO_BINARY).parent_path().parent_path() / "assets"; }
+fs::path assets() { return SILABEO_ASSETS_DIR; }
 
 std::set<std::string> column(const fs::path& file, std::size_t index) {
   std::set<std::string> out;

@@ -1,8 +1,8 @@
 // Game 2's bots play whole games through the fingers, and the transcript shows their board.
 #include <sstream>
 
-#include "bots/board_reporter.h"
-#include "bots/bot_factory.h"
+#include "games/kit/board_reporter.h"
+#include "games/kit/bot_factory.h"
 #include "juego2_fixture.h"
 
 using namespace silabeo;

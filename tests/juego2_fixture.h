@@ -13,10 +13,10 @@
 
 #include "fingers.h"
 #include "hosts/headless/driver.h"
-#include "platform/text.h"
-#include "scenes/juego2.h"
-#include "script/juego1/Mresultado.h"
-#include "script/juego2/controlador2.h"
+#include "engine/text.h"
+#include "games/intruso/juego2_scene.h"
+#include "games/kit/Mresultado.h"
+#include "games/intruso/controlador2.h"
 
 namespace silabeo::juego2_test {
 

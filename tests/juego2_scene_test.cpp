@@ -6,7 +6,7 @@
 
 #include "hosts/common/clip_lengths.h"
 #include "juego2_fixture.h"
-#include "script/juego2/touch2.h"
+#include "games/intruso/touch2.h"
 
 using namespace silabeo;
 using namespace silabeo::juego2_test;

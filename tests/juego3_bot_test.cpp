@@ -1,8 +1,8 @@
 // Game 3's bots play whole games by dragging cards, and the transcript shows their board.
 #include <sstream>
 
-#include "bots/board_reporter.h"
-#include "bots/bot_factory.h"
+#include "games/kit/board_reporter.h"
+#include "games/kit/bot_factory.h"
 #include "juego3_fixture.h"
 
 using namespace silabeo;

@@ -12,10 +12,10 @@
 
 #include "fingers.h"
 #include "hosts/headless/driver.h"
-#include "platform/text.h"
-#include "scenes/juego3.h"
-#include "script/juego1/Mresultado.h"
-#include "script/juego3/controlador3.h"
+#include "engine/text.h"
+#include "games/locas/juego3_scene.h"
+#include "games/kit/Mresultado.h"
+#include "games/locas/controlador3.h"
 
 namespace silabeo::juego3_test {
 

@@ -1,6 +1,6 @@
 // The screen-edge limit of game 3's cards: a card's reference point never leaves the view.
 #include "juego3_fixture.h"
-#include "script/juego3/limitarPantalla.h"
+#include "games/locas/limitarPantalla.h"
 
 using namespace silabeo;
 using namespace silabeo::juego3_test;

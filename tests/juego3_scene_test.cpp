@@ -4,9 +4,9 @@
 #include <fstream>
 #include <set>
 
-#include "arrastrar.h"
+#include "games/locas/arrastrar.h"
 #include "juego3_fixture.h"
-#include "script/juego3/contac.h"
+#include "games/locas/contac.h"
 
 using namespace silabeo;
 using namespace silabeo::juego3_test;

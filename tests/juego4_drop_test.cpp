@@ -3,9 +3,9 @@
 // on the screen after many turns. Also the bot that plays the exercise by the rules.
 #include <sstream>
 
-#include "bots/bot_factory.h"
+#include "games/kit/bot_factory.h"
 #include "juego4_fixture.h"
-#include "script/juego4/arrastrar1.h"
+#include "games/pasoapaso/arrastrar1.h"
 
 using namespace silabeo;
 using namespace silabeo::juego4_test;

@@ -15,10 +15,10 @@
 
 #include "fingers.h"
 #include "hosts/headless/driver.h"
-#include "platform/text.h"
-#include "scenes/juego4.h"
-#include "script/juego4/controlador4.h"
-#include "script/juego5/controlador5.h"
+#include "engine/text.h"
+#include "games/pasoapaso/juego4_scene.h"
+#include "games/pasoapaso/controlador4.h"
+#include "games/pasoapaso/exercise/controlador5.h"
 
 namespace silabeo::juego4_test {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "juego4_fixture.h"
-#include "script/juego5/touch5.h"
+#include "games/pasoapaso/exercise/touch5.h"
 
 using namespace silabeo;
 using namespace silabeo::juego4_test;

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "hosts/headless/driver.h"
-#include "scenes/juego1.h"
-#include "scenes/juego2.h"
-#include "scenes/juego3.h"
-#include "scenes/juego4.h"
-#include "script/Voz.h"
+#include "games/cuenta/juego1_scene.h"
+#include "games/intruso/juego2_scene.h"
+#include "games/locas/juego3_scene.h"
+#include "games/pasoapaso/juego4_scene.h"
+#include "games/kit/Voz.h"
 
 namespace silabeo {
 namespace {

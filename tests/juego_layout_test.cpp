@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "bots/bot_factory.h"
+#include "games/kit/bot_factory.h"
 #include "hosts/headless/driver.h"
-#include "platform/text.h"
-#include "scenes/scenes.h"
+#include "engine/text.h"
+#include "shell/scenes.h"
 
 namespace silabeo {
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "hosts/headless/driver.h"
-#include "platform/text.h"
-#include "scenes/scenes.h"
-#include "script/juego1/controlador.h"
-#include "script/juego3/controlador3.h"
-#include "script/juego5/controlador5.h"
+#include "engine/text.h"
+#include "shell/scenes.h"
+#include "games/cuenta/controlador.h"
+#include "games/locas/controlador3.h"
+#include "games/pasoapaso/exercise/controlador5.h"
 
 namespace silabeo {
 namespace {

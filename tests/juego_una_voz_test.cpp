@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "bots/bot_factory.h"
+#include "games/kit/bot_factory.h"
 #include "hosts/common/clip_lengths.h"
 #include "hosts/headless/driver.h"
-#include "scenes/scenes.h"
-#include "script/Voz.h"
+#include "shell/scenes.h"
+#include "games/kit/Voz.h"
 
 namespace silabeo {
 namespace {

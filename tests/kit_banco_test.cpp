@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "script/BancoPalabras.h"
+#include "games/kit/BancoPalabras.h"
 
 namespace silabeo {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "hosts/headless/driver.h"
-#include "script/juego1/Mresultado.h"
+#include "games/kit/Mresultado.h"
 
 using namespace silabeo;
 

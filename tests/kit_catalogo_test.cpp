@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "platform/text.h"
-#include "script/Catalogo.h"
+#include "engine/text.h"
+#include "games/kit/Catalogo.h"
 
 namespace silabeo {
 namespace {

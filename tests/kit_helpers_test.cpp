@@ -4,7 +4,7 @@
 #include <map>
 
 #include "hosts/headless/driver.h"
-#include "script/Kit.h"
+#include "games/kit/Kit.h"
 
 using namespace silabeo;
 

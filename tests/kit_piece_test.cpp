@@ -1,10 +1,10 @@
 // Syllable cards, driven by a finger: speak on press, no collider while held, home after release.
 #include <gtest/gtest.h>
 
-#include "arrastrar.h"
+#include "games/locas/arrastrar.h"
 #include "fingers.h"
 #include "hosts/headless/driver.h"
-#include "script/juego4/arrastrar1.h"
+#include "games/pasoapaso/arrastrar1.h"
 
 using namespace silabeo;
 

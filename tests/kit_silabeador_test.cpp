@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/text.h"
-#include "script/BancoPalabras.h"
-#include "script/Silabeador.h"
+#include "engine/text.h"
+#include "games/kit/BancoPalabras.h"
+#include "games/kit/Silabeador.h"
 
 namespace silabeo {
 namespace {

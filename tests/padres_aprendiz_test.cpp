@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/random.h"
-#include "script/Catalogo.h"
-#include "script/padres/Dominio.h"
-#include "script/padres/EligePalabras.h"
+#include "engine/random.h"
+#include "games/kit/Catalogo.h"
+#include "parents/Dominio.h"
+#include "parents/EligePalabras.h"
 
 using namespace silabeo;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/text.h"
+#include "engine/text.h"
 #include "scratch_folder.h"
-#include "script/padres/Historial.h"
+#include "parents/Historial.h"
 
 namespace silabeo {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "script/padres/Dominio.h"
-#include "script/padres/EligePalabras.h"
-#include "script/padres/SilabasDePalabra.h"
+#include "parents/Dominio.h"
+#include "parents/EligePalabras.h"
+#include "parents/SilabasDePalabra.h"
 
 using namespace silabeo;
 

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "bots/bot_factory.h"
+#include "games/kit/bot_factory.h"
 #include "hosts/headless/driver.h"
-#include "platform/calendar.h"
-#include "platform/text.h"
-#include "scenes/scenes.h"
-#include "script/juego1/Mresultado.h"
-#include "script/padres/Historial.h"
-#include "script/padres/Resumen.h"
+#include "engine/calendar.h"
+#include "engine/text.h"
+#include "shell/scenes.h"
+#include "games/kit/Mresultado.h"
+#include "parents/Historial.h"
+#include "parents/Resumen.h"
 
 using namespace silabeo;
 

@@ -6,17 +6,17 @@
 #include <set>
 #include <string>
 
-#include "bots/bot_factory.h"
+#include "games/kit/bot_factory.h"
 #include "hosts/common/sqlite_records.h"
 #include "hosts/headless/driver.h"
-#include "scenes/scenes.h"
+#include "shell/scenes.h"
 #include "scratch_folder.h"
-#include "script/padres/Avance.h"
-#include "script/padres/Dominio.h"
-#include "script/padres/MapaSilabas.h"
-#include "script/padres/Historial.h"
-#include "script/padres/SegunLoQueSabe.h"
-#include "script/padres/SilabasDePalabra.h"
+#include "parents/Avance.h"
+#include "parents/Dominio.h"
+#include "parents/MapaSilabas.h"
+#include "parents/Historial.h"
+#include "parents/SegunLoQueSabe.h"
+#include "parents/SilabasDePalabra.h"
 
 using namespace silabeo;
 

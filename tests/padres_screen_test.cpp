@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/text.h"
-#include "script/padres/Historial.h"
-#include "script/padres/Resumen.h"
+#include "engine/text.h"
+#include "parents/Historial.h"
+#include "parents/Resumen.h"
 #include "shell_fixture.h"
 
 using namespace silabeo;

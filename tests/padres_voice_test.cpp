@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "hosts/headless/driver.h"
-#include "platform/recording.h"
-#include "scenes/scenes.h"
-#include "script/padres/PanelVoces.h"
+#include "engine/recording.h"
+#include "shell/scenes.h"
+#include "parents/PanelVoces.h"
 
 using namespace silabeo;
 

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "hosts/headless/driver.h"
-#include "scenes/scenes.h"
-#include "script/padres/UsosDeVoz.h"
+#include "shell/scenes.h"
+#include "parents/UsosDeVoz.h"
 
 using namespace silabeo;
 
@@ -50,7 +50,7 @@ TEST(VoiceUses, TheTableSaysWhereEveryClipIsHeard) {
     table += "{\"" + clip + "\", \"" + said + "\"},\n";
     if (UsosDeVoz::de(clip) != said) ++wrong;
   }
-  EXPECT_EQ(wrong, 0) << "src/script/padres/usos_de_voz.inc should read:\n" << table;
+  EXPECT_EQ(wrong, 0) << "src/parents/usos_de_voz.inc should read:\n" << table;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The list of settings keys is the one home of what each setting is: README's table says the
 // same, and no code reads or writes a key that is not on it.
-#include "platform/settings_keys.h"
+#include "engine/settings_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // six event lines, one banner at a time, and screens that go before the service answers.
 #include <algorithm>
 
-#include "script/AdsManager.h"
+#include "shell/AdsManager.h"
 #include "shell_fixture.h"
 
 namespace silabeo::shelltest {

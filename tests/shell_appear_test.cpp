@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "hosts/headless/driver.h"
-#include "script/appear.h"
+#include "shell/appear.h"
 
 namespace silabeo {
 namespace {

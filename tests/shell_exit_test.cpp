@@ -3,7 +3,7 @@
 // after a grown-up's hold, which the countdown waits for.
 #include <set>
 
-#include "script/salida/touchSalida.h"
+#include "shell/touchSalida.h"
 #include "shell_fixture.h"
 
 namespace silabeo::shelltest {

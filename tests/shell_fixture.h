@@ -11,8 +11,8 @@
 
 #include "fingers.h"
 #include "hosts/headless/driver.h"
-#include "scenes/scenes.h"
-#include "script/LoadingScreen.h"
+#include "shell/scenes.h"
+#include "shell/LoadingScreen.h"
 
 namespace silabeo::shelltest {
 

@@ -3,7 +3,7 @@
 // switches that make loads fail or turn advertising off, and nothing sent or kept.
 #include "hosts/common/house_ads.h"
 #include "shell_fixture.h"
-#include "touchSonido.h"
+#include "shell/touchSonido.h"
 
 namespace silabeo::shelltest {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "script/appear.h"
+#include "shell/appear.h"
 #include "shell_fixture.h"
 
 namespace silabeo::shelltest {

@@ -7,10 +7,10 @@
 
 #include "hosts/common/sqlite_records.h"
 #include "hosts/headless/driver.h"
-#include "platform/settings_keys.h"
-#include "scenes/scenes.h"
-#include "script/padres/Historial.h"
-#include "script/padres/Ninos.h"
+#include "engine/settings_keys.h"
+#include "shell/scenes.h"
+#include "parents/Historial.h"
+#include "parents/Ninos.h"
 
 using namespace silabeo;
 

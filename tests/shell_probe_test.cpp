@@ -1,7 +1,7 @@
 // The connectivity probe and its check: a GET that reports true or false (a request that
 // never answers counts as false after a while), an address from the settings, and the
 // check that logs "ok" once and then opens the friendly no-connection screen.
-#include "ValidaInternet.h"
+#include "shell/ValidaInternet.h"
 #include "shell_fixture.h"
 
 namespace silabeo::shelltest {

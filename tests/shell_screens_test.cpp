@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "script/LoadingScreen.h"
+#include "shell/LoadingScreen.h"
 #include "shell_fixture.h"
 
 namespace silabeo::shelltest {

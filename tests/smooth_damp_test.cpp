@@ -1,7 +1,7 @@
 // The glide that panels use: reaches home, never passes it, slower with a longer smoothing time.
 #include <gtest/gtest.h>
 
-#include "platform/smooth_damp.h"
+#include "engine/smooth_damp.h"
 
 using namespace silabeo;
 

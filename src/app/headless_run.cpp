@@ -6,16 +6,16 @@
 #include <iostream>
 #include <optional>
 
-#include "bots/board_reporter.h"
-#include "bots/bot_factory.h"
+#include "games/kit/board_reporter.h"
+#include "games/kit/bot_factory.h"
 #include "hosts/common/assets_folder.h"
 #include "hosts/common/clip_files.h"
 #include "hosts/common/ogg_length.h"
 #include "hosts/common/settings_file.h"
 #include "hosts/headless/driver.h"
 #include "hosts/headless/script_file.h"
-#include "platform/text.h"
-#include "scenes/scenes.h"
+#include "engine/text.h"
+#include "shell/scenes.h"
 
 namespace silabeo {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hosts/headless/script.h"
-#include "platform/host.h"
+#include "engine/host.h"
 
 namespace silabeo {
 

@@ -8,8 +8,8 @@
 
 #include "app/headless_run.h"
 #include "hosts/sdl/desktop.h"
-#include "platform/text.h"
-#include "scenes/scenes.h"
+#include "engine/text.h"
+#include "shell/scenes.h"
 #if SILABEO_DESKTOP
 #include "hosts/headless/asset_census.h"
 #include "hosts/sdl/frame_shot.h"

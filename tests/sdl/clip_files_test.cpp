@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/recording.h"
+#include "engine/recording.h"
 #include "sdl_fixture.h"
 
 namespace silabeo {

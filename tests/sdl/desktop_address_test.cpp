@@ -1,4 +1,4 @@
-#include "hosts/sdl/desktop_address.h"
+#include "hosts/common/desktop_address.h"
 
 #include <gtest/gtest.h>
 

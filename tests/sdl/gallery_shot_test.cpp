@@ -6,7 +6,7 @@
 #include <set>
 
 #include "hosts/sdl/desktop.h"
-#include "scenes/scenes.h"
+#include "shell/scenes.h"
 #include "sdl_fixture.h"
 
 namespace silabeo {

@@ -3,8 +3,8 @@
 // picture "rojo") that counts its taps.
 #pragma once
 
-#include "platform/app.h"
-#include "platform/component.h"
+#include "engine/app.h"
+#include "engine/component.h"
 
 namespace silabeo::testing {
 

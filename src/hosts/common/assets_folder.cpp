@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/settings_keys.h"
+#include "engine/settings_keys.h"
 
 namespace silabeo {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

@@ -1,8 +1,8 @@
 #include "hosts/common/house_ads.h"
 
-#include "platform/app.h"
-#include "platform/settings_keys.h"
-#include "platform/tap_action.h"
+#include "engine/app.h"
+#include "engine/settings_keys.h"
+#include "engine/tap_action.h"
 
 namespace silabeo {
 

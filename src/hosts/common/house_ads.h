@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "hosts/common/promotions.h"
-#include "platform/ads.h"
-#include "platform/ref.h"
+#include "engine/ads.h"
+#include "engine/ref.h"
 
 namespace silabeo {
 

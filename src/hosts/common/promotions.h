@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

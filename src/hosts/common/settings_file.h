@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "hosts/common/settings_json.h"
-#include "platform/log.h"
-#include "platform/settings.h"
+#include "engine/log.h"
+#include "engine/settings.h"
 
 namespace silabeo {
 

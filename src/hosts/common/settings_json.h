@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/log.h"
-#include "platform/settings.h"
+#include "engine/log.h"
+#include "engine/settings.h"
 
 namespace silabeo {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/child_records.h"
-#include "platform/log.h"
+#include "engine/child_records.h"
+#include "engine/log.h"
 
 struct sqlite3;
 

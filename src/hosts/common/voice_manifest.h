@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/log.h"
+#include "engine/host.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

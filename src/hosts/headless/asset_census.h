@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "platform/app.h"
+#include "engine/app.h"
 
 namespace silabeo {
 

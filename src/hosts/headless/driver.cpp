@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/camera.h"
-#include "platform/text.h"
+#include "engine/camera.h"
+#include "engine/text.h"
 
 namespace silabeo {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "hosts/headless/headless_host.h"
-#include "platform/app.h"
+#include "engine/app.h"
 
 namespace silabeo {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads.h"
+#include "engine/ads.h"
 
 namespace silabeo {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/recording.h"
+#include "engine/recording.h"
 
 namespace silabeo {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_ads.h"
-#include "platform/host.h"
+#include "engine/host.h"
 
 namespace silabeo {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/text.h"
+#include "engine/text.h"
 
 namespace silabeo {
 

@@ -5,7 +5,7 @@
 
 #include <SDL2/SDL_mixer.h>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

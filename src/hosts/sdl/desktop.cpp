@@ -11,7 +11,7 @@
 #include "hosts/sdl/asset_check.h"
 #include "hosts/sdl/desktop_loop.h"
 #include "hosts/sdl/sdl_host.h"
-#include "platform/app.h"
+#include "engine/app.h"
 
 namespace silabeo {
 

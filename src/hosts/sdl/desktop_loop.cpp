@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hosts/sdl/sdl_host.h"
-#include "platform/app.h"
+#include "engine/app.h"
 
 namespace silabeo {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/draw_list.h"
+#include "engine/draw_list.h"
 
 namespace silabeo {
 

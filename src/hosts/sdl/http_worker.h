@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host.h"
+#include "engine/host.h"
 
 namespace silabeo {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hosts/common/voice_manifest.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

@@ -19,7 +19,7 @@
 #include "hosts/sdl/raster_cache.h"
 #include "hosts/sdl/svg_picture.h"
 #include "hosts/sdl/texture_cache.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

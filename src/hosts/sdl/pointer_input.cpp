@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/app.h"
+#include "engine/app.h"
 
 namespace silabeo {
 

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "hosts/sdl/letterbox.h"
-#include "platform/log.h"
+#include "hosts/common/letterbox.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

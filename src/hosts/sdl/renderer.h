@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "hosts/sdl/letterbox.h"
+#include "hosts/common/letterbox.h"
 #include "hosts/sdl/picture_cache.h"
 #include "hosts/sdl/renderer_choice.h"
 #include "hosts/sdl/svg_picture.h"
 #include "hosts/sdl/text_cache.h"
-#include "platform/draw_list.h"
-#include "platform/log.h"
+#include "engine/draw_list.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

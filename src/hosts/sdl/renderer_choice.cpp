@@ -4,7 +4,7 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/text.h"
+#include "engine/text.h"
 
 namespace silabeo {
 

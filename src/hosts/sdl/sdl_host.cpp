@@ -9,12 +9,12 @@
 #include <system_error>
 
 #include "hosts/common/assets_folder.h"
-#include "hosts/sdl/desktop_address.h"
+#include "hosts/common/desktop_address.h"
 #include "hosts/common/wall_clock.h"
 #include "hosts/sdl/font_file.h"
 #include "hosts/sdl/png_file.h"
-#include "platform/app.h"
-#include "platform/settings_keys.h"
+#include "engine/app.h"
+#include "engine/settings_keys.h"
 
 namespace silabeo {
 

@@ -18,7 +18,7 @@
 #include "hosts/common/house_ads.h"
 #include "hosts/common/sqlite_records.h"
 #include "hosts/sdl/http_worker.h"
-#include "hosts/sdl/letterbox.h"
+#include "hosts/common/letterbox.h"
 #include "hosts/sdl/microphone.h"
 #include "hosts/sdl/mixer.h"
 #include "hosts/sdl/own_voices.h"
@@ -28,8 +28,8 @@
 #include "hosts/sdl/sdl_session.h"
 #include "hosts/common/settings_file.h"
 #include "hosts/sdl/text_cache.h"
-#include "platform/host.h"
-#include "platform/settings_keys.h"
+#include "engine/host.h"
+#include "engine/settings_keys.h"
 
 namespace silabeo {
 

@@ -3,7 +3,7 @@
 // pictures scale smoothly).
 #pragma once
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "hosts/sdl/texture_cache.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

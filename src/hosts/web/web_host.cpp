@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "hosts/common/wall_clock.h"
-#include "hosts/sdl/desktop_address.h"
+#include "hosts/common/desktop_address.h"
 #include "hosts/web/page_calls.h"
-#include "platform/app.h"
+#include "engine/app.h"
 
 namespace silabeo {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "hosts/sdl/letterbox.h"
+#include "hosts/common/letterbox.h"
 #include "hosts/web/web_microphone.h"
 #include "hosts/web/web_own_voices.h"
 #include "hosts/web/web_pointers.h"
 #include "hosts/web/web_settings.h"
-#include "platform/host.h"
+#include "engine/host.h"
 #include "hosts/common/house_ads.h"
 #include "hosts/common/promotions.h"
 

@@ -1,7 +1,7 @@
 #include "hosts/web/web_own_voices.h"
 
 #include "hosts/web/page_calls.h"
-#include "platform/recording.h"
+#include "engine/recording.h"
 
 namespace silabeo {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "hosts/common/voice_manifest.h"
-#include "platform/host.h"
-#include "platform/log.h"
+#include "engine/host.h"
+#include "engine/log.h"
 
 namespace silabeo {
 

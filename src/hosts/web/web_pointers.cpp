@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/app.h"
+#include "engine/app.h"
 
 namespace silabeo {
 

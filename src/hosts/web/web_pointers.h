@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "hosts/sdl/letterbox.h"
-#include "platform/math.h"
+#include "hosts/common/letterbox.h"
+#include "engine/math.h"
 
 namespace silabeo {
 

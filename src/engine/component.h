@@ -1,0 +1,75 @@
+// Base of every behaviour attached to a scene object: lifecycle hooks, delayed calls,
+// timed sequences and gesture subscriptions that die with the component.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gesture.h"
+#include "engine/ref.h"
+#include "engine/wait.h"
+
+namespace silabeo {
+
+class App;
+class GameObject;
+
+class Component : public Trackable {
+ public:
+  Component() = default;
+  // A clone's component copies the public fields, never the engine's bookkeeping.
+  Component(const Component& other) : Trackable(other) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  App& app() const;
+
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void fixedUpdate() {}
+  virtual void onDisable() {}
+  virtual void onTriggerEnter(GameObject& other) { (void)other; }
+
+  // Delayed calls, named so they can be cancelled.
+  void invoke(const std::string& name, float delay, std::function<void()> fn);
+  void invokeRepeating(const std::string& name, float delay, float interval, std::function<void()> fn);
+  void cancelInvoke();
+  void cancelInvoke(const std::string& name);
+  bool isInvoking(const std::string& name) const;
+
+  // Timed sequences: the first step runs at once, each step returns the wait before the next.
+  void startSequence(const std::string& name, std::vector<Step> steps);
+  void stopSequence(const std::string& name);
+  void stopAllSequences();
+  bool isRunning(const std::string& sequence) const;
+
+  // Subscribes a handler to every gesture of one kind on the own object (once each).
+  void subscribeGestures(GestureKind kind, const std::string& name, Gesture::Handler handler);
+  void unsubscribeGestures(GestureKind kind, const std::string& name);
+
+  virtual std::unique_ptr<Component> cloneComponent() const = 0;
+
+ private:
+  friend class GameObject;
+  friend class App;
+  GameObject* owner_ = nullptr;  // the object that owns this component
+  bool awoken_ = false;
+  bool started_ = false;
+  bool dead_ = false;
+};
+
+// Gives a component class its clone operation (a copy of its fields).
+template <class Derived>
+class ComponentOf : public Component {
+ public:
+  std::unique_ptr<Component> cloneComponent() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace silabeo

@@ -1,0 +1,72 @@
+// Game 2's turn controller: sorts the picture templates by syllable count, lays out each
+// turn's odd one out and four others on the slots, runs the turn clock, ends a game after ten turns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/class_field.h"
+#include "games/kit/Mresultado.h"
+
+namespace silabeo {
+
+class controlador2 : public ComponentOf<controlador2> {
+ public:
+  std::vector<std::string> tipoPalabra;
+  std::vector<Ref<GameObject>> monosilaba;
+  std::vector<Ref<GameObject>> bisilaba;
+  std::vector<Ref<GameObject>> trisilaba;
+  std::vector<Ref<GameObject>> polisilaba;
+  std::vector<Ref<GameObject>> resto;
+  std::vector<int> tipoPalabraNum;
+  std::vector<int> objetosNum;
+  std::vector<int> monosilabaNum;
+  std::vector<int> bisilabaNum;
+  std::vector<int> trisilabaNum;
+  std::vector<int> polisilabaNum;
+  std::vector<AudioClip> sonidos;
+  std::vector<Ref<GameObject>> objetos;
+  Ref<GameObject> propInstances;
+  Ref<GameObject> comenzar;
+  int cant = 0;
+  Ref<GameObject> resultado;
+  Ref<Mresultado> resul;
+
+  // The turn's clock and its running switch, read and stopped by the pictures' taps.
+  static inline ClassField<float> timer{0};
+  static inline ClassField<bool> comen{false};
+
+  void awake() override;
+  void update() override;
+
+  void cargaElementos();
+  void obtenerActivo(int tipo);
+  void obtenerResto(int tipo);
+  void iniciar();
+  void pausa();
+  void eliminaCloneResto();
+  int numAleatorio(std::vector<int>& list);
+  // A tap on a picture ends the naming of the turn's pictures at once.
+  void callaNombres();
+
+ private:
+  void cargoArreglos(const std::vector<Ref<GameObject>>& list, std::vector<int>& listNum);
+  void tiempo();
+  void eliminaClone();
+  void habilitaDesCollider(GameObject& bot, bool valor);
+
+  std::vector<Ref<GameObject>>& grupo(int tipo);
+  std::vector<int>& grupoNum(int tipo);
+  // Where slot s puts a picture, or nothing when the draw gave no usable slot.
+  GameObject* hueco(int s);
+  void suena(std::size_t indice);
+  // Once the question has been asked, says each picture's word in slot order, each picture
+  // pulsing while it is named, so the child hears every word they judge.
+  void nombraDibujos();
+
+  std::vector<Ref<GameObject>> enHueco_;  // this turn's picture on each slot
+  static constexpr float kEntreNombres = 0.35f;  // seconds of quiet between two words
+};
+
+}  // namespace silabeo

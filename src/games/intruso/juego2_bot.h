@@ -1,0 +1,31 @@
+// Plays game 2 ("juego2") by the rules: starts a game as soon as the start button can be
+// tapped and, once a turn's clock has run a moment, taps the odd picture out, right away
+// or after one of the others.
+#pragma once
+
+#include <cstdint>
+
+#include "games/kit/bot.h"
+
+namespace silabeo {
+
+class BotFactory;
+
+class Juego2Bot : public Bot {
+ public:
+  explicit Juego2Bot(bool wrongFirst) : wrongFirst_(wrongFirst) {}
+  void act(Driver& driver) override;
+
+  // "right" and "wrong-then-right".
+  static void addTo(BotFactory& factory);
+
+  // Seconds on the turn's clock before each tap, so the board shows time taken.
+  static constexpr float kLook = 1.0f;
+
+ private:
+  bool wrongFirst_;
+  std::uint32_t turn_ = 0;  // the odd picture of the turn being played
+  bool wrongDone_ = false;  // this turn's wrong picture has been tapped
+};
+
+}  // namespace silabeo

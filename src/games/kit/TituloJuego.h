@@ -1,0 +1,17 @@
+// A game's title on its start screen: seen while the start button waits and no results
+// board is up, so the parent sees which game this is before the child starts.
+#pragma once
+
+#include "engine/app.h"
+
+namespace silabeo {
+
+class TituloJuego : public ComponentOf<TituloJuego> {
+ public:
+  Ref<GameObject> comenzar;
+  Ref<GameObject> tablero;
+
+  void update() override;
+};
+
+}  // namespace silabeo

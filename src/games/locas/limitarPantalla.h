@@ -1,0 +1,17 @@
+// Keeps its object's reference point inside a camera's view, frame by frame.
+// Game 3 puts it on the option cards, so a card dragged towards an edge never leaves the screen.
+#pragma once
+
+#include "engine/app.h"
+
+namespace silabeo {
+
+class limitarPantalla : public ComponentOf<limitarPantalla> {
+ public:
+  // The object carrying the camera whose view bounds this one.
+  Ref<GameObject> Camara;
+
+  void update() override;
+};
+
+}  // namespace silabeo

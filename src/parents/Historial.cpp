@@ -1,0 +1,179 @@
+#include "parents/Historial.h"
+
+#include "engine/calendar.h"
+#include "engine/text.h"
+#include "parents/Dominio.h"
+#include "parents/Ninos.h"
+#include "parents/SilabasDePalabra.h"
+
+namespace silabeo {
+
+namespace {
+
+std::string celda(const std::string& s) {
+  // A cell a spreadsheet would take for a formula is read as text.
+  std::string v = (!s.empty() && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@')) ? "'" + s : s;
+  if (v.find_first_of(";\"\n\r") == std::string::npos) return v;
+  std::string q = "\"";
+  for (char c : v) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
+}
+
+// Seconds with a decimal comma, as a spreadsheet set to Spanish writes them.
+std::string segundos(float s) {
+  std::string v = text::formatFloat(s);
+  for (char& c : v)
+    if (c == '.') c = ',';
+  return v;
+}
+
+}  // namespace
+
+std::optional<ChildId> Historial::nino(App& app) {
+  auto n = Ninos::actual(app);
+  return n ? std::optional<ChildId>(n->id) : std::nullopt;
+}
+
+void Historial::importa(App& app, ChildRecords& registro) {
+  auto doc = app.host().readDocument(kDocumento);
+  if (!doc) return;
+  auto ninos = registro.children();
+  if (ninos.empty()) return;
+  std::vector<std::string> lineas;
+  std::size_t n = 0;
+  for (std::string linea : text::split(*doc, '\n')) {
+    ++n;
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    if (linea.empty()) continue;
+    std::string porque;
+    if (auto p = Partida::lee(linea, porque))
+      lineas.push_back(p->linea());
+    else
+      app.log().error("Historial: entry " + std::to_string(n) + " " + porque + "; not imported");
+  }
+  if (lineas.size() > kMaximo) lineas.erase(lineas.begin(), lineas.end() - static_cast<std::ptrdiff_t>(kMaximo));
+  if (registro.importOnce(kDocumento, ninos.front().id, lineas))
+    app.log().info("Historial: " + std::to_string(lineas.size()) + " games imported into the first child");
+}
+
+std::vector<Partida> Historial::lee(App& app) {
+  ChildRecords* registro = app.host().childRecords();
+  auto quien = nino(app);
+  if (registro == nullptr || !quien) return leeTodo(app).partidas;
+  importa(app, *registro);
+  std::vector<Partida> out;
+  for (const std::string& linea : registro->gameLines(*quien)) {
+    std::string porque;
+    if (auto p = Partida::lee(linea, porque))
+      out.push_back(std::move(*p));
+    else
+      app.log().error("Historial: a stored game " + porque + "; skipped");
+  }
+  return out;
+}
+
+Historial::Lectura Historial::leeTodo(App& app) {
+  Lectura l;
+  std::vector<Partida>& out = l.partidas;
+  auto doc = app.host().readDocument(kDocumento);
+  if (!doc) return l;
+  std::vector<std::string> rotas;
+  std::size_t n = 0;
+  for (std::string linea : text::split(*doc, '\n')) {
+    ++n;
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    if (linea.empty()) continue;
+    std::string porque;
+    if (auto p = Partida::lee(linea, porque)) {
+      out.push_back(std::move(*p));
+    } else {
+      app.log().error("Historial: entry " + std::to_string(n) + " " + porque + "; skipped and kept aside");
+      rotas.push_back(std::move(linea));
+    }
+  }
+  if (out.size() > kMaximo) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(kMaximo));
+  if (rotas.empty()) return l;
+
+  std::string aparte = app.host().readDocument(kAparte).value_or("");
+  if (!aparte.empty() && aparte.back() != '\n') aparte += '\n';
+  for (const std::string& r : rotas) aparte += r + '\n';
+  // Only once the broken lines are safe elsewhere may the history forget them.
+  if (app.host().writeDocument(kAparte, aparte)) {
+    escribe(app, l);
+  } else {
+    app.log().error("Historial: the broken entries could not be kept aside; they stay in the history");
+    l.sinApartar = std::move(rotas);
+  }
+  return l;
+}
+
+bool Historial::escribe(App& app, const Lectura& l) {
+  std::string doc;
+  for (const Partida& p : l.partidas) doc += p.linea() + '\n';
+  for (const std::string& r : l.sinApartar) doc += r + '\n';
+  if (app.host().writeDocument(kDocumento, doc)) return true;
+  app.log().error("Historial: it could not be written; the stored history is unchanged");
+  return false;
+}
+
+bool Historial::anota(App& app, const Partida& partida) { return anota(app, partida, {}); }
+
+bool Historial::anota(App& app, const Partida& partida, const std::vector<AnswerRecord>& respuestas) {
+  ChildRecords* registro = app.host().childRecords();
+  if (auto quien = nino(app); registro != nullptr && quien) {
+    importa(app, *registro);
+    GameRecord juego;
+    juego.line = partida.linea();
+    juego.answers = respuestas;
+    Dominio dominio(registro->mastery(*quien));
+    std::int64_t dia = calendar::dayNumber(calendar::local(app.host().wallTime()));
+    for (const AnswerRecord& r : respuestas)
+      if (r.kind == Dominio::kPalabra) dominio.palabra(r.asked, SilabasDePalabra::de(r.asked), r.firstTry, dia);
+      else if (r.kind == Dominio::kSilaba) dominio.silaba(r.asked, r.firstTry, dia);
+    juego.mastery = dominio.cambios();
+    if (registro->saveGame(*quien, juego, kMaximo)) return true;
+    app.log().error("Historial: the game could not be stored; the records are unchanged");
+    return false;
+  }
+  Lectura l = leeTodo(app);
+  auto& todas = l.partidas;
+  todas.push_back(partida);
+  if (todas.size() > kMaximo) todas.erase(todas.begin(), todas.end() - static_cast<std::ptrdiff_t>(kMaximo));
+  return escribe(app, l);
+}
+
+bool Historial::borra(App& app) {
+  ChildRecords* registro = app.host().childRecords();
+  if (auto quien = nino(app); registro != nullptr && quien) {
+    importa(app, *registro);  // an old document left unread would come back later
+    return registro->clearGames(*quien);
+  }
+  return escribe(app, {});
+}
+
+std::string Historial::csv(const std::vector<Partida>& partidas) {
+  // UTF-8 with a byte-order mark, so that no spreadsheet garbles LEÓN; ";" between fields
+  // and decimal commas, as a spreadsheet set to Spanish writes and reads them (one set to
+  // English is told the separator when it imports the file).
+  std::string s = "\xEF\xBB\xBF" "fecha;juego";
+  for (int k = 1; k <= 4; ++k) {
+    std::string n = std::to_string(k);
+    s += ";palabras_" + n + ";intentos_" + n + ";segundos_" + n;
+  }
+  s += ";a_la_primera;con_otro_intento\r\n";
+  for (const Partida& p : partidas) {
+    s += celda(p.fecha) + ';' + celda(p.juego);
+    for (const auto& f : p.filas)
+      s += ';' + std::to_string(f.palabras) + ';' + std::to_string(f.intentos) + ';' + segundos(f.segundos);
+    std::string bien, otra;
+    for (const auto& w : p.palabras) {
+      std::string& lista = w.aLaPrimera ? bien : otra;
+      if (!lista.empty()) lista += ' ';
+      lista += w.palabra;
+    }
+    s += ';' + celda(bien) + ';' + celda(otra) + "\r\n";
+  }
+  return s;
+}
+
+}  // namespace silabeo

@@ -1,0 +1,102 @@
+#include "parents/PanelPadres.h"
+
+#include "engine/calendar.h"
+#include "parents/GraficaBarras.h"
+#include "parents/GraficaLinea.h"
+#include "parents/Historial.h"
+#include "parents/Resumen.h"
+#include "parents/Trazo.h"
+
+namespace silabeo {
+
+namespace {
+
+const char* const kDiasSemana[] = {"dom", "lun", "mar", "mié", "jue", "vie", "sáb"};
+
+void escribe(const Ref<GameObject>& o, const std::string& texto) {
+  if (o && o->label()) o->label()->text = texto;
+}
+
+std::string fechaLarga(std::int64_t dia) {
+  DateTime f = calendar::fromDayNumber(dia);
+  auto semana = static_cast<std::size_t>(((dia % 7) + 7 + 4) % 7);  // 1 January 1970 was a Thursday
+  return std::string(kDiasSemana[semana]) + " " + std::to_string(f.day) + " " + Trazo::mes(f.month);
+}
+
+std::string partidas(int n) { return std::to_string(n) + (n == 1 ? " partida" : " partidas"); }
+
+}  // namespace
+
+void PanelPadres::start() {
+  historia_ = Historial::lee(app());
+  if (confirmacion) confirmacion->setActive(false);
+  // A host that lists no clips to record (a site without its voice list) offers no recording.
+  if (voces && app().host().voiceLines().empty()) voces->setActive(false);
+  muestra();
+}
+
+void PanelPadres::elige(const std::string& j) {
+  juego = j;
+  dice("");
+  muestra();
+}
+
+void PanelPadres::muestra() {
+  std::int64_t hoy = calendar::dayNumber(calendar::local(app().host().wallTime()));
+  Resumen r = Resumen::de(historia_, juego, hoy, filasRepetir.size());
+
+  for (auto& p : pestanas) {
+    if (!p || !p->sprite()) continue;
+    bool elegida = p->name() == "pestana_" + juego;
+    p->sprite()->picture = elegida ? "boton_texto_activo" : "boton_texto";
+  }
+  if (barras)
+    if (auto* g = barras->getComponent<GraficaBarras>()) g->dibuja(r.dias);
+  if (linea)
+    if (auto* g = linea->getComponent<GraficaLinea>()) g->dibuja(r.segundosPorPalabra);
+  if (vacio) vacio->setVisible(r.partidas == 0);
+  escribe(total, r.partidas == 0 ? "Sin partidas todavía" : partidas(r.partidas) + (r.partidas == 1 ? " guardada" : " guardadas"));
+
+  for (std::size_t i = 0; i < filasRepetir.size(); ++i) {
+    std::string t;
+    if (i < r.repetir.size())
+      t = r.repetir[i].palabra + "  ×" + std::to_string(r.repetir[i].veces);
+    else if (i == 0)
+      t = r.partidas == 0 ? "" : "¡Ninguna!";
+    escribe(filasRepetir[i], t);
+  }
+  for (std::size_t i = 0; i < filasDias.size(); ++i)
+    escribe(filasDias[i], i < r.jugados.size() ? fechaLarga(r.jugados[i].dia) + " · " + partidas(r.jugados[i].partidas) : "");
+}
+
+void PanelPadres::exporta() {
+  DateTime ahora = calendar::local(app().host().wallTime());
+  char nombre[64];
+  std::snprintf(nombre, sizeof nombre, "historial-%04d-%02d-%02d-%02d%02d.csv", ahora.year, ahora.month, ahora.day,
+                ahora.hour, ahora.minute);
+  std::string donde = app().host().exportFile(nombre, Historial::csv(historia_));
+  dice(donde.empty() ? "No se pudo exportar el historial." : "Exportado: " + donde);
+}
+
+void PanelPadres::pideBorrar() {
+  if (confirmacion) confirmacion->setActive(true);
+}
+
+void PanelPadres::noBorra() {
+  if (confirmacion) confirmacion->setActive(false);
+}
+
+void PanelPadres::borra() {
+  if (confirmacion) confirmacion->setActive(false);
+  if (!Historial::borra(app())) {
+    dice("No se pudo borrar el historial.");
+    return;
+  }
+  historia_.clear();
+  dice("Historial borrado.");
+  muestra();
+}
+
+void PanelPadres::dice(const std::string& texto) { escribe(mensaje, texto); }
+
+}  // namespace silabeo

@@ -1,0 +1,69 @@
+#include "shell/salida_scene.h"
+
+#include <map>
+
+#include "games/kit/escena.h"
+#include "shell/paneles.h"
+#include "games/kit/Voz.h"
+#include "shell/cuentaAtras.h"
+#include "shell/salida.h"
+#include "shell/touchSalida.h"
+
+namespace silabeo {
+
+namespace {
+
+using namespace paneles;
+
+enum Orden { kTarjeta = 10, kIcono = 11 };
+
+// The picture on each link's card: the publisher's own sign for each app or page.
+const std::map<std::string, std::string>& iconos() {
+  static const std::map<std::string, std::string> m = {
+      {"Abecedario", "promo_abecedario"}, {"Numeros", "promo_numeros"},     {"Animales", "promo_animales"},
+      {"Vocales", "promo_vocales"},       {"Memoria", "promo_memoria"},     {"Colorear", "promo_colorear"},
+      {"Xilofono", "promo_xilofono"},     {"Musica", "promo_musica"},       {"Cuentos", "promo_cuentos"},
+      {"Sumas", "promo_sumas"},           {"Frutas", "promo_frutas"},       {"Dinosaurios", "promo_dinosaurios"},
+      {"Trenes", "promo_trenes"},         {"Noche", "promo_noche"},         {"MasJuegos", "promo_masjuegos"},
+      {"Web", "boton_web"},               {"Facebook", "boton_social"},     {"Youtube", "boton_video"},
+  };
+  return m;
+}
+
+}  // namespace
+
+void buildSalidaScene(App& app) {
+  Voz::instala(app);
+  escena::camara(app, "fondo_salida");
+
+  GameObject& adios = app.create("adios");
+  adios.addAudio().clip = app.audio().clip("adios");
+  adios.audio()->playDelayed(0.2f);  // the screen says goodbye as it opens
+
+  GameObject& hint = aviso(app, kCentro, {0, 300});
+
+  // Six columns of three rows: 150-unit cards 190 apart fit a 4:3 screen too.
+  const auto& enlaces = touchSalida::enlaces();
+  for (std::size_t i = 0; i < enlaces.size(); ++i) {
+    float x = -475 + 190 * static_cast<float>(i % 6);
+    float y = 170 - 190 * static_cast<float>(i / 6);
+    const std::string nombre = enlaces[i].boton;
+    GameObject& tarjeta = boton(app, nombre, "tarjeta", kCentro, {x, y}, {160, 150}, kTarjeta);
+    tarjeta.addComponent<touchSalida>();
+    conPuerta(tarjeta, &hint);
+    panel(app, nombre + "_icono", iconos().at(nombre), kCentro, {0, 0}, {110, 110}, kIcono, &tarjeta);
+  }
+
+  app.create("salida").addComponent<salida>();
+
+  // Under the cards: the door of the exit button, then a bar that empties as the app
+  // closes, so a grown-up sees that it goes by itself in a moment.
+  panel(app, "puerta", "boton_salir", kCentro, {-520, -315}, {70, 70}, kTarjeta);
+  panel(app, "fondoCuenta", "barra_fondo", kCentro, {20, -315}, {920, 34}, kTarjeta);
+  // Held at its left end, it empties towards the door.
+  GameObject& barra = panel(app, "cuentaAtras", "barra", kCentro, {-430, -315}, {900, 22}, kIcono);
+  barra.layout()->pivot = {0, 0.5f};
+  barra.addComponent<cuentaAtras>().ancho = 900;
+}
+
+}  // namespace silabeo
