@@ -2,6 +2,7 @@
 // its taps and drops land whatever the frame is against the fixed step that judges contacts.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -23,44 +24,65 @@ std::size_t results(const std::string& transcript, const std::regex& shows) {
   return n;
 }
 
-TEST(Bots, EveryBotPlaysAtOneAndAtAThousandFramesASecond) {
-  struct Case {
-    const char* scene;
-    const char* bot;
-    float seconds;
-    const char* shows;  // a transcript line once the bot has really played
-    std::size_t atLeast;
-  };
-  const Case cases[] = {
-      {"juego1", "right", 150, " board Mono ", 1},
-      {"juego1", "wrong-then-right", 150, " board Mono ", 1},
-      {"juego2", "right", 150, " board Mono ", 1},
-      {"juego3", "right", 150, " board Mono ", 1},
-      {"juego4", "right", 60, " bot right drop ", 1},
-      // The monkey keeps a child's pace in seconds: it plays at every frame rate.
-      {"juego1", "monkey", 600, " board Mono ", 1},
-      {"juego2", "monkey", 600, " board Mono ", 1},
-      {"juego3", "monkey", 600, " info chocando$", 1},
-      {"juego4", "monkey", 600, " info [A-Z]+-[0-9]+$", 1},  // into the exercise
-  };
-  for (const Case& c : cases) {
-    for (int fps : {1, 1000}) {
-      SCOPED_TRACE(std::string(c.bot) + " in " + c.scene + " at " + std::to_string(fps) + " fps");
-      Driver d(registerScenes, Driver::Options{1, fps, {1280, 720}});
-      d.host.buildFrames = false;
-      std::ostringstream transcript;
-      d.host.setTranscript(&transcript);
-      BoardReporter board(d);
-      d.afterFrame = [&board] { board.check(); };
-      d.start(c.scene);
-      auto bot = BotFactory::standard().make(c.scene, c.bot, 1);
-      ASSERT_NE(bot, nullptr);
-      bot->playUntil(d, c.seconds);
-      EXPECT_GE(results(transcript.str(), std::regex(c.shows)), c.atLeast);
-      EXPECT_EQ(d.app().sceneName(), c.scene);
-    }
-  }
+// Each bot in each game, at one and at a thousand frames a second: one case per bot, game and
+// rate, so that CTest spreads them over the cores.
+struct BotCase {
+  const char* scene;
+  const char* bot;
+  float seconds;
+  const char* shows;  // a transcript line once the bot has really played
+  int fps;
+};
+
+class EveryBot : public testing::TestWithParam<BotCase> {};
+
+TEST_P(EveryBot, PlaysItsGame) {
+  const BotCase& c = GetParam();
+  Driver d(registerScenes, Driver::Options{1, c.fps, {1280, 720}});
+  d.host.buildFrames = false;
+  std::ostringstream transcript;
+  d.host.setTranscript(&transcript);
+  BoardReporter board(d);
+  d.afterFrame = [&board] { board.check(); };
+  d.start(c.scene);
+  auto bot = BotFactory::standard().make(c.scene, c.bot, 1);
+  ASSERT_NE(bot, nullptr);
+  bot->playUntil(d, c.seconds);
+  EXPECT_GE(results(transcript.str(), std::regex(c.shows)), 1u);
+  EXPECT_EQ(d.app().sceneName(), c.scene);
 }
+
+std::vector<BotCase> everyBotAtBothRates() {
+  const BotCase bots[] = {
+      {"juego1", "right", 150, " board Mono ", 0},
+      {"juego1", "wrong-then-right", 150, " board Mono ", 0},
+      {"juego2", "right", 150, " board Mono ", 0},
+      {"juego3", "right", 150, " board Mono ", 0},
+      {"juego4", "right", 60, " bot right drop ", 0},
+      // The monkey keeps a child's pace in seconds: it plays at every frame rate.
+      {"juego1", "monkey", 600, " board Mono ", 0},
+      {"juego2", "monkey", 600, " board Mono ", 0},
+      {"juego3", "monkey", 600, " info chocando$", 0},
+      {"juego4", "monkey", 600, " info [A-Z]+-[0-9]+$", 0},  // into the exercise
+  };
+  std::vector<BotCase> out;
+  for (const BotCase& b : bots)
+    for (int fps : {1, 1000}) {
+      BotCase c = b;
+      c.fps = fps;
+      out.push_back(c);
+    }
+  return out;
+}
+
+std::string botCaseName(const testing::TestParamInfo<BotCase>& info) {
+  std::string name = std::string(info.param.scene) + "_" + info.param.bot + "_at" + std::to_string(info.param.fps) + "fps";
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bots, EveryBot, testing::ValuesIn(everyBotAtBothRates()), botCaseName);
 
 // "monkey" never leaves the scene it started in, so an hour of it is an hour of that game;
 // "monkey-roam" goes through the doors too.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/headless_run.h"
+#include "app/needed_assets.h"
 #include "hosts/sdl/desktop.h"
 #include "engine/text.h"
 #include "shell/scenes.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   CLI::App cli{"Silabeo: learn to read Spanish syllable by syllable"};
   cli.set_version_flag("--version", std::string("silabeo ") + SILABEO_VERSION, "Print the version and exit");
   cli.add_flag("--headless", o.headless, "Run without a window, in virtual time");
+  bool listAssets = false;
+  cli.add_flag("--list-assets", listAssets, "Print every picture and clip the game may need, one a line, and exit");
   cli.add_option("--scene", h.scene, "Scene to open");
   CLI::Validator secondsCheck(
       [](std::string& v) -> std::string {
@@ -117,6 +120,10 @@ int main(int argc, char** argv) {
       std::cerr << "silabeo: " << name << " does nothing with --screenshot, which draws offscreen and exits\n";
       return 2;
     }
+  }
+  if (listAssets) {
+    printNeededAssets(std::cout);
+    return 0;
   }
   if (!std::isfinite(h.seconds)) {
     std::cerr << "silabeo: --seconds must be a finite number\n";
