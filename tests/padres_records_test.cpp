@@ -17,6 +17,7 @@
 #include "parents/Historial.h"
 #include "parents/SegunLoQueSabe.h"
 #include "parents/SilabasDePalabra.h"
+#include "parents/MarcaFamilia.h"
 
 using namespace silabeo;
 
@@ -230,6 +231,51 @@ TEST(WordChoice, TheGrownUpSwitchesItOnTheMapAndItIsKeptForTheChild) {
   ASSERT_EQ(d.tap("palabras"), "palabras");
   EXPECT_EQ(boton->label()->text, MapaSilabas::kAlAzar);
   EXPECT_EQ(d.host.records->children().front().wordChoice, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FamilyPicker, TheFamilyToLearnNextIsTheFirstNotAllKnownAndIsMarkedOnlyForAChildWhoDrawsByIt) {
+  const std::vector<std::string> orden = {"M", "P", "S"};
+  auto conoce = [](std::initializer_list<const char*> silabas) {
+    Dominio d;
+    for (const char* s : silabas)
+      for (int i = 0; i < 3; ++i) d.silaba(s, true, 20500);
+    return d;
+  };
+  EXPECT_EQ(MarcaFamilia::siguiente(conoce({}), orden), "M");
+  EXPECT_EQ(MarcaFamilia::siguiente(conoce({"MA", "ME", "MI", "MO"}), orden), "M") << "MU is not known yet";
+  EXPECT_EQ(MarcaFamilia::siguiente(conoce({"MA", "ME", "MI", "MO", "MU", "SA"}), orden), "P");
+  EXPECT_EQ(MarcaFamilia::siguiente(conoce({"MA", "ME", "MI", "MO", "MU", "PA", "PE", "PI", "PO", "PU", "SA", "SE", "SI",
+                                            "SO", "SU"}),
+                                    orden),
+            "");
+
+  for (const std::string& eleccion : {std::string(SegunLoQueSabe::kEleccion), std::string()}) {
+    SCOPED_TRACE("choice \"" + eleccion + "\"");
+    Log log;
+    Driver d(registerScenes);
+    d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+    ChildRecords& r = *d.host.records;
+    ChildProfile p = r.children().front();
+    p.wordChoice = eleccion;
+    ASSERT_TRUE(r.updateChild(p));
+    GameRecord g;
+    g.line = antigua().linea();
+    for (const char* s : {"MA", "ME", "MI", "MO", "MU"}) g.mastery.push_back({Dominio::kSilaba, s, 3, 0, 0, 3});
+    ASSERT_TRUE(r.saveGame(p.id, g, 10));
+    d.start("juego4");
+    d.advance(0.5f);
+    auto* marca = d.app().findComponent<MarcaFamilia>("MarcaFamilia");
+    ASSERT_NE(marca, nullptr);
+    ASSERT_EQ(marca->marcas.size(), marca->familias.size());
+    for (std::size_t i = 0; i < marca->familias.size(); ++i) {
+      bool marcada = !eleccion.empty() && marca->familias[i] == "P";
+      EXPECT_EQ(marca->marcas[i]->visible(), marcada) << marca->familias[i];
+    }
+  }
 }
 
 }  // namespace

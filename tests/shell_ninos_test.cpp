@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "hosts/common/sqlite_records.h"
@@ -11,6 +12,7 @@
 #include "shell/scenes.h"
 #include "parents/Historial.h"
 #include "parents/Ninos.h"
+#include "parents/Partida.h"
 
 using namespace silabeo;
 
@@ -85,6 +87,80 @@ TEST(PickerWithoutRecords, AHostThatKeepsNoRecordsShowsNoChild) {
   d.start("menu");
   d.advance(2);
   EXPECT_EQ(d.app().find("nino"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChildrenScreen, TheGrownUpAddsAChangesTheAnimalAndRemovesOnlyAfterTwoYeses) {
+  Log log;
+  Driver d(registerScenes);
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  ChildRecords& r = *d.host.records;
+  d.start("padres");
+  d.advance(0.5f);
+  ASSERT_EQ(d.tap("ninos"), "ninos");
+  d.advance(0.5f);
+  ASSERT_EQ(d.app().sceneName(), "ninos");
+  EXPECT_EQ(d.app().find("quitarNino"), nullptr) << "an only child cannot be removed";
+
+  for (int i = 1; i < 6; ++i) ASSERT_EQ(d.tap("anadirNino"), "anadirNino");
+  ASSERT_EQ(r.children().size(), 6u);
+  EXPECT_EQ(d.app().find("anadirNino"), nullptr) << "six is the most";
+  std::set<std::string> animales;
+  for (const ChildProfile& n : r.children()) animales.insert(n.picture);
+  EXPECT_EQ(animales.size(), 6u) << "each new child gets an animal nobody has";
+
+  ASSERT_EQ(d.tap("tarjetaNino_1"), "tarjetaNino_1");
+  std::string antes = r.children()[1].picture;
+  ASSERT_EQ(d.tap("otroDibujo"), "otroDibujo");
+  EXPECT_NE(r.children()[1].picture, antes);
+
+  ChildId segundo = r.children()[1].id;
+  ASSERT_EQ(d.tap("quitarNino"), "quitarNino");
+  ASSERT_EQ(d.tap("quitarNo"), "quitarNo");
+  EXPECT_EQ(r.children().size(), 6u) << "a no keeps the child";
+  ASSERT_EQ(d.tap("quitarNino"), "quitarNino");
+  ASSERT_EQ(d.tap("quitarSi"), "quitarSi");
+  EXPECT_EQ(r.children().size(), 6u) << "one yes is not enough";
+  ASSERT_NE(d.app().find("pregunta2"), nullptr) << "the second question is up";
+  ASSERT_EQ(d.tap("quitarSi"), "quitarSi");
+  ASSERT_EQ(r.children().size(), 5u);
+  for (const ChildProfile& n : r.children()) EXPECT_NE(n.id, segundo) << "the chosen child went";
+  EXPECT_EQ(d.app().find("pregunta2"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChildrenScreen, TheExportIsTheChildPlayingsAndSaysWhoseByTheirAnimal) {
+  Log log;
+  Driver d(registerScenes, Driver::Options{1, 60, {1280, 720}, {{"gate.off", 1}}});
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  ChildRecords& r = *d.host.records;
+  auto conejo = r.addChild("conejo", "");
+  ASSERT_TRUE(conejo);
+  Partida p;
+  p.fecha = "2026-03-02 10:00:00";
+  p.juego = "cuenta";
+  p.palabras = {{"PEZ", true}};
+  GameRecord g;
+  g.line = p.linea();
+  ASSERT_TRUE(r.saveGame(*conejo, g, 10));
+  d.start("menu");
+  d.advance(2);
+  ASSERT_EQ(d.tap("nino"), "nino");
+  ASSERT_EQ(d.tap("nino_1"), "nino_1");
+  ASSERT_EQ(d.tap("padres"), "padres");
+  d.advance(1);
+  ASSERT_EQ(d.app().sceneName(), "padres");
+  ASSERT_EQ(d.tap("exportar"), "exportar");
+  ASSERT_EQ(d.host.exports.size(), 1u);
+  const auto& [nombre, csv] = *d.host.exports.begin();
+  EXPECT_EQ(nombre.rfind("historial-conejo-", 0), 0u) << nombre;
+  EXPECT_NE(csv.find("PEZ"), std::string::npos) << "the chosen child's games";
 }
 
 }  // namespace

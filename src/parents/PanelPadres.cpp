@@ -6,6 +6,7 @@
 #include "parents/Historial.h"
 #include "parents/Resumen.h"
 #include "parents/Trazo.h"
+#include "parents/Ninos.h"
 
 namespace silabeo {
 
@@ -72,8 +73,11 @@ void PanelPadres::muestra() {
 void PanelPadres::exporta() {
   DateTime ahora = calendar::local(app().host().wallTime());
   char nombre[64];
-  std::snprintf(nombre, sizeof nombre, "historial-%04d-%02d-%02d-%02d%02d.csv", ahora.year, ahora.month, ahora.day,
-                ahora.hour, ahora.minute);
+  // Where each child has a history of their own, the file says whose by the child's animal.
+  auto nino = Ninos::actual(app());
+  std::string quien = nino ? "-" + nino->picture : "";
+  std::snprintf(nombre, sizeof nombre, "historial%s-%04d-%02d-%02d-%02d%02d.csv", quien.c_str(), ahora.year, ahora.month,
+                ahora.day, ahora.hour, ahora.minute);
   std::string donde = app().host().exportFile(nombre, Historial::csv(historia_));
   dice(donde.empty() ? "No se pudo exportar el historial." : "Exportado: " + donde);
 }

@@ -6,6 +6,7 @@
 #include "parents/MapaSilabas.h"
 #include "parents/PanelPadres.h"
 #include "parents/PanelVoces.h"
+#include "parents/PanelNinos.h"
 
 namespace silabeo {
 
@@ -18,8 +19,24 @@ void touchPadres::tappedHandler(const Gesture&, const GestureEvent&) {
     app().loadScene("padres");
     return;
   }
-  if (nombre == "voces" || nombre == "mapa" || nombre == "volverPadres") {
+  if (nombre == "voces" || nombre == "mapa" || nombre == "ninos" || nombre == "volverPadres") {
     if (!app().isLoading()) app().loadScene(nombre == "volverPadres" ? "padres" : nombre);
+    return;
+  }
+  if (PanelNinos* ninos = app().findComponent<PanelNinos>("PanelNinos")) {
+    int i = -1;
+    if (text::startsWith(nombre, "tarjetaNino_") && text::parseInt(nombre.substr(12), i) && i >= 0)
+      ninos->elige(static_cast<std::size_t>(i));
+    else if (nombre == "anadirNino")
+      ninos->anade();
+    else if (nombre == "otroDibujo")
+      ninos->cambiaDibujo();
+    else if (nombre == "quitarNino")
+      ninos->pideQuitar();
+    else if (nombre == "quitarSi")
+      ninos->confirma();
+    else if (nombre == "quitarNo")
+      ninos->noQuita();
     return;
   }
   if (nombre == "palabras") {

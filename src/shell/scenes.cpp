@@ -12,6 +12,7 @@
 #include "shell/salida_scene.h"
 #include "shell/sinInternet_scene.h"
 #include "parents/voces_scene.h"
+#include "parents/ninos_scene.h"
 
 namespace silabeo {
 
@@ -22,6 +23,7 @@ void registerScenes(App& app) {
   app.registerScene("padres", buildPadresScene);
   app.registerScene("voces", buildVocesScene);
   app.registerScene("mapa", buildMapaScene);
+  app.registerScene("ninos", buildNinosScene);
   app.registerScene("salida", buildSalidaScene);
   app.registerScene("sinInternet", buildSinInternetScene);
   app.registerScene("juego1", buildJuego1Scene);

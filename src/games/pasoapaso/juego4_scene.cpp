@@ -16,6 +16,7 @@
 #include "games/pasoapaso/exercise/controlador5.h"
 #include "games/kit/Voz.h"
 #include "games/pasoapaso/touch_menu_sila.h"
+#include "parents/MarcaFamilia.h"
 
 namespace silabeo {
 
@@ -141,12 +142,22 @@ GameObject& plantilla(App& app, const PalabraFamilia& p) {
 
 void selector(App& app, GameObject& camSelector, GameObject& camMuestra) {
   fondo(app, "fondoSelector", kSelector);
+  MarcaFamilia& marca = app.create("MarcaFamilia").addComponent<MarcaFamilia>();
   escena::titulo(app, "titulo", "PASO A PASO", kSelector).setLocalPosition({kSelector, kTituloSelector, 0});
   for (std::size_t i = 0; i < 7; ++i) {
     Vec3 donde = i < 4 ? Vec3{kSelector + kFila1X[i], kFila1, 0} : Vec3{kSelector + kFila2X[i - 4], kFila2, 0};
     GameObject& b = boton(app, kConsonantes[i], "boton_redondo", donde, kLetraBoton);
     etiqueta(app, "letra", &b, {0, 0, 0}, kConsonantes[i], 1.3f, kLetraAzul).setOrder(kBotones + 1);
     b.addComponent<touch_menu_sila>().camaras = {&camSelector, &camMuestra};
+    // A star on the family to learn next, for a child who draws by what they know.
+    GameObject& estrella = app.create("marca");
+    estrella.setParent(&b);
+    estrella.setLocalPosition({kLetraBoton * 0.4f, kLetraBoton * 0.4f, 0});
+    estrella.setOrder(kBotones + 2);
+    estrella.addSprite("estrella", {kLetraBoton * 0.45f, kLetraBoton * 0.45f});
+    estrella.setVisible(false);
+    marca.familias.push_back(kConsonantes[i]);
+    marca.marcas.emplace_back(&estrella);
   }
 }
 
