@@ -30,7 +30,7 @@ bool MonkeyBot::leaves(Fingers& driver, Vec2 at) {
 
 Vec2 MonkeyBot::somewhere(Fingers& driver) {
   ScreenSize s = driver.app().screen();
-  // Half the time anywhere, half the time close to something that has a collider, on or off.
+  // Half the time anywhere, half the time close to something in sight that has a collider, on or off.
   if (between(0, 1) == 0)
     if (auto p = nearSomething(driver)) return *p;
   return {uniform(0, static_cast<float>(s.width)), uniform(0, static_cast<float>(s.height))};
@@ -39,7 +39,7 @@ Vec2 MonkeyBot::somewhere(Fingers& driver) {
 std::optional<Vec2> MonkeyBot::nearSomething(Fingers& driver) {
   std::vector<GameObject*> shiny;
   for (GameObject* o : driver.app().objects())
-    if (o->collider() != nullptr && !o->isTemplate() && o->activeInHierarchy()) shiny.push_back(o);
+    if (o->collider() != nullptr && !o->isTemplate() && o->activeInHierarchy() && o->visible()) shiny.push_back(o);
   if (shiny.empty()) return std::nullopt;
   GameObject* o = shiny[static_cast<std::size_t>(between(0, static_cast<int>(shiny.size()) - 1))];
   auto p = driver.app().screenPointOf(*o);

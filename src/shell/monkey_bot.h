@@ -32,7 +32,8 @@ class MonkeyBot : public Bot {
     int frames = 0, left = 0;
   };
   Vec2 somewhere(Fingers& driver);
-  // Close to an active object that has a collider, on or off; none when there is none.
+  // Close to an active object in sight that has a collider, on or off; none when there is none.
+  // A child aims at what they see: objects kept out of sight (game 4's word models) are no target.
   std::optional<Vec2> nearSomething(Fingers& driver);
   // Whether a finger going down there would reach a button that leaves the scene.
   static bool leaves(Fingers& driver, Vec2 at);
