@@ -11,11 +11,11 @@ class BotFactory;
 class Juego1Bot : public Bot {
  public:
   explicit Juego1Bot(bool wrongFirst) : wrongFirst_(wrongFirst) {}
-  void act(Driver& driver) override;
+  void act(Fingers& driver) override;
   // It answers what the game shows, never the clock.
-  long framesToWait(Driver& driver) override {
+  long framesToWait(Fingers& driver) override {
     (void)driver;
-    return Driver::kAnyFrames;
+    return Fingers::kAnyFrames;
   }
 
   // "right" and "wrong-then-right".

@@ -11,8 +11,8 @@ void Juego2Bot::addTo(BotFactory& factory) {
   factory.add("juego2", "wrong-then-right", [](std::uint32_t) { return std::make_unique<Juego2Bot>(true); });
 }
 
-void Juego2Bot::act(Driver& driver) {
-  wait_ = Driver::kAnyFrames;
+void Juego2Bot::act(Fingers& driver) {
+  wait_ = Fingers::kAnyFrames;
   if (tappable(driver, comenzar_, "comenzar")) {
     tap(driver, "comenzar");
     return;

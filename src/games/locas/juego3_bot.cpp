@@ -21,8 +21,8 @@ void Juego3Bot::addTo(BotFactory& factory) {
   factory.add("juego3", "wrong-then-right", [](std::uint32_t) { return std::make_unique<Juego3Bot>(true); });
 }
 
-void Juego3Bot::act(Driver& driver) {
-  wait_ = Driver::kAnyFrames;
+void Juego3Bot::act(Fingers& driver) {
+  wait_ = Fingers::kAnyFrames;
   if (tappable(driver, comenzar_, "comenzar")) {
     tap(driver, "comenzar");
     return;

@@ -14,9 +14,9 @@ class BotFactory;
 class Juego3Bot : public Bot {
  public:
   explicit Juego3Bot(bool wrongFirst) : wrongFirst_(wrongFirst) {}
-  void act(Driver& driver) override;
+  void act(Fingers& driver) override;
   // Until the turn's clock has run the moment it looks, when that is what it waits for.
-  long framesToWait(Driver& driver) override {
+  long framesToWait(Fingers& driver) override {
     (void)driver;
     return wait_;
   }

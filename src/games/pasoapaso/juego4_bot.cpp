@@ -27,8 +27,8 @@ void Juego4Bot::addTo(BotFactory& factory) {
   factory.add("juego4", "right", [](std::uint32_t seed) { return std::make_unique<Juego4Bot>(seed); });
 }
 
-void Juego4Bot::act(Driver& driver) {
-  wait_ = Driver::kAnyFrames;
+void Juego4Bot::act(Fingers& driver) {
+  wait_ = Fingers::kAnyFrames;
   if (elegida_ < 0) {
     if (tappable(driver, familiaBoton_, familia_)) {
       tap(driver, familia_);
@@ -41,7 +41,7 @@ void Juego4Bot::act(Driver& driver) {
     const float dt = driver.frameTime();
     double t = driver.app().preciseTime();
     long n = 0;
-    while (static_cast<float>(t) < elegida_ + kPresentacion && n < Driver::kAnyFrames) {
+    while (static_cast<float>(t) < elegida_ + kPresentacion && n < Fingers::kAnyFrames) {
       t += dt;
       ++n;
     }
@@ -61,7 +61,7 @@ void Juego4Bot::act(Driver& driver) {
   for (GameObject* card : driver.app().findAllWithTag("Numeros")) {
     if (card->name() != "ok" || !card->visible() || !card->colliderOn()) continue;
     if (carry(driver, *card, *word, "the gap") && !card->visible())
-      driver.host.note("bot", "right drop " + controlador5::SilabaActiva.get());
+      driver.note("bot", "right drop " + controlador5::SilabaActiva.get());
     return;
   }
 }

@@ -15,9 +15,9 @@ class BotFactory;
 class Juego4Bot : public Bot {
  public:
   explicit Juego4Bot(std::uint32_t seed);
-  void act(Driver& driver) override;
+  void act(Fingers& driver) override;
   // Until the presentation is over or the turn's clock has run a moment, when it waits for that.
-  long framesToWait(Driver& driver) override {
+  long framesToWait(Fingers& driver) override {
     (void)driver;
     return wait_;
   }
