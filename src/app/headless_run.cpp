@@ -12,6 +12,9 @@
 #include "hosts/common/clip_files.h"
 #include "hosts/common/ogg_length.h"
 #include "hosts/common/settings_file.h"
+#ifndef __EMSCRIPTEN__
+#include "hosts/common/sqlite_records.h"
+#endif
 #include "hosts/headless/driver.h"
 #include "hosts/headless/script_file.h"
 #include "engine/text.h"
@@ -107,6 +110,14 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
 
   Driver driver(registerScenes, Driver::Options{o.seed, o.fps, o.screen, settings});
   if (file) driver.host.settingsSaved = [&file](const SettingsData& data) { file->save(data); };
+#ifndef __EMSCRIPTEN__
+  // The children's records, in the same database the desktop keeps. (Node's run keeps the
+  // history in its text document until the web build has SQLite.)
+  if (!o.dataDir.empty()) {
+    auto records = std::make_unique<SqliteRecords>((std::filesystem::path(o.dataDir) / SqliteRecords::kFileName).string(), said);
+    if (records->ok()) driver.host.records = std::move(records);
+  }
+#endif
   if (!driver.app().hasScene(o.scene)) {
     std::cerr << "silabeo: there is no scene named \"" << o.scene << "\"; scenes:";
     for (const auto& n : driver.app().sceneNames()) std::cerr << ' ' << n;
