@@ -2,6 +2,7 @@
 // oldest fall away beyond the bound, and a broken entry is skipped, logged and kept aside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "games/kit/Mresultado.h"
 #include "parents/Historial.h"
 #include "parents/Resumen.h"
+#include "engine/error_run.h"
 
 using namespace silabeo;
 
@@ -239,4 +241,30 @@ TEST(HistorySummary, TodaysBarAddsUpTheLargestCountsWithoutWrappingRound) {
   EXPECT_EQ(r.dias.back().palabras, 30000ll * 4 * 100000);
   EXPECT_EQ(r.dias.back().intentos, 30000ll * 4 * 100000);
   EXPECT_NEAR(r.segundosPorPalabra[0], 1.0f / 100000, 1e-9f);
+}
+
+// A history of a million broken lines is read, kept aside whole, and said in a few log lines.
+TEST_F(History, AFloodOfBrokenLinesIsSummarisedInTheLogAndKeptAsideWhole) {
+  const std::string good = partida("2026-03-02 10:00:00").linea();
+  std::string doc = good + "\n";
+  for (int i = 0; i < 1000000; ++i) doc += "x\n";
+  stored() = doc;
+  auto todas = Historial::lee(d.app());
+  EXPECT_EQ(todas.size(), 1u);
+  EXPECT_EQ(errorsWith("Historial: entry "), static_cast<int>(ErrorRun::kShown));
+  EXPECT_EQ(errorsWith("Historial: and 999,990 more broken entries; skipped and kept aside"), 1);
+  const std::string kept = aside();
+  EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 1000000) << "every one is kept";
+}
+
+TEST(ErrorRun, GroupsThousandsAndSaysOnlyWhatWasNotShown) {
+  const std::pair<std::size_t, const char*> cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {999990, "999,990"},
+                                                       {1234567, "1,234,567"}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(ErrorRun::grouped(n), text);
+  Log log;
+  {
+    ErrorRun run(log, "X: ", "lines");
+    for (std::size_t i = 0; i < ErrorRun::kShown; ++i) run.error("uno");
+  }
+  EXPECT_EQ(log.lines().size(), ErrorRun::kShown) << "nothing more to say";
 }

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "hosts/common/data_folder.h"
 #include "hosts/headless/driver.h"
 #include "engine/recording.h"
 #include "shell/scenes.h"
 #include "parents/PanelVoces.h"
+#include "scratch_folder.h"
 
 using namespace silabeo;
 
@@ -364,3 +366,32 @@ TEST_F(OwnVoice, TheRecordButtonShowsItIsListeningAndHowLoud) {
 }
 
 }  // namespace
+
+// With a data folder the take is a file there, kept by the desktop's own code: a relative
+// voices.dir is a folder inside the data folder (never the working folder), and it is made
+// only when the first take is kept.
+TEST_F(OwnVoice, WithADataFolderATakeIsAFileInItsVoicesFolderMadeOnlyWhenKept) {
+  silabeo::testing::ScratchFolder folder;
+  Log log;
+  auto data = std::make_shared<DataFolder>(folder / "datos", log);
+  d.host.useDataFolder(data, VoiceManifest::parse("cebra\tcebra\tCebra\n", "test", log), "mis_voces");
+  d.host.micSamples = silence(0.3f) + tone(0.8f, 0.05f) + silence(0.3f);
+  openVoces();
+  EXPECT_FALSE(std::filesystem::exists(folder / "datos/mis_voces")) << "no take yet, no folder";
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "mis_voces"));
+  choose("Cebra");
+  record(1.5f);
+  ASSERT_EQ(d.tap("guardar"), "guardar");
+  const std::filesystem::path take = folder / "datos/mis_voces/cebra.wav";
+  ASSERT_TRUE(std::filesystem::is_regular_file(take));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "mis_voces"));
+  float seconds = *Recording::wavSeconds(silabeo::testing::readFile(take));
+  d.host.ownVoiceFiles.clear();  // what counts is the file
+  EXPECT_NEAR(lengthIn("juego1", "cebra"), seconds, 1e-3f) << "the game says it from the file";
+  openVoces();
+  choose("Cebra");
+  EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · grabada");
+  ASSERT_EQ(d.tap("restaurar"), "restaurar");
+  ASSERT_EQ(d.tap("restaurarSi"), "restaurarSi");
+  EXPECT_FALSE(std::filesystem::exists(take));
+}

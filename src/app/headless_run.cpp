@@ -11,10 +11,11 @@
 #include "hosts/common/assets_folder.h"
 #include "hosts/common/clip_files.h"
 #include "hosts/common/ogg_length.h"
-#include "hosts/common/settings_file.h"
+#include "hosts/common/data_folder.h"
 #ifndef __EMSCRIPTEN__
 #include "hosts/common/sqlite_records.h"
 #endif
+#include "engine/settings_keys.h"
 #include "hosts/headless/driver.h"
 #include "hosts/headless/script_file.h"
 #include "engine/text.h"
@@ -81,8 +82,9 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   Log said;
   said.setSink([](const LogLine& line) { std::cerr << "silabeo: " << line.text << '\n'; });
 
-  // Settings as the desktop keeps them, when a folder is given; in memory otherwise.
-  std::unique_ptr<SettingsFile> file;
+  // The data folder as the desktop keeps it (settings, history, own recordings), when one is
+  // given; in memory otherwise.
+  std::shared_ptr<DataFolder> data;
   SettingsData settings;
   if (!o.dataDir.empty()) {
     std::error_code ec;
@@ -91,8 +93,8 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
       std::cerr << "silabeo: --data-dir " << o.dataDir << " is not a folder and cannot be made\n";
       return 2;
     }
-    file = std::make_unique<SettingsFile>(std::filesystem::path(o.dataDir) / "settings.json", said);
-    settings = file->load();
+    data = std::make_shared<DataFolder>(o.dataDir, said);
+    settings = data->settings().load();
   }
   for (const auto& given : o.sets) {
     auto eq = given.find('=');
@@ -109,12 +111,12 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   }
 
   Driver driver(registerScenes, Driver::Options{o.seed, o.fps, o.screen, settings});
-  if (file) driver.host.settingsSaved = [&file](const SettingsData& data) { file->save(data); };
+  if (data) driver.host.settingsSaved = [data](const SettingsData& now) { data->settings().save(now); };
 #ifndef __EMSCRIPTEN__
   // The children's records, in the same database the desktop keeps. (Node's run keeps the
   // history in its text document until the web build has SQLite.)
-  if (!o.dataDir.empty()) {
-    auto records = std::make_unique<SqliteRecords>((std::filesystem::path(o.dataDir) / SqliteRecords::kFileName).string(), said);
+  if (data) {
+    auto records = std::make_unique<SqliteRecords>((data->path() / SqliteRecords::kFileName).string(), said);
     if (records->ok()) driver.host.records = std::move(records);
   }
 #endif
@@ -152,6 +154,11 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
     // Each clip's file is measured when the game first asks for it: a run reads the few it
     // plays, not every recording, and starts in a few milliseconds.
     auto clips = std::make_shared<ClipFiles>(*assets, "", said);
+    if (data) {
+      auto dir = settings.find(setting::kVoicesDir);
+      const std::string* voicesDir = dir != settings.end() ? std::get_if<std::string>(&dir->second) : nullptr;
+      driver.host.useDataFolder(data, clips->manifest(), voicesDir ? *voicesDir : "");
+    }
     driver.host.measureClip = [clips](const std::string& clip) -> std::optional<float> {
       auto file = clips->find(clip);
       if (!file || file->extension() != ".ogg") return std::nullopt;
@@ -159,6 +166,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
     };
   } else {
     std::cerr << "silabeo: every clip lasts " << driver.host.defaultClipLength << " s\n";
+    if (data) driver.host.useDataFolder(data, VoiceManifest(), "");
   }
 
   BoardReporter board(driver);

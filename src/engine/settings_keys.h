@@ -77,7 +77,9 @@ inline constexpr SettingKey kSettingKeys[] = {
     {setting::kFontFile, "Andika",
      "a font file the desktop writes with instead of Andika (SIL) from `fonts-sil-andika`"},
     {setting::kVoicesDir, "`voces/` in the data folder",
-     "the folder of the parent's own recordings (made in the grown-ups' corner, or named as in `assets/voices`), played instead of the generated voices"},
+     "the folder of the parent's own recordings (made in the grown-ups' corner, or named as in `assets/voices`), played instead of the generated voices; a relative one is inside the data folder, and it is made "
+     "when the first take is kept. A recording that cannot be played is passed over for the game's own voice, with a "
+     "log line"},
     {setting::kScreenRenderer, "automatic",
      "`software` or `gpu`: how the desktop draws (automatic: OpenGL on a real GPU, SDL's software renderer where "
      "OpenGL is a software rasteriser); the variable `SILABEO_RENDERER` overrides it"},

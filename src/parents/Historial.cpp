@@ -5,6 +5,7 @@
 #include "parents/Dominio.h"
 #include "parents/Ninos.h"
 #include "parents/SilabasDePalabra.h"
+#include "engine/error_run.h"
 
 namespace silabeo {
 
@@ -41,6 +42,7 @@ void Historial::importa(App& app, ChildRecords& registro) {
   if (ninos.empty()) return;
   std::vector<std::string> lineas;
   std::size_t n = 0;
+  ErrorRun rotasLog(app.log(), "Historial: ", "broken entries", "; not imported");
   for (std::string linea : text::split(*doc, '\n')) {
     ++n;
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
@@ -49,8 +51,9 @@ void Historial::importa(App& app, ChildRecords& registro) {
     if (auto p = Partida::lee(linea, porque))
       lineas.push_back(p->linea());
     else
-      app.log().error("Historial: entry " + std::to_string(n) + " " + porque + "; not imported");
+      rotasLog.error("entry " + std::to_string(n) + " " + porque + "; not imported");
   }
+  rotasLog.finish();
   if (lineas.size() > kMaximo) lineas.erase(lineas.begin(), lineas.end() - static_cast<std::ptrdiff_t>(kMaximo));
   if (registro.importOnce(kDocumento, ninos.front().id, lineas))
     app.log().info("Historial: " + std::to_string(lineas.size()) + " games imported into the first child");
@@ -79,6 +82,7 @@ Historial::Lectura Historial::leeTodo(App& app) {
   if (!doc) return l;
   std::vector<std::string> rotas;
   std::size_t n = 0;
+  ErrorRun rotasLog(app.log(), "Historial: ", "broken entries", "; skipped and kept aside");
   for (std::string linea : text::split(*doc, '\n')) {
     ++n;
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
@@ -87,10 +91,11 @@ Historial::Lectura Historial::leeTodo(App& app) {
     if (auto p = Partida::lee(linea, porque)) {
       out.push_back(std::move(*p));
     } else {
-      app.log().error("Historial: entry " + std::to_string(n) + " " + porque + "; skipped and kept aside");
+      rotasLog.error("entry " + std::to_string(n) + " " + porque + "; skipped and kept aside");
       rotas.push_back(std::move(linea));
     }
   }
+  rotasLog.finish();
   if (out.size() > kMaximo) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(kMaximo));
   if (rotas.empty()) return l;
 

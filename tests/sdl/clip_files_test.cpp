@@ -77,10 +77,14 @@ TEST_F(ClipFilesTest, BadManifestLinesAreNamedAndSkipped) {
   EXPECT_EQ(files.manifest().size(), 3u);
 }
 
-TEST_F(ClipFilesTest, AMissingFolderOfOwnRecordingsIsLoggedAndTheVoicesServe) {
+// The folder is made with the first take kept, so none there yet is no error.
+TEST_F(ClipFilesTest, AMissingFolderOfOwnRecordingsMeansNoneYetAndTheVoicesServe) {
   ClipFiles files(folder / "assets", folder / "no_existe", log);
-  EXPECT_TRUE(testing::logged(log, "does not exist") > 0);
+  EXPECT_EQ(testing::logged(log, "no_existe"), 0);
   EXPECT_EQ(files.find("ma").value_or(""), folder / "assets/voices/sil_ma.ogg");
+  writeFile(folder / "no_existe/sil_ma.wav", Recording::wav(std::vector<float>(4800, 0.1f), 48000));
+  files.forget("ma");
+  EXPECT_EQ(files.find("ma").value_or(""), folder / "no_existe/sil_ma.wav");
 }
 
 // A take is the parent's: one that cannot be played is passed over for the game's own clip, and

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hosts/sdl/microphone.h"
-#include "hosts/sdl/own_voices.h"
+#include "hosts/common/own_voices.h"
 #include "sdl_fixture.h"
 
 namespace silabeo {

@@ -14,11 +14,7 @@ namespace fs = std::filesystem;
 ClipFiles::ClipFiles(fs::path assets, fs::path ownVoices, Log& log)
     : assets_(std::move(assets)), ownVoices_(std::move(ownVoices)), log_(log) {
   manifest_ = VoiceManifest::read(assets_ / "voices.tsv", log);
-  std::error_code ec;
-  if (!ownVoices_.empty() && !fs::is_directory(ownVoices_, ec)) {
-    log.error("ClipFiles: the folder of own recordings " + ownVoices_.string() + " does not exist; using the generated voices");
-    ownVoices_.clear();
-  }
+  // A missing folder of own recordings is none kept yet: it is made with the first take.
 }
 
 std::vector<fs::path> ClipFiles::candidates(const std::string& clip) const {

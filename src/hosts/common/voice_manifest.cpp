@@ -1,6 +1,7 @@
 #include "hosts/common/voice_manifest.h"
 
 #include "hosts/common/tsv_lines.h"
+#include "engine/error_run.h"
 
 #include "hosts/common/bounded_file.h"
 
@@ -27,8 +28,9 @@ VoiceManifest VoiceManifest::read(const std::filesystem::path& file, Log& log) {
 
 VoiceManifest VoiceManifest::parse(const std::string& text, const std::string& origin, Log& log) {
   VoiceManifest m;
+  ErrorRun logged(log, "VoiceManifest: ", "broken lines", "; skipped");
   auto skip = [&](const std::string& why) {
-    log.error("VoiceManifest: " + why);
+    logged.error(why);
     m.problems_.push_back(why);
   };
   for (const TsvLine& line : TsvLines::of(text)) {

@@ -1,5 +1,7 @@
 #include "hosts/headless/headless_host.h"
 
+#include "hosts/common/wav_length.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +40,11 @@ void HeadlessHost::present(const DrawList& list, bool changed) {
 
 float HeadlessHost::clipLength(const std::string& clip) {
   clipsAsked.insert(clip);
+  if (diskVoices_) {
+    std::string why;
+    if (auto file = diskVoices_->fileOf(clip))
+      if (auto seconds = WavLength::ofFile(*file, why); seconds && *seconds > 0) return *seconds;
+  }
   if (auto own = ownVoiceFiles.find(clip); own != ownVoiceFiles.end())
     if (auto seconds = Recording::wavSeconds(own->second)) return *seconds;
   if (missingClips.count(clip) != 0) return -1;
@@ -89,7 +96,15 @@ void HeadlessHost::sceneLoaded(const std::string& scene) {
   note("scene", scene);
 }
 
+void HeadlessHost::useDataFolder(std::shared_ptr<DataFolder> folder, VoiceManifest manifest,
+                                 const std::string& voicesDir) {
+  disk_ = std::move(folder);
+  manifest_ = std::move(manifest);
+  diskVoices_ = std::make_unique<OwnVoices>(disk_->ownVoicesFolder(voicesDir), manifest_, disk_->log());
+}
+
 std::optional<std::string> HeadlessHost::readDocument(const std::string& name) {
+  if (disk_) return disk_->documents().read(name);
   auto it = documents.find(name);
   if (it == documents.end()) return std::nullopt;
   return it->second;
@@ -97,6 +112,7 @@ std::optional<std::string> HeadlessHost::readDocument(const std::string& name) {
 
 bool HeadlessHost::writeDocument(const std::string& name, const std::string& text) {
   if (failingDocuments.count(name) != 0) return false;
+  if (disk_) return disk_->documents().write(name, text);
   documents[name] = text;
   return true;
 }
@@ -104,6 +120,7 @@ bool HeadlessHost::writeDocument(const std::string& name, const std::string& tex
 std::string HeadlessHost::exportFile(const std::string& name, const std::string& text) {
   exports[name] = text;
   note("export", name);
+  if (disk_) return disk_->documents().exportFile(name, text);
   return "headless/" + name;
 }
 
@@ -152,6 +169,7 @@ void HeadlessHost::playTake(const std::string& wav) {
 
 bool HeadlessHost::saveOwnVoice(const std::string& clip, const std::string& wav) {
   if (ownVoicesFail) return false;
+  if (diskVoices_ && !diskVoices_->save(clip, wav)) return false;
   ownVoiceFiles[clip] = wav;
   note("own-voice", clip);
   return true;
@@ -159,12 +177,14 @@ bool HeadlessHost::saveOwnVoice(const std::string& clip, const std::string& wav)
 
 bool HeadlessHost::removeOwnVoice(const std::string& clip) {
   if (ownVoicesFail) return false;
+  if (diskVoices_ && !diskVoices_->remove(clip)) return false;
   ownVoiceFiles.erase(clip);
   note("own-voice-removed", clip);
   return true;
 }
 
 std::vector<std::string> HeadlessHost::ownVoices() {
+  if (diskVoices_) return diskVoices_->recorded();
   std::vector<std::string> out;
   for (const auto& [clip, wav] : ownVoiceFiles) out.push_back(clip);
   return out;

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/data_folder.h"
+#include "hosts/common/own_voices.h"
+#include "hosts/common/voice_manifest.h"
 #include "hosts/headless/headless_ads.h"
 #include "engine/host.h"
 
@@ -60,6 +63,11 @@ class HeadlessHost final : public Host {
   bool ownVoicesFail = false;                        // a full disk: nothing can be kept
   // Answers that come late, as a browser's do; handed out by the next voiceNews().
   std::vector<VoiceNews> lateNews;
+  // With a data folder (--data-dir) the documents and the parent's own recordings live there,
+  // kept by the same code as the desktop's; without one, in documents and ownVoiceFiles.
+  void useDataFolder(std::shared_ptr<DataFolder> folder, VoiceManifest manifest, const std::string& voicesDir);
+  const DataFolder* dataFolder() const { return disk_.get(); }
+
   // The wall clock at virtual time 0 (Monday 2 March 2026, 10:00 local); it runs with the run.
   WallTime wallClock{1772445600, 0};
 
@@ -126,6 +134,9 @@ class HeadlessHost final : public Host {
 
  private:
   float now() const { return clock_ ? clock_() : 0.0f; }
+  std::shared_ptr<DataFolder> disk_;
+  VoiceManifest manifest_;                // the clips the own recordings may stand for
+  std::unique_ptr<OwnVoices> diskVoices_;  // in disk_, after manifest_ which it reads
   std::ostream* transcript_ = nullptr;
   std::function<float()> clock_;
   DrawList last_;

@@ -37,10 +37,9 @@ Log printingLog() {
 SdlHost::SdlHost(SdlHostOptions options)
     : options_(std::move(options)), log_(printingLog()), session_(!options_.offscreen, log_), pointers_(log_) {
   fs::path data = dataFolder(options_.dataDir);
-  settingsFile_ = std::make_unique<SettingsFile>(data / "settings.json", log_);
-  documents_ = std::make_unique<DocumentFolder>(data, log_);
+  data_ = std::make_unique<DataFolder>(data, log_);
   records_ = std::make_unique<SqliteRecords>((data / SqliteRecords::kFileName).string(), log_);
-  settings_ = settingsFile_->load();
+  settings_ = data_->settings().load();
   std::error_code ec;
   AssetsFolder::Search search{options_.assetsDir, setting(setting::kAssetsDir), AssetsFolder::runningProgram(),
                               fs::current_path(ec)};
@@ -69,8 +68,7 @@ SdlHost::SdlHost(SdlHostOptions options)
   pictures_->setScreen(box_.width(), box_.height());
   texts_->setScreen(box_.width(), box_.height());
   // The parent's recordings: the folder the settings name, else one in the data folder.
-  fs::path own = setting(setting::kVoicesDir).empty() ? data / "voces" : fs::path(setting(setting::kVoicesDir));
-  fs::create_directories(own, ec);
+  fs::path own = data_->ownVoicesFolder(setting(setting::kVoicesDir));
   mixer_ = std::make_unique<Mixer>(ClipFiles(assets_, own, log_), options_.mute, log_,
                                    /*openLater=*/!options_.offscreen);
   ownVoices_ = std::make_unique<OwnVoices>(own, mixer_->files().manifest(), log_);
@@ -166,7 +164,7 @@ void SdlHost::present(const DrawList& list, bool changed) {
 
 void SdlHost::saveSettings(const SettingsData& data) {
   settings_ = data;
-  settingsFile_->save(data);
+  data_->settings().save(data);
 }
 
 WallTime SdlHost::wallTime() const { return systemWallTime(); }

@@ -14,14 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "hosts/common/document_folder.h"
+#include "hosts/common/data_folder.h"
 #include "hosts/common/house_ads.h"
 #include "hosts/common/sqlite_records.h"
 #include "hosts/sdl/http_worker.h"
 #include "hosts/common/letterbox.h"
 #include "hosts/sdl/microphone.h"
 #include "hosts/sdl/mixer.h"
-#include "hosts/sdl/own_voices.h"
+#include "hosts/common/own_voices.h"
 #include "hosts/sdl/picture_cache.h"
 #include "hosts/sdl/pointer_input.h"
 #include "hosts/sdl/renderer.h"
@@ -66,14 +66,14 @@ class SdlHost final : public Host {
   void stopVoice(VoiceId id) override { mixer_->stop(id); }
   SettingsData loadSettings() override { return settings_; }
   void saveSettings(const SettingsData& data) override;
-  std::optional<std::string> readDocument(const std::string& name) override { return documents_->read(name); }
+  std::optional<std::string> readDocument(const std::string& name) override { return data_->documents().read(name); }
   // A database that could not be opened leaves the history in its text document.
   ChildRecords* childRecords() override { return records_ && records_->ok() ? records_.get() : nullptr; }
   bool writeDocument(const std::string& name, const std::string& text) override {
-    return documents_->write(name, text);
+    return data_->documents().write(name, text);
   }
   std::string exportFile(const std::string& name, const std::string& text) override {
-    return documents_->exportFile(name, text);
+    return data_->documents().exportFile(name, text);
   }
   WallTime wallTime() const override;
   std::vector<VoiceLine> voiceLines() override;
@@ -118,7 +118,7 @@ class SdlHost final : public Host {
   void attach(App& app) { houseAds_->attach(app); }
   const std::filesystem::path& assetsFolder() const { return assets_; }
   std::string ownVoicesFolder() const { return ownVoices_->folder().string(); }
-  const std::filesystem::path& settingsPath() const { return settingsFile_->path(); }
+  const std::filesystem::path& settingsPath() const { return data_->settings().path(); }
 
  private:
   struct WindowDeleter {
@@ -132,8 +132,7 @@ class SdlHost final : public Host {
   SdlHostOptions options_;
   Log log_;
   SdlSession session_;
-  std::unique_ptr<SettingsFile> settingsFile_;
-  std::unique_ptr<DocumentFolder> documents_;
+  std::unique_ptr<DataFolder> data_;
   std::unique_ptr<SqliteRecords> records_;
   SettingsData settings_;
   std::filesystem::path assets_;

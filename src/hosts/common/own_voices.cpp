@@ -1,4 +1,4 @@
-#include "hosts/sdl/own_voices.h"
+#include "hosts/common/own_voices.h"
 
 #include <system_error>
 
@@ -48,6 +48,14 @@ bool OwnVoices::remove(const std::string& clip) {
     }
   }
   return ok;
+}
+
+std::optional<fs::path> OwnVoices::fileOf(const std::string& clip) const {
+  std::string stem = stemOf(clip);
+  std::error_code ec;
+  for (const char* ext : {".wav", ".ogg"})
+    if (!stem.empty() && fs::is_regular_file(folder_ / (stem + ext), ec)) return folder_ / (stem + ext);
+  return std::nullopt;
 }
 
 std::vector<std::string> OwnVoices::recorded() const {

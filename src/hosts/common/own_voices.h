@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class OwnVoices {
   // Clips of the manifest that have a recording in the folder.
   std::vector<std::string> recorded() const;
   const std::filesystem::path& folder() const { return folder_; }
+  // The kept recording of a clip, if there is one.
+  std::optional<std::filesystem::path> fileOf(const std::string& clip) const;
 
  private:
   std::string stemOf(const std::string& clip) const;
