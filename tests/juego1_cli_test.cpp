@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "hosts/common/ogg_length.h"
-#include "hosts/common/sqlite_records.h"
-#include "scratch_folder.h"
 #include "engine/text.h"
 
 namespace silabeo {
@@ -113,23 +111,6 @@ TEST(JuegoUnoLineaDeOrdenes, AnUnknownBotIsAnErrorThatNamesTheKnownOnes) {
   const std::string& said = r.lines.back();
   for (const char* known : {"right", "wrong-then-right", "monkey"})
     EXPECT_NE(said.find(known), std::string::npos) << said;
-}
-
-// A headless run given a data folder keeps the child's records there, as the desktop does,
-// and a second run goes on from them.
-TEST(CommandLine, ARunWithADataFolderRecordsEveryAnswerForTheChild) {
-  silabeo::testing::ScratchFolder aqui;
-  const std::string datos = (aqui / "datos").string();
-  for (int vez = 1; vez <= 2; ++vez) {
-    Salida r = run("--scene juego1 --bot right --seconds 120 --data-dir '" + datos + "'");
-    ASSERT_EQ(r.status, 0) << "run " << vez;
-    Log log;
-    SqliteRecords registro((std::filesystem::path(datos) / SqliteRecords::kFileName).string(), log);
-    ASSERT_TRUE(registro.ok());
-    auto respuestas = registro.answers(registro.children().front().id);
-    EXPECT_GE(respuestas.size(), static_cast<std::size_t>(10 * vez)) << "run " << vez;
-    for (const AnswerRecord& a : respuestas) EXPECT_TRUE(a.firstTry) << a.asked;
-  }
 }
 
 }  // namespace

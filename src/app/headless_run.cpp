@@ -12,9 +12,6 @@
 #include "hosts/common/clip_files.h"
 #include "hosts/common/ogg_length.h"
 #include "hosts/common/data_folder.h"
-#ifndef __EMSCRIPTEN__
-#include "hosts/common/sqlite_records.h"
-#endif
 #include "engine/settings_keys.h"
 #include "hosts/headless/driver.h"
 #include "hosts/headless/script_file.h"
@@ -112,14 +109,6 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
 
   Driver driver(registerScenes, Driver::Options{o.seed, o.fps, o.screen, settings});
   if (data) driver.host.settingsSaved = [data](const SettingsData& now) { data->settings().save(now); };
-#ifndef __EMSCRIPTEN__
-  // The children's records, in the same database the desktop keeps. (Node's run keeps the
-  // history in its text document until the web build has SQLite.)
-  if (data) {
-    auto records = std::make_unique<SqliteRecords>((data->path() / SqliteRecords::kFileName).string(), said);
-    if (records->ok()) driver.host.records = std::move(records);
-  }
-#endif
   if (!driver.app().hasScene(o.scene)) {
     std::cerr << "silabeo: there is no scene named \"" << o.scene << "\"; scenes:";
     for (const auto& n : driver.app().sceneNames()) std::cerr << ' ' << n;
