@@ -127,6 +127,15 @@ TEST_F(PasoAPaso, TheFamilyOfRShowsAWordWithTheStrongRForEachSyllable) {
                 2 * d->frameTime())
         << words[i];
   EXPECT_EQ(pictures().size(), 5u) << "no empty place on the board";
+  // RUEDA has no syllable RU: the one that opens with it is the magenta one.
+  open();
+  t0 = choose("R");
+  d->advance(t0 + kPrimerDibujo + kEntreDibujos * 4 + 0.1f - d->time());
+  ASSERT_NE(c4().propInstances.get(), nullptr);
+  std::string magenta;
+  for (GameObject* child : c4().propInstances->children())
+    if (child->label()->color == (Color{1, 0, 1, 1})) magenta += child->label()->text;
+  EXPECT_EQ(magenta, "RUE");
   EXPECT_EQ(c4().letras[3]->label()->text, "RI - ri");
 }
 

@@ -10,7 +10,7 @@ void Juego1Bot::addTo(BotFactory& factory) {
   factory.add("juego1", "wrong-then-right", [](std::uint32_t) { return std::make_unique<Juego1Bot>(true); });
 }
 
-void Juego1Bot::act(Driver& driver) {
+void Juego1Bot::act(Fingers& driver) {
   if (tappable(driver, "comenzar")) {
     tap(driver, "comenzar");
     return;

@@ -11,7 +11,7 @@ class BotFactory;
 class Juego1Bot : public Bot {
  public:
   explicit Juego1Bot(bool wrongFirst) : wrongFirst_(wrongFirst) {}
-  void act(Driver& driver) override;
+  void act(Fingers& driver) override;
 
   // "right" and "wrong-then-right".
   static void addTo(BotFactory& factory);

@@ -11,7 +11,7 @@ void Juego2Bot::addTo(BotFactory& factory) {
   factory.add("juego2", "wrong-then-right", [](std::uint32_t) { return std::make_unique<Juego2Bot>(true); });
 }
 
-void Juego2Bot::act(Driver& driver) {
+void Juego2Bot::act(Fingers& driver) {
   if (tappable(driver, "comenzar")) {
     tap(driver, "comenzar");
     return;

@@ -14,7 +14,7 @@ class BotFactory;
 class Juego2Bot : public Bot {
  public:
   explicit Juego2Bot(bool wrongFirst) : wrongFirst_(wrongFirst) {}
-  void act(Driver& driver) override;
+  void act(Fingers& driver) override;
 
   // "right" and "wrong-then-right".
   static void addTo(BotFactory& factory);

@@ -21,7 +21,7 @@ void Juego3Bot::addTo(BotFactory& factory) {
   factory.add("juego3", "wrong-then-right", [](std::uint32_t) { return std::make_unique<Juego3Bot>(true); });
 }
 
-void Juego3Bot::act(Driver& driver) {
+void Juego3Bot::act(Fingers& driver) {
   if (tappable(driver, "comenzar")) {
     tap(driver, "comenzar");
     return;

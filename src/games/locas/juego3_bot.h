@@ -14,7 +14,7 @@ class BotFactory;
 class Juego3Bot : public Bot {
  public:
   explicit Juego3Bot(bool wrongFirst) : wrongFirst_(wrongFirst) {}
-  void act(Driver& driver) override;
+  void act(Fingers& driver) override;
 
   // "right" and "wrong-then-right".
   static void addTo(BotFactory& factory);

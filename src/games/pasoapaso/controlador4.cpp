@@ -135,8 +135,23 @@ void controlador4::muestroElemento(const std::string& tex, GameObject* /*posObj:
   imagen.setTag("Clone");
   imagen.setVisible(true);
   imagen.setOrder(2);
-  for (GameObject* hijo : imagen.children())
-    if (hijo->label() && text::toUpper(sacarAcentos(hijo->label()->text)) == tex) hijo->label()->color = kMagenta;
+  // The syllable itself in magenta; a word whose syllable only opens with it (RUE-DA for
+  // RU) shows that one.
+  GameObject* marca = nullptr;
+  for (GameObject* hijo : imagen.children()) {
+    if (hijo->label() == nullptr) continue;
+    std::string silaba = text::toUpper(sacarAcentos(hijo->label()->text));
+    if (silaba == tex) {
+      hijo->label()->color = kMagenta;
+      marca = hijo;
+    }
+  }
+  if (marca == nullptr)
+    for (GameObject* hijo : imagen.children())
+      if (hijo->label() && text::startsWith(text::toUpper(sacarAcentos(hijo->label()->text)), tex)) {
+        hijo->label()->color = kMagenta;
+        break;
+      }
   if (imagen.audio()) imagen.audio()->play();
   propInstances = &imagen;
 }

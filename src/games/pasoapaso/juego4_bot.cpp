@@ -25,7 +25,7 @@ void Juego4Bot::addTo(BotFactory& factory) {
   factory.add("juego4", "right", [](std::uint32_t seed) { return std::make_unique<Juego4Bot>(seed); });
 }
 
-void Juego4Bot::act(Driver& driver) {
+void Juego4Bot::act(Fingers& driver) {
   if (elegida_ < 0) {
     if (tappable(driver, familia_)) {
       tap(driver, familia_);
@@ -43,7 +43,7 @@ void Juego4Bot::act(Driver& driver) {
   for (GameObject* card : driver.app().findAllWithTag("Numeros")) {
     if (card->name() != "ok" || !card->visible() || !card->colliderOn()) continue;
     if (carry(driver, *card, *word, "the gap") && !card->visible())
-      driver.host.note("bot", "right drop " + controlador5::SilabaActiva.get());
+      driver.note("bot", "right drop " + controlador5::SilabaActiva.get());
     return;
   }
 }

@@ -15,7 +15,7 @@ class BotFactory;
 class Juego4Bot : public Bot {
  public:
   explicit Juego4Bot(std::uint32_t seed);
-  void act(Driver& driver) override;
+  void act(Fingers& driver) override;
 
   // "right".
   static void addTo(BotFactory& factory);
