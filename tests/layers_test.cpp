@@ -1,5 +1,5 @@
 // The layers' seams hold: the engine includes no game, shell, parents' or host file; the games,
-// the shell and the parents' corner include no host; a host includes no game and no other host's
+// the shell and the parents' corner (and the bots among them) include no host; a host includes no game and no other host's
 // files (only the hosts' shared ones); only the entry points see everything. The include roots
 // of the build refuse most of these already; this reads every source file, so a relative path or
 // a header no target compiles cannot slip through either.
@@ -32,12 +32,6 @@ std::optional<std::string> layerOf(const std::string& path) {
 
 bool isHost(const std::string& layer) { return layer.rfind("hosts/", 0) == 0; }
 
-// The players still drive the headless host's fingers; they alone may include its driver.
-bool isBotFile(const std::string& file) {
-  std::string stem = fs::path(file).stem().string();
-  return stem == "bot" || stem.ends_with("_bot") || stem == "bot_factory" || stem == "board_reporter";
-}
-
 // Files the build writes, included by their bare name.
 bool isGenerated(const std::string& include) {
   return include == "banco_palabras.inc";
@@ -63,7 +57,6 @@ std::string forbidden(const std::string& file, const std::string& include) {
   }
   // The games, the shell and the parents' corner.
   if (t == "games" || t == "shell" || t == "parents") return "";
-  if (t == "hosts/headless" && include == "hosts/headless/driver.h" && isBotFile(file)) return "";
   if (isHost(t)) return "games, shell and parents reach the outside through the engine, never a host";
   return "games, shell and parents do not include the entry points";
 }
@@ -93,7 +86,8 @@ const Case kCases[] = {
     {"games/kit/Mresultado.h", "parents/AnotaPartida.h", true},
     {"shell/menu_scene.cpp", "parents/touchPadres.h", true},
     {"games/cuenta/controlador.cpp", "hosts/headless/driver.h", false},
-    {"games/cuenta/juego1_bot.h", "hosts/headless/driver.h", true},
+    {"games/cuenta/juego1_bot.h", "hosts/headless/driver.h", false},
+    {"games/kit/bot.h", "engine/fingers.h", true},
     {"games/cuenta/juego1_bot.h", "hosts/sdl/sdl_host.h", false},
     {"shell/ValidaInternet.cpp", "hosts/sdl/http_worker.h", false},
     {"parents/PanelVoces.cpp", "hosts/common/atomic_file.h", false},

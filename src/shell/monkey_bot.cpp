@@ -18,7 +18,7 @@ void MonkeyBot::addTo(BotFactory& factory) {
               [](std::uint32_t seed) { return std::make_unique<MonkeyBot>(seed, false); });
 }
 
-bool MonkeyBot::leaves(Driver& driver, Vec2 at) {
+bool MonkeyBot::leaves(Fingers& driver, Vec2 at) {
   // Back and home in every game, the menu's games, exit and grown-ups' corner, and whatever
   // opens an address (the corner's hold of three seconds is longer than any press of the
   // monkey's, but a door is a door).
@@ -28,18 +28,18 @@ bool MonkeyBot::leaves(Driver& driver, Vec2 at) {
   return hit != nullptr && (kDoors.count(hit->name()) != 0 || hit->getComponent<touchSalida>() != nullptr);
 }
 
-Vec2 MonkeyBot::somewhere(Driver& driver) {
+Vec2 MonkeyBot::somewhere(Fingers& driver) {
   ScreenSize s = driver.app().screen();
-  // Half the time anywhere, half the time close to something that has a collider, on or off.
+  // Half the time anywhere, half the time close to something in sight that has a collider, on or off.
   if (between(0, 1) == 0)
     if (auto p = nearSomething(driver)) return *p;
   return {uniform(0, static_cast<float>(s.width)), uniform(0, static_cast<float>(s.height))};
 }
 
-std::optional<Vec2> MonkeyBot::nearSomething(Driver& driver) {
+std::optional<Vec2> MonkeyBot::nearSomething(Fingers& driver) {
   std::vector<GameObject*> shiny;
   for (GameObject* o : driver.app().objects())
-    if (o->collider() != nullptr && !o->isTemplate() && o->activeInHierarchy()) shiny.push_back(o);
+    if (o->collider() != nullptr && !o->isTemplate() && o->activeInHierarchy() && o->visible()) shiny.push_back(o);
   if (shiny.empty()) return std::nullopt;
   GameObject* o = shiny[static_cast<std::size_t>(between(0, static_cast<int>(shiny.size()) - 1))];
   auto p = driver.app().screenPointOf(*o);
@@ -47,7 +47,7 @@ std::optional<Vec2> MonkeyBot::nearSomething(Driver& driver) {
   return Vec2{p->x + uniform(-30, 30), static_cast<float>(driver.app().screen().height) - p->y + uniform(-30, 30)};
 }
 
-void MonkeyBot::act(Driver& driver) {
+void MonkeyBot::act(Fingers& driver) {
   // The monkey keeps a child's pace in seconds, not in frames, so it plays the same at 1 and
   // at 1000 frames a second: new fingers come about seven times a second, sometimes several
   // at once, and each gesture lasts as long as a child's would.

@@ -18,7 +18,7 @@ class BotFactory;
 class MonkeyBot : public Bot {
  public:
   MonkeyBot(std::uint32_t seed, bool staysInScene) : rng_(seed), stays_(staysInScene) {}
-  void act(Driver& driver) override;
+  void act(Fingers& driver) override;
 
   // "monkey" and "monkey-roam", for every scene.
   static void addTo(BotFactory& factory);
@@ -31,11 +31,12 @@ class MonkeyBot : public Bot {
     Vec2 from, to;  // top-left origin; a tap or a press has from == to
     int frames = 0, left = 0;
   };
-  Vec2 somewhere(Driver& driver);
-  // Close to an active object that has a collider, on or off; none when there is none.
-  std::optional<Vec2> nearSomething(Driver& driver);
+  Vec2 somewhere(Fingers& driver);
+  // Close to an active object in sight that has a collider, on or off; none when there is none.
+  // A child aims at what they see: objects kept out of sight (game 4's word models) are no target.
+  std::optional<Vec2> nearSomething(Fingers& driver);
   // Whether a finger going down there would reach a button that leaves the scene.
-  static bool leaves(Driver& driver, Vec2 at);
+  static bool leaves(Fingers& driver, Vec2 at);
   // The engine's own mapping of random numbers, so a seed plays the same game on every host.
   float uniform(float lo, float hi) { return lo + (hi - lo) * rng_.value01(); }
   int between(int lo, int hi) { return rng_.range(lo, hi + 1); }

@@ -17,6 +17,23 @@ using namespace paneles;
 
 enum Orden { kTarjeta = 10, kIcono = 11 };
 
+// Where everything sits: positions from the middle of the 1280x720 reference canvas, sizes,
+// in canvas units.
+struct Lugar {
+  Vec2 en, tam;
+};
+constexpr Vec2 kAviso{0, 300};  // the grown-ups' hint, above the cards
+// Six columns of three rows: 150-unit cards 190 apart fit a 4:3 screen too.
+constexpr std::size_t kColumnas = 6;
+constexpr Vec2 kPrimeraTarjeta{-475, 170};
+constexpr float kPasoTarjetas = 190;
+constexpr Vec2 kTamTarjeta{160, 150};
+constexpr Lugar kIconoEnTarjeta{{0, 0}, {110, 110}};
+// Under the cards: the door, and the countdown's bar (held at its left end, by the door).
+constexpr Lugar kPuerta{{-520, -315}, {70, 70}};
+constexpr Lugar kFondoCuenta{{20, -315}, {920, 34}};
+constexpr Lugar kBarra{{-430, -315}, {900, 22}};
+
 // The picture on each link's card: the publisher's own sign for each app or page.
 const std::map<std::string, std::string>& iconos() {
   static const std::map<std::string, std::string> m = {
@@ -40,30 +57,30 @@ void buildSalidaScene(App& app) {
   adios.addAudio().clip = app.audio().clip("adios");
   adios.audio()->playDelayed(0.2f);  // the screen says goodbye as it opens
 
-  GameObject& hint = aviso(app, kCentro, {0, 300});
+  GameObject& hint = aviso(app, kCentro, kAviso);
 
-  // Six columns of three rows: 150-unit cards 190 apart fit a 4:3 screen too.
   const auto& enlaces = touchSalida::enlaces();
   for (std::size_t i = 0; i < enlaces.size(); ++i) {
-    float x = -475 + 190 * static_cast<float>(i % 6);
-    float y = 170 - 190 * static_cast<float>(i / 6);
+    float x = kPrimeraTarjeta.x + kPasoTarjetas * static_cast<float>(i % kColumnas);
+    float y = kPrimeraTarjeta.y - kPasoTarjetas * static_cast<float>(i / kColumnas);
     const std::string nombre = enlaces[i].boton;
-    GameObject& tarjeta = boton(app, nombre, "tarjeta", kCentro, {x, y}, {160, 150}, kTarjeta);
+    GameObject& tarjeta = boton(app, nombre, "tarjeta", kCentro, {x, y}, kTamTarjeta, kTarjeta);
     tarjeta.addComponent<touchSalida>();
     conPuerta(tarjeta, &hint);
-    panel(app, nombre + "_icono", iconos().at(nombre), kCentro, {0, 0}, {110, 110}, kIcono, &tarjeta);
+    panel(app, nombre + "_icono", iconos().at(nombre), kCentro, kIconoEnTarjeta.en, kIconoEnTarjeta.tam, kIcono,
+          &tarjeta);
   }
 
   app.create("salida").addComponent<salida>();
 
   // Under the cards: the door of the exit button, then a bar that empties as the app
   // closes, so a grown-up sees that it goes by itself in a moment.
-  panel(app, "puerta", "boton_salir", kCentro, {-520, -315}, {70, 70}, kTarjeta);
-  panel(app, "fondoCuenta", "barra_fondo", kCentro, {20, -315}, {920, 34}, kTarjeta);
+  panel(app, "puerta", "boton_salir", kCentro, kPuerta.en, kPuerta.tam, kTarjeta);
+  panel(app, "fondoCuenta", "barra_fondo", kCentro, kFondoCuenta.en, kFondoCuenta.tam, kTarjeta);
   // Held at its left end, it empties towards the door.
-  GameObject& barra = panel(app, "cuentaAtras", "barra", kCentro, {-430, -315}, {900, 22}, kIcono);
+  GameObject& barra = panel(app, "cuentaAtras", "barra", kCentro, kBarra.en, kBarra.tam, kIcono);
   barra.layout()->pivot = {0, 0.5f};
-  barra.addComponent<cuentaAtras>().ancho = 900;
+  barra.addComponent<cuentaAtras>().ancho = kBarra.tam.x;
 }
 
 }  // namespace silabeo

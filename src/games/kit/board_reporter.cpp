@@ -16,7 +16,7 @@ void BoardReporter::check() {
         line += ' ';
         line += cell != nullptr && cell->label() != nullptr ? cell->label()->text : "-";
       }
-      driver_.host.note("board", line);
+      driver_.note("board", line);
     }
   }
   shown_ = shown;

@@ -2,18 +2,18 @@
 // One line per row, "board Mono W A S Seg", as the child sees it.
 #pragma once
 
-#include "hosts/headless/driver.h"
+#include "engine/fingers.h"
 
 namespace silabeo {
 
 class BoardReporter {
  public:
-  explicit BoardReporter(Driver& driver) : driver_(driver) {}
+  explicit BoardReporter(Fingers& driver) : driver_(driver) {}
   // After every frame.
   void check();
 
  private:
-  Driver& driver_;
+  Fingers& driver_;
   bool shown_ = false;
 };
 

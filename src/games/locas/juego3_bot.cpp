@@ -21,8 +21,9 @@ void Juego3Bot::addTo(BotFactory& factory) {
   factory.add("juego3", "wrong-then-right", [](std::uint32_t) { return std::make_unique<Juego3Bot>(true); });
 }
 
-void Juego3Bot::act(Driver& driver) {
-  if (tappable(driver, "comenzar")) {
+void Juego3Bot::act(Fingers& driver) {
+  wait_ = Fingers::kAnyFrames;
+  if (tappable(driver, comenzar_, "comenzar")) {
     tap(driver, "comenzar");
     return;
   }
@@ -42,7 +43,10 @@ void Juego3Bot::act(Driver& driver) {
   // No right card in reach: it was dropped and the next turn is on its way.
   if (right == nullptr) return;
   float look = wrongDone_ ? 2 * kLook : kLook;
-  if (controlador3::timer < look) return;
+  if (controlador3::timer < look) {
+    if (controlador3::comen) wait_ = framesUntilClock(driver, controlador3::timer, look);
+    return;
+  }
   if (wrongFirst_ && !wrongDone_ && wrong != nullptr) {
     wrongDone_ = carry(driver, *wrong, *word, "the word");
     return;

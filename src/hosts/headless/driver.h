@@ -11,10 +11,11 @@
 
 #include "hosts/headless/headless_host.h"
 #include "engine/app.h"
+#include "engine/fingers.h"
 
 namespace silabeo {
 
-class Driver {
+class Driver : public Fingers {
  public:
   struct Options {
     std::uint32_t seed = 1;
@@ -26,27 +27,36 @@ class Driver {
 
   explicit Driver(Content content);
   Driver(Content content, Options options);
-  ~Driver();
+  ~Driver() override;
 
   HeadlessHost host;
-  App& app() { return *app_; }
+  App& app() override { return *app_; }
   Log& log() { return app_->log(); }
 
   // Loads a scene and runs the frame that builds it.
   void start(const std::string& scene);
-  void frame();
+  void frame() override;
   // Runs frames until `seconds` more of virtual time have passed (or the game quit, when
   // endOnQuit is set, as the app does).
   void advance(float seconds);
+  // Frames in which nothing is due are jumped over as clocks only (App::idleFrames): the run
+  // sees, says and hears the same at the same frames, far faster. Off by default, so a test
+  // sees every frame presented; headless runs of the program turn it on.
+  bool skipIdle = false;
+  // Runs the next frame that has work, jumping over the idle frames before it: over no more
+  // than `most` frames in all (the caller's own next look, in frames) and not past the frame
+  // that ends at or after `until` (virtual seconds). At least one frame is always run.
+  // Without skipIdle, just one frame.
+  void frameOrSkip(long most, double until) override;
   bool endOnQuit = false;
-  bool ended() const { return endOnQuit && host.quitRequests > 0; }
-  float frameTime() const { return 1.0f / static_cast<float>(options_.fps); }
-  float time() const { return app_->time(); }
+  bool ended() const override { return endOnQuit && host.quitRequests > 0; }
+  float frameTime() const override { return 1.0f / static_cast<float>(options_.fps); }
+  float time() const override { return app_->time(); }
 
   // Fingers. Each returns the object that received the gesture, or empty when nothing did
   // (or when no active object has that name; see lastError()). A press holds its finger down
   // until that finger's release; several fingers may be held at once.
-  std::optional<std::string> tap(const std::string& name);
+  std::optional<std::string> tap(const std::string& name) override;
   std::optional<std::string> press(const std::string& name, int finger = kFinger);
   std::optional<std::string> moveTo(const std::string& name, int finger = kFinger);
   std::optional<std::string> release(int finger = kFinger);
@@ -61,15 +71,15 @@ class Driver {
   bool fingerDown() const { return !held_.empty(); }
   // Raw fingers at screen points (top-left origin), for many fingers at once: they are
   // queued and take effect on the next frame.
-  void downAt(int finger, float x, float y) { app_->pointerDown(finger, x, y); }
-  void moveAt(int finger, float x, float y) { app_->pointerMove(finger, x, y); }
-  void upAt(int finger, float x, float y) { app_->pointerUp(finger, x, y); }
+  void downAt(int finger, float x, float y) override { app_->pointerDown(finger, x, y); }
+  void moveAt(int finger, float x, float y) override { app_->pointerMove(finger, x, y); }
+  void upAt(int finger, float x, float y) override { app_->pointerUp(finger, x, y); }
   // Where a finger would go down to touch an object (top-left origin), if it is on the screen.
   std::optional<Vec2> pointOf(const std::string& name);
-  std::optional<Vec2> fingerPoint(GameObject& object) const;
+  std::optional<Vec2> fingerPoint(GameObject& object) const override;
   // Whether a finger going down where the object is seen now would reach it: it is drawn,
   // its collider is on and nothing above it takes the finger.
-  bool reaches(GameObject& object) const;
+  bool reaches(GameObject& object) const override;
 
   // The finger primitives that the tests' fingers and the bots share. Each goes down, moves
   // or lifts at screen points (top-left origin) and runs the frame that sees it.
@@ -82,12 +92,13 @@ class Driver {
   // held (null when nothing was under it). For objects that share a name, as cards and gaps do.
   // Then runs one frame more, and more until a fixed step has run after the lift, so the
   // contacts that judge a drop have been found at any frame rate.
-  GameObject* carry(GameObject& what, Vec2 to, int finger = kFinger);
+  GameObject* carry(GameObject& what, Vec2 to, int finger = kFinger) override;
 
   // Runs after every frame (a bot's or a transcript's observer).
   std::function<void()> afterFrame;
 
-  GameObject* find(const std::string& name) { return app_->find(name); }
+  GameObject* find(const std::string& name) override { return app_->find(name); }
+  void note(const std::string& kind, const std::string& detail) override { host.note(kind, detail); }
   GameObject& get(const std::string& name);  // fails the caller loudly when absent
 
   // One line per object of the scene (those of that name, when given), in world units:
@@ -114,7 +125,6 @@ class Driver {
   std::map<int, Held>::iterator heldFinger(int finger);
 
  public:
-  static constexpr int kFinger = 1;  // the finger of taps, presses and drags by name
 };
 
 }  // namespace silabeo
