@@ -116,6 +116,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
     return 2;
   }
   driver.host.buildFrames = false;  // nobody sees a headless run's frames
+  driver.skipIdle = true;            // frames in which nothing is due are jumped over
   driver.endOnQuit = true;           // as the app does
   driver.host.extraLoadFrames = o.loadFrames - 1;
 

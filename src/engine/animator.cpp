@@ -26,4 +26,12 @@ void Animator::advance(float dt) {
   if (Sprite* sp = owner_->sprite()) sp->picture = s.frames[static_cast<std::size_t>(k)];
 }
 
+bool Animator::moving() const {
+  const std::string& name = current_.empty() ? initial : current_;
+  auto it = states.find(name);
+  if (it == states.end() || it->second.frames.size() < 2 || it->second.frameTime <= 0) return false;
+  const AnimationState& s = it->second;
+  return s.loop || elapsed_ < s.frameTime * static_cast<float>(s.frames.size() - 1);
+}
+
 }  // namespace silabeo

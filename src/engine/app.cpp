@@ -41,6 +41,7 @@ void App::frame(float dt) {
   dt_ = dt;
   time_ += dt;
 
+  bool happened = pendingScene_.has_value() || input_->busy() || !posted_.empty();
   carryOutLoad();
   input_->process();
 
@@ -54,36 +55,41 @@ void App::frame(float dt) {
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
-      if (!c->dead_ && c->started_ && usable(c->gameObject())) c->fixedUpdate();
+      if (!c->dead_ && c->started_ && c->fixedUpdates_ && usable(c->gameObject())) c->fixedUpdate();
     }
     contacts_->step();
   }
 
-  runUpdates();
+  if (runUpdates()) happened = true;
 
-  scheduler_.run(time_);
+  if (scheduler_.run(time_)) happened = true;
   while (!posted_.empty()) {
     auto fn = std::move(posted_.front());
     posted_.pop_front();
     fn();
   }
 
+  if (anyDestroyed_) happened = true;
   flush();
   buildDrawList();
+  quietFrames_ = happened || partsWake() <= time_ ? 0 : quietFrames_ + 1;
 }
 
-void App::runUpdates() {
+// Says whether a component started.
+bool App::runUpdates() {
+  bool started = false;
   std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (c->dead_ || c->started_ || !c->awoken_ || !usable(c->gameObject())) continue;
     c->started_ = true;
+    started = true;
     c->start();
   }
   n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (!c->dead_ && c->started_ && usable(c->gameObject())) c->update();
+    if (!c->dead_ && c->started_ && c->updates_ && usable(c->gameObject())) c->update();
   }
   // Engine-driven parts move after the game has had its say this frame.
   for (std::size_t i = 0; i < objects_.size(); ++i) {
@@ -92,6 +98,77 @@ void App::runUpdates() {
     if (Animator* a = o.animator()) a->advance(dt_);
     if (ParticleEffect* p = o.particles()) p->advance(dt_);
   }
+  return started;
+}
+
+// ---- sleeping ----
+
+double App::partsWake() const {
+  if (pendingScene_ || !posted_.empty() || input_->busy()) return time_;
+  double wake = scheduler_.nextDue();
+  for (const Component* c : components_) {
+    if (wake <= time_) return time_;
+    if (c->dead_ || !c->awoken_ || !usable(c->gameObject())) continue;
+    if (!c->started_) return time_;
+    if (c->updates_ || c->fixedUpdates_) wake = std::min(wake, c->nextChange());
+  }
+  for (const auto& o : objects_) {
+    if (wake <= time_) return time_;
+    if (!o->animator() && !o->particles()) continue;
+    if (!usable(*o)) continue;
+    if ((o->animator() && o->animator()->moving()) || (o->particles() && o->particles()->isPlaying())) return time_;
+  }
+  return std::max(wake, time_);
+}
+
+std::string App::awakeBy() const {
+  if (nextWake() > time_) return "";
+  if (partsWake() > time_) return "something has just happened";
+  if (pendingScene_) return "a scene is loading";
+  if (!posted_.empty()) return "an outside answer waits";
+  if (input_->busy()) return "a finger is down";
+  if (scheduler_.nextDue() <= time_) return "a timed sequence waits for a condition";
+  for (const Component* c : components_) {
+    if (c->dead_ || !c->awoken_ || !usable(c->gameObject())) continue;
+    const std::string& name = c->gameObject().name();
+    if (!c->started_) return name + ": a component has not started";
+    if ((c->updates_ || c->fixedUpdates_) && c->nextChange() <= time_) return name + ": a component moves it";
+  }
+  for (const auto& o : objects_) {
+    if (!usable(*o)) continue;
+    if (o->animator() && o->animator()->moving()) return o->name() + ": its animation runs";
+    if (o->particles() && o->particles()->isPlaying()) return o->name() + ": its particles fly";
+  }
+  return "something";
+}
+
+double App::nextWake() const {
+  if (quietFrames_ < kQuietFramesBeforeRest) return time_;
+  return partsWake();
+}
+
+double App::idleSeconds() const { return std::max(0.0, nextWake() - time_); }
+
+void App::idleFrames(int frames, float dt) {
+  if (frames <= 0 || !(dt >= 0)) return;
+  dt_ = dt;
+  for (int f = 0; f < frames; ++f) {
+    time_ += dt;
+    int steps = 0;
+    while (fixedTime_ + kFixedStep <= time_ + 1e-9) {
+      fixedTime_ += kFixedStep;
+      if (++steps > 25) {
+        fixedTime_ = time_;
+        break;
+      }
+    }
+  }
+  std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->dead_ && c->started_ && c->updates_ && usable(c->gameObject())) c->skipped(frames, dt);
+  }
+  quietFrames_ += frames;
 }
 
 // ---- input ----

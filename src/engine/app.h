@@ -13,6 +13,7 @@
 
 #include "engine/ads.h"
 #include "engine/audio.h"
+#include "engine/component.h"
 #include "engine/draw_list.h"
 #include "engine/game_object.h"
 #include "engine/host.h"
@@ -54,6 +55,24 @@ class App {
   float fixedDeltaTime() const { return kFixedStep; }
   // The clock of the latest fixed step, so a driver can tell when contacts were last found.
   double fixedTime() const { return fixedTime_; }
+
+  // When the next frame has work beyond the clocks that count while a child thinks, on this
+  // clock: preciseTime() while anything moves, a finger is down, a load or an outside answer
+  // waits, or within the frames just after something happened (what reacts to it has to see
+  // it); otherwise the earliest delayed call, sequence step or component's change
+  // (Component::nextChange); kNever when only a gesture or an outside answer can change what
+  // is shown. A host sleeps until then, or until an event comes.
+  static constexpr double kNever = Component::kNever;
+  double nextWake() const;
+  // The same as seconds from now: 0 while frames are needed at the display's pace.
+  double idleSeconds() const;
+  // What keeps frames coming now, for a diagnostic line ("cuenta: appear moves it"); empty
+  // when the screen may rest.
+  std::string awakeBy() const;
+  // `frames` frames of dt that nextWake says have nothing due, run as clocks only: time and
+  // the fixed-step clock advance exactly as those frames would advance them, and components
+  // keep their own clocks (Component::skipped). A headless run jumps over idle time so.
+  void idleFrames(int frames, float dt);
 
   // Pointers in screen pixels from the top-left corner, as windows report them.
   void pointerDown(int id, float x, float y);
@@ -136,7 +155,8 @@ class App {
   void componentAttached(Component& c);
   void tagChanged(GameObject& object, const std::string& oldTag);
   void carryOutLoad();
-  void runUpdates();
+  bool runUpdates();
+  double partsWake() const;
   void flush();
   void buildDrawList();
   GameObject& copyTree(GameObject& original, GameObject* parent);
@@ -177,6 +197,10 @@ class App {
 
   DrawList drawList_;
   bool firstPresent_ = true;
+  // Frames in a row in which nothing happened and nothing moved; a few are run after every
+  // change, so that components answering it have seen it before the screen rests.
+  int quietFrames_ = 0;
+  static constexpr int kQuietFramesBeforeRest = 2;
 };
 
 }  // namespace silabeo

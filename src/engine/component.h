@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,10 +31,27 @@ class Component : public Trackable {
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixedUpdate() {}
+  // The engine learns from these empty defaults, at their first call, that a component has
+  // no per-frame work: it stops calling them, and the component never keeps a frame awake.
+  virtual void update() { updates_ = false; }
+  virtual void fixedUpdate() { fixedUpdates_ = false; }
   virtual void onDisable() {}
   virtual void onTriggerEnter(GameObject& other) { (void)other; }
+
+  // When this component's update or fixedUpdate next changes what is seen or done, on the
+  // run's clock: kEveryFrame while it moves something; kNever when it only answers what other
+  // code changed (it has seen that by the frame after) or keeps a clock that is read later.
+  // A still screen sleeps until the earliest of these (App::nextWake).
+  static constexpr double kEveryFrame = -std::numeric_limits<double>::infinity();
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  virtual double nextChange() const { return kEveryFrame; }
+  // `frames` frames of dt went by in which nothing was due (App::idleFrames): a clock moves on
+  // exactly as that many updates would have moved it. A component that only answers changes
+  // made elsewhere needs nothing here.
+  virtual void skipped(int frames, float dt) {
+    (void)frames;
+    (void)dt;
+  }
 
   // Delayed calls, named so they can be cancelled.
   void invoke(const std::string& name, float delay, std::function<void()> fn);
@@ -61,6 +79,8 @@ class Component : public Trackable {
   bool awoken_ = false;
   bool started_ = false;
   bool dead_ = false;
+  bool updates_ = true;       // false once the empty update() has been called
+  bool fixedUpdates_ = true;  // the same for fixedUpdate()
 };
 
 // Gives a component class its clone operation (a copy of its fields).

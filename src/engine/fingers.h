@@ -19,6 +19,15 @@ class Fingers {
   virtual App& app() = 0;
   // Runs one frame of the game.
   virtual void frame() = 0;
+  // Runs the next frame that has work, and may first jump over the idle frames before it (as
+  // App::idleFrames), but over no more than `most` frames in all and not past the frame that
+  // ends at or after `until` (seconds of the game's clock). At least one frame is run.
+  virtual void frameOrSkip(long most, double until) {
+    (void)most;
+    (void)until;
+    frame();
+  }
+  static constexpr long kAnyFrames = 1L << 40;
   // Whether the run is over (the game quit).
   virtual bool ended() const = 0;
   // Seconds of one frame, and of the game's clock now.

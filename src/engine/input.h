@@ -30,6 +30,8 @@ class Input {
   // camera it was seen through (none for a screen-space panel).
   GameObject* hit(Vec2 screen, Camera** through = nullptr) const;
   int heldCount() const { return static_cast<int>(held_.size()); }
+  // A finger is down or an event waits for the next frame.
+  bool busy() const { return !held_.empty() || !queue_.empty(); }
   bool holds(const GameObject& object) const;
 
   // A finger counts as a tap only if it moved less than this share of the screen height.

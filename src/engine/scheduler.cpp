@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/component.h"
 
@@ -79,7 +80,20 @@ bool Scheduler::isRunning(const Component& owner, const std::string& name) const
   });
 }
 
-void Scheduler::run(double now) {
+double Scheduler::nextDue() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& c : calls_)
+    if (!c->cancelled && c->owner) next = std::min(next, c->due);
+  for (const auto& s : sequences_) {
+    if (s->stopped || !s->owner) continue;
+    if (s->wait.kind == Wait::Kind::Until) return -std::numeric_limits<double>::infinity();
+    next = std::min(next, s->resumeAt);
+  }
+  return next;
+}
+
+bool Scheduler::run(double now) {
+  bool ran = false;
   // Delayed calls due by now, earliest first; a repeat comes back on a later frame.
   std::vector<Call*> due;
   for (auto& c : calls_)
@@ -100,6 +114,7 @@ void Scheduler::run(double now) {
       c->cancelled = true;
     }
     auto fn = c->fn;  // the call may cancel itself
+    ran = true;
     fn();
   }
 
@@ -113,9 +128,13 @@ void Scheduler::run(double now) {
     }
     bool ready = s->wait.kind == Wait::Kind::Until ? (s->wait.condition && s->wait.condition())
                                                    : s->resumeAt <= now;
-    if (ready) advance(*s, now);
+    if (ready) {
+      ran = true;
+      advance(*s, now);
+    }
   }
   compact();
+  return ran;
 }
 
 void Scheduler::compact() {

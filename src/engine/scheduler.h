@@ -27,8 +27,12 @@ class Scheduler {
   void stopSequences(const Component& owner);
   bool isRunning(const Component& owner, const std::string& name) const;
 
-  // Runs what is due at time now; calls added meanwhile wait for the next frame.
-  void run(double now);
+  // Runs what is due at time now; calls added meanwhile wait for the next frame. Says whether
+  // anything ran.
+  bool run(double now);
+  // The earliest time a call or a sequence step is due; -infinity while a sequence waits for
+  // a condition (it is looked at every frame), infinity when nothing is pending.
+  double nextDue() const;
   std::size_t pending() const { return calls_.size() + sequences_.size(); }
 
  private:

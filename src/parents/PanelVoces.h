@@ -38,6 +38,8 @@ class PanelVoces : public ComponentOf<PanelVoces> {
 
   void start() override;
   void update() override;
+  // Listens every frame while recording; news of the host otherwise wake the screen themselves.
+  double nextChange() const override { return grabando_ ? kEveryFrame : kNever; }
   void onDisable() override;
 
   void elige(int fila);

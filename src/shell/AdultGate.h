@@ -26,6 +26,7 @@ class AdultGate : public ComponentOf<AdultGate> {
   void onEnable() override;
   void onDisable() override;
   void update() override;
+  double nextChange() const override { return holding_ && heldFor_ < holdSeconds ? kEveryFrame : kNever; }
 
  private:
   void pressed();

@@ -22,6 +22,8 @@ class LoadingScreen : public ComponentOf<LoadingScreen> {
 
   void awake() override;
   void update() override;
+  // It turns its pictures while a load runs (the engine keeps frames coming then) and hides after.
+  double nextChange() const override { return kNever; }
 
  private:
   static bool InstanceExists();

@@ -34,7 +34,21 @@ void appear::fixedUpdate() {
   Vec3 current{r->anchoredPosition.x, r->anchoredPosition.y, 0};
   Vec3 target{startPos.x, startPos.y, 0};
   Vec3 next = smoothDamp(current, target, velocity, smoothTime, app().fixedDeltaTime());
+  // The spring only ever nears its place; a hundredth of a pixel away and all but still, the
+  // panel is there, and a still screen can rest.
+  if ((next - target).length() < kAlLlegar && velocity.length() < kAlLlegar) {
+    next = target;
+    velocity = {};
+  }
   r->anchoredPosition = {next.x, next.y};
+}
+
+double appear::nextChange() const {
+  Layout* r = rect();
+  if (!move || r == nullptr) return kNever;
+  bool resting = r->anchoredPosition.x == startPos.x && r->anchoredPosition.y == startPos.y && velocity.x == 0 &&
+                 velocity.y == 0 && velocity.z == 0;
+  return resting ? kNever : kEveryFrame;
 }
 
 }  // namespace silabeo

@@ -21,8 +21,12 @@ class appear : public ComponentOf<appear> {
   void awake() override;
   void onEnable() override;
   void fixedUpdate() override;
+  // Gliding until it rests on its place, with no speed left.
+  double nextChange() const override;
 
  private:
+  // Canvas units from its place, and units a second, under which the panel has arrived.
+  static constexpr float kAlLlegar = 0.01f;
   std::vector<Step> iMove(float waitTime);
   // The panel's layout rectangle; none (logged at creation) when the object is no panel.
   Layout* rect() const { return gameObject().layout(); }

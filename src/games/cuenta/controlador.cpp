@@ -180,4 +180,10 @@ void controlador::suena(std::size_t indice) {
   app().audio().playClipAtPoint(sonidos[indice], camara ? camara->gameObject().position() : Vec3{});
 }
 
+double controlador::nextChange() const { return aplaudir && timer >= 0.0f ? kEveryFrame : kNever; }
+
+void controlador::skipped(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) timer.get() -= dt;
+}
+
 }  // namespace silabeo

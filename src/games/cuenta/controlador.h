@@ -53,6 +53,9 @@ class controlador : public ComponentOf<controlador> {
   void awake() override;
   void start() override;
   void update() override;
+  // Busy while the hand claps; the clap's clock runs down unseen otherwise.
+  double nextChange() const override;
+  void skipped(int frames, float dt) override;
 
   void cargaElemnetos();
   void cargaEle();

@@ -11,14 +11,14 @@ void Juego1Bot::addTo(BotFactory& factory) {
 }
 
 void Juego1Bot::act(Fingers& driver) {
-  if (tappable(driver, "comenzar")) {
+  if (tappable(driver, comenzar_, "comenzar")) {
     tap(driver, "comenzar");
     return;
   }
   int v = controlador::valor;
   if (v < 1 || v > 4) return;
   std::string right = "op" + std::to_string(v);
-  if (!tappable(driver, right)) return;
+  if (!tappable(driver, botones_[v - 1], right)) return;
   if (wrongFirst_ && !wrongDone_) {
     wrongDone_ = true;
     tap(driver, "op" + std::to_string(v % 4 + 1));

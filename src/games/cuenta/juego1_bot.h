@@ -12,6 +12,11 @@ class Juego1Bot : public Bot {
  public:
   explicit Juego1Bot(bool wrongFirst) : wrongFirst_(wrongFirst) {}
   void act(Fingers& driver) override;
+  // It answers what the game shows, never the clock.
+  long framesToWait(Fingers& driver) override {
+    (void)driver;
+    return Fingers::kAnyFrames;
+  }
 
   // "right" and "wrong-then-right".
   static void addTo(BotFactory& factory);
@@ -19,6 +24,8 @@ class Juego1Bot : public Bot {
  private:
   bool wrongFirst_;
   bool wrongDone_ = false;  // this turn's wrong answer has been given
+  Ref<GameObject> comenzar_;
+  Ref<GameObject> botones_[4];  // "op1" to "op4"
 };
 
 }  // namespace silabeo

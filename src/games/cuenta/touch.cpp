@@ -130,4 +130,8 @@ void touch::suena(const AudioClip& clip) {
 
 float touch::largo(std::size_t indice) const { return indice < sonidos.size() ? sonidos[indice].length : 0.0f; }
 
+void touch::skipped(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Kit::reloj(timer, comenzar, dt);
+}
+
 }  // namespace silabeo

@@ -30,6 +30,9 @@ class touch : public ToqueBoton<touch> {
 
   void awake() override;
   void update() override;
+  // The turn's clock counts unseen: only an answer reads it.
+  double nextChange() const override { return kNever; }
+  void skipped(int frames, float dt) override;
 
   void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
   void buscaSonido();

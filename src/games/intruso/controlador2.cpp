@@ -204,4 +204,8 @@ void controlador2::suena(std::size_t indice) {
   if (indice < sonidos.size()) app().audio().playClipAtPoint(sonidos[indice]);
 }
 
+void controlador2::skipped(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Kit::reloj(timer.get(), comen, dt);
+}
+
 }  // namespace silabeo

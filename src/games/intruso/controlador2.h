@@ -39,6 +39,9 @@ class controlador2 : public ComponentOf<controlador2> {
 
   void awake() override;
   void update() override;
+  // The turn's clock counts unseen: only an answer reads it.
+  double nextChange() const override { return kNever; }
+  void skipped(int frames, float dt) override;
 
   void cargaElementos();
   void obtenerActivo(int tipo);

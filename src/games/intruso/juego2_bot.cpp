@@ -12,14 +12,17 @@ void Juego2Bot::addTo(BotFactory& factory) {
 }
 
 void Juego2Bot::act(Fingers& driver) {
-  if (tappable(driver, "comenzar")) {
+  wait_ = Fingers::kAnyFrames;
+  if (tappable(driver, comenzar_, "comenzar")) {
     tap(driver, "comenzar");
     return;
   }
   GameObject* odd = nullptr;
   GameObject* other = nullptr;
   for (GameObject* o : driver.app().findAllWithTag("Clone")) {
-    if (text::startsWith(o->name(), "ok_") && tappable(driver, o->name()))
+    // The odd one's name is its own; the others may share theirs, and a tap by name reaches
+    // the first of them.
+    if (text::startsWith(o->name(), "ok_") && driver.reaches(*o))
       odd = o;
     else if (other == nullptr && text::startsWith(o->name(), "no_") && tappable(driver, o->name()))
       other = o;
@@ -30,7 +33,10 @@ void Juego2Bot::act(Fingers& driver) {
     wrongDone_ = false;
   }
   float look = wrongDone_ ? 2 * kLook : kLook;
-  if (controlador2::timer < look) return;
+  if (controlador2::timer < look) {
+    if (controlador2::comen) wait_ = framesUntilClock(driver, controlador2::timer, look);
+    return;
+  }
   if (wrongFirst_ && !wrongDone_ && other != nullptr) {
     wrongDone_ = true;
     tap(driver, other->name());

@@ -14,6 +14,7 @@ class BotonDespierta : public ComponentOf<BotonDespierta> {
 
   void awake() override;
   void update() override;
+  double nextChange() const override { return desde_ >= 0 ? kEveryFrame : kNever; }
 
   bool despierto() const { return despierto_; }
 

@@ -65,6 +65,13 @@ class PiezaSilaba : public ComponentOf<Clase> {
 
   void suelto() { press = true; }
 
+  // Gliding home until it is there; then it stays where update() put it.
+  double nextChange() const override {
+    if (!press) return Component::kNever;
+    float t = journeyLength > 0 ? (this->app().time() - startTime) * 5.0f / journeyLength : 1.0f;
+    return t < 1 ? Component::kEveryFrame : Component::kNever;
+  }
+
   void update() override {
     if (!press) return;
     float t = journeyLength > 0 ? (this->app().time() - startTime) * 5.0f / journeyLength : 1.0f;

@@ -2,6 +2,9 @@
 // label while the label shows text, and the text scaled down so the word fits the plate.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/app.h"
 
 namespace silabeo {
@@ -15,12 +18,17 @@ class PlacaPalabra : public ComponentOf<PlacaPalabra> {
 
   void awake() override;
   void update() override;
+  // It follows its label's text, which changes only when something happens.
+  double nextChange() const override { return kNever; }
 
   // The size at which a text of n letters fits the width w, as the label's box is measured.
   static float cabe(float letra, float w, std::size_t n);
 
  private:
   void ajusta();
+  Ref<GameObject> placa_;
+  std::optional<std::string> ajustado_;  // the text the plate was last fitted to
+  float tam_ = 0;                        // and the label's size it was given
 };
 
 }  // namespace silabeo

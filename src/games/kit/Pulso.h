@@ -16,6 +16,7 @@ class Pulso : public ComponentOf<Pulso> {
   void para();
   bool pulsando() const { return hasta_ >= 0; }
   void update() override;
+  double nextChange() const override { return pulsando() ? kEveryFrame : kNever; }
 
   // Pulses the object for that long, giving it a pulse first if it has none.
   static void en(GameObject& o, float segundos);

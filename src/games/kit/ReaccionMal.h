@@ -16,6 +16,7 @@ class ReaccionMal : public ComponentOf<ReaccionMal> {
 
   void mal();
   void update() override;
+  double nextChange() const override { return desde_ >= 0 ? kEveryFrame : kNever; }
 
   // Calls mal() on the object's reaction, if it has one.
   static void en(GameObject& tocado);

@@ -12,6 +12,8 @@ class TituloJuego : public ComponentOf<TituloJuego> {
   Ref<GameObject> tablero;
 
   void update() override;
+  // It follows the start button and the board, which change only when something happens.
+  double nextChange() const override { return kNever; }
 };
 
 }  // namespace silabeo

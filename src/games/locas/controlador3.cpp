@@ -200,4 +200,8 @@ void controlador3::muestraBoton(bool visible) {
   comenzar->setColliderOn(visible);
 }
 
+void controlador3::skipped(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Kit::reloj(timer.get(), comen, dt);
+}
+
 }  // namespace silabeo

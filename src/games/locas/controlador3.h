@@ -43,6 +43,9 @@ class controlador3 : public ComponentOf<controlador3> {
 
   void awake() override;
   void update() override;
+  // The turn's clock counts unseen: only an answer reads it.
+  double nextChange() const override { return kNever; }
+  void skipped(int frames, float dt) override;
 
   void cargaEle();
   void iniciar();

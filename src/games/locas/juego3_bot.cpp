@@ -22,7 +22,8 @@ void Juego3Bot::addTo(BotFactory& factory) {
 }
 
 void Juego3Bot::act(Fingers& driver) {
-  if (tappable(driver, "comenzar")) {
+  wait_ = Fingers::kAnyFrames;
+  if (tappable(driver, comenzar_, "comenzar")) {
     tap(driver, "comenzar");
     return;
   }
@@ -42,7 +43,10 @@ void Juego3Bot::act(Fingers& driver) {
   // No right card in reach: it was dropped and the next turn is on its way.
   if (right == nullptr) return;
   float look = wrongDone_ ? 2 * kLook : kLook;
-  if (controlador3::timer < look) return;
+  if (controlador3::timer < look) {
+    if (controlador3::comen) wait_ = framesUntilClock(driver, controlador3::timer, look);
+    return;
+  }
   if (wrongFirst_ && !wrongDone_ && wrong != nullptr) {
     wrongDone_ = carry(driver, *wrong, *word, "the word");
     return;

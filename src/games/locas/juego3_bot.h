@@ -15,6 +15,11 @@ class Juego3Bot : public Bot {
  public:
   explicit Juego3Bot(bool wrongFirst) : wrongFirst_(wrongFirst) {}
   void act(Fingers& driver) override;
+  // Until the turn's clock has run the moment it looks, when that is what it waits for.
+  long framesToWait(Fingers& driver) override {
+    (void)driver;
+    return wait_;
+  }
 
   // "right" and "wrong-then-right".
   static void addTo(BotFactory& factory);
@@ -26,6 +31,8 @@ class Juego3Bot : public Bot {
   bool wrongFirst_;
   std::uint32_t turn_ = 0;  // the drop target of the turn being played
   bool wrongDone_ = false;  // this turn's wrong card has been dropped
+  long wait_ = 1;           // frames until the next look, from the latest act
+  Ref<GameObject> comenzar_;
 };
 
 }  // namespace silabeo

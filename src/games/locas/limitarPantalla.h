@@ -12,6 +12,8 @@ class limitarPantalla : public ComponentOf<limitarPantalla> {
   Ref<GameObject> Camara;
 
   void update() override;
+  // Only a card that something else moved needs bringing back.
+  double nextChange() const override { return kNever; }
 };
 
 }  // namespace silabeo

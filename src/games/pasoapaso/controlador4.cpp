@@ -185,4 +185,11 @@ void controlador4::ocultaMuestra(const std::string& tag, bool /*valor: the label
 
 std::string controlador4::sacarAcentos(const std::string& texto) const { return Kit::sacarAcentos(texto); }
 
+double controlador4::nextChange() const {
+  if (!fade) return kNever;
+  // The same reckoning as update(): once the fade is complete its colour stays.
+  float t = std::clamp((app().time() - startTime) / 2.0f, 0.0f, 1.0f);
+  return t < 1 ? kEveryFrame : kNever;
+}
+
 }  // namespace silabeo

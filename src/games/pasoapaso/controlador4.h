@@ -31,6 +31,7 @@ class controlador4 : public ComponentOf<controlador4> {
 
   void awake() override;
   void update() override;
+  double nextChange() const override;
 
   void comenzar();
   void buscaSonido();

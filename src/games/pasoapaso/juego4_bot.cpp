@@ -1,5 +1,7 @@
 #include "games/pasoapaso/juego4_bot.h"
 
+#include <algorithm>
+
 #include "games/kit/bot_factory.h"
 #include "games/pasoapaso/exercise/controlador5.h"
 
@@ -26,20 +28,36 @@ void Juego4Bot::addTo(BotFactory& factory) {
 }
 
 void Juego4Bot::act(Fingers& driver) {
+  wait_ = Fingers::kAnyFrames;
   if (elegida_ < 0) {
-    if (tappable(driver, familia_)) {
+    if (tappable(driver, familiaBoton_, familia_)) {
       tap(driver, familia_);
       elegida_ = driver.time();
     }
     return;
   }
-  if (driver.time() < elegida_ + kPresentacion) return;
-  if (tappable(driver, "comenzar")) {
+  if (driver.time() < elegida_ + kPresentacion) {
+    // The clock's own float reading, frame by frame, as the comparison above makes it.
+    const float dt = driver.frameTime();
+    double t = driver.app().preciseTime();
+    long n = 0;
+    while (static_cast<float>(t) < elegida_ + kPresentacion && n < Fingers::kAnyFrames) {
+      t += dt;
+      ++n;
+    }
+    wait_ = std::max(n, 1L);
+    return;
+  }
+  if (tappable(driver, comenzar_, "comenzar")) {
     tap(driver, "comenzar");
     return;
   }
   GameObject* word = gap(driver.app());
-  if (word == nullptr || controlador5::timer < kLook) return;
+  if (word == nullptr) return;
+  if (controlador5::timer < kLook) {
+    if (controlador5::comen) wait_ = framesUntilClock(driver, controlador5::timer, kLook);
+    return;
+  }
   for (GameObject* card : driver.app().findAllWithTag("Numeros")) {
     if (card->name() != "ok" || !card->visible() || !card->colliderOn()) continue;
     if (carry(driver, *card, *word, "the gap") && !card->visible())

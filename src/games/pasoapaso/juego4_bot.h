@@ -16,6 +16,11 @@ class Juego4Bot : public Bot {
  public:
   explicit Juego4Bot(std::uint32_t seed);
   void act(Fingers& driver) override;
+  // Until the presentation is over or the turn's clock has run a moment, when it waits for that.
+  long framesToWait(Fingers& driver) override {
+    (void)driver;
+    return wait_;
+  }
 
   // "right".
   static void addTo(BotFactory& factory);
@@ -30,6 +35,9 @@ class Juego4Bot : public Bot {
  private:
   std::string familia_;
   float elegida_ = -1;  // when the family was chosen; negative before
+  long wait_ = 1;       // frames until the next look, from the latest act
+  Ref<GameObject> familiaBoton_;
+  Ref<GameObject> comenzar_;
 };
 
 }  // namespace silabeo

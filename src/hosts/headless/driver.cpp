@@ -1,5 +1,6 @@
 #include "hosts/headless/driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -38,7 +39,33 @@ void Driver::frame() {
 void Driver::advance(float seconds) {
   // Whole frames, as a device would run them; a small tolerance keeps float sums honest.
   double target = app_->preciseTime() + seconds - 1e-6;
-  while (app_->preciseTime() < target && !ended()) frame();
+  while (app_->preciseTime() < target && !ended()) frameOrSkip(kAnyFrames, target);
+}
+
+void Driver::frameOrSkip(long most, double until) {
+  if (skipIdle && most > 1) {
+    const float dt = frameTime();
+    const double wake = std::min(app_->nextWake(), until);
+    // Frame k (from 1) starts where frame k-1 ended; it is idle when the host has nothing for
+    // it and it ends before the app's next work is due. The clock adds each frame's time in
+    // turn, and the sum is reckoned the same way here.
+    double start = app_->preciseTime();
+    long idle = 0;
+    while (idle + 1 < most && !host.wantsFrameAt(static_cast<float>(start))) {
+      double end = start + dt;
+      if (end >= wake) break;
+      start = end;
+      ++idle;
+    }
+    // Clocks are counted frame by frame (Component::skipped), so a long jump is taken in
+    // pieces of an int's size.
+    while (idle > 0) {
+      int piece = static_cast<int>(std::min<long>(idle, 1 << 30));
+      app_->idleFrames(piece, dt);
+      idle -= piece;
+    }
+  }
+  frame();
 }
 
 std::optional<Vec2> Driver::pointOf(const std::string& name) {

@@ -39,6 +39,15 @@ class Driver : public Fingers {
   // Runs frames until `seconds` more of virtual time have passed (or the game quit, when
   // endOnQuit is set, as the app does).
   void advance(float seconds);
+  // Frames in which nothing is due are jumped over as clocks only (App::idleFrames): the run
+  // sees, says and hears the same at the same frames, far faster. Off by default, so a test
+  // sees every frame presented; headless runs of the program turn it on.
+  bool skipIdle = false;
+  // Runs the next frame that has work, jumping over the idle frames before it: over no more
+  // than `most` frames in all (the caller's own next look, in frames) and not past the frame
+  // that ends at or after `until` (virtual seconds). At least one frame is always run.
+  // Without skipIdle, just one frame.
+  void frameOrSkip(long most, double until) override;
   bool endOnQuit = false;
   bool ended() const override { return endOnQuit && host.quitRequests > 0; }
   float frameTime() const override { return 1.0f / static_cast<float>(options_.fps); }

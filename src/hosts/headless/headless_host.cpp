@@ -221,6 +221,13 @@ void HeadlessHost::releaseHttp() {
   }
 }
 
+bool HeadlessHost::wantsFrameAt(float at) const {
+  if (capturing_ || !lateNews.empty() || adService.waiting() != 0 || (!holdHttp && !http_.empty())) return true;
+  for (const auto& [id, d] : delayed_)
+    if (d.at <= at + 1e-4f) return true;  // as pump() hears it
+  return false;
+}
+
 void HeadlessHost::pump() {
   for (auto it = delayed_.begin(); it != delayed_.end();) {
     if (it->second.at <= now() + 1e-4f) {

@@ -97,6 +97,10 @@ class HeadlessHost final : public Host {
   // notes the delayed sounds that have come due.
   void pump();
   void releaseHttp();
+  // Whether the pump before a frame that starts at `now` (virtual seconds) has anything to
+  // hand out or to note: a delayed sound heard, a web answer, an ad event, late news, the
+  // microphone. A run may skip frames only while this is false.
+  bool wantsFrameAt(float now) const;
 
   // ---- Host ----
   ScreenSize screenSize() const override { return screen; }

@@ -22,25 +22,31 @@ void DesktopLoop::step(float dt) {
 void DesktopLoop::run() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  int still = 0;  // frames in a row that showed nothing new
+  double slept = 0;  // how long the loop meant to wait before this frame
   while (!host_.quitRequested()) {
     Uint64 start = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(start - last) / frequency;
     last = start;
-    step(static_cast<float>(std::clamp(dt, 0.0, static_cast<double>(kLongestFrame))));
-    // Vsync paces a shown frame; otherwise (a still screen, no vsync) wait for the next
-    // frame or the next event, so an idle game costs almost no CPU. A screen that has stood
-    // still for a second is looked at less often; a touch wakes it at once.
-    if (host_.presentedLastFrame()) {
-      still = 0;
-      if (host_.vsync()) continue;
-    } else if (still < kStillFramesBeforeResting) {
-      ++still;
+    // After a wait the loop chose, the frame takes the whole time waited: a turn's clock counts
+    // the seconds a child thought. Any other long frame (a stall) is cut short.
+    step(static_cast<float>(std::clamp(dt, 0.0, static_cast<double>(kLongestFrame) + slept)));
+    slept = 0;
+    double idle = std::min(app_.idleSeconds(), host_.secondsToNextSound());
+    if (idle <= 0) {
+      // Frames at the display's pace: vsync paces a shown frame; otherwise wait out the rest of
+      // one, woken early by an event.
+      if (host_.presentedLastFrame() && host_.vsync()) continue;
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+      int ms = static_cast<int>(std::floor((kVirtualFrame - spent) * 1000.0));
+      if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+      continue;
     }
-    double period = still >= kStillFramesBeforeResting ? kRestingFrame : kVirtualFrame;
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-    int ms = static_cast<int>(std::floor((period - spent) * 1000.0));
-    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+    // Nothing to show before then: sleep until the next timer, or a touch, a key, the window or
+    // a web answer (each is an event). Never longer than kLongestSleep: SDL's wait does not end
+    // for a signal, so a request to quit (SIGTERM) is seen within that time.
+    double wait = std::min(idle, static_cast<double>(kLongestSleep));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
+    slept = wait;
   }
 }
 

@@ -69,6 +69,7 @@ void HttpWorker::run() {
     finished_.emplace_back(job.id, std::move(result));
     --busy_;
     idle_.notify_all();
+    if (finishedTell_) finishedTell_();
   }
 }
 

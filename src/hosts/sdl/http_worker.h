@@ -34,6 +34,10 @@ class HttpWorker {
   HttpWorker& operator=(const HttpWorker&) = delete;
 
   void get(const std::string& url, std::function<void(const HttpResult&)> done);
+  // Called on the worker thread each time a request has finished, so that a main loop asleep
+  // until its next event wakes for the answer: it must be safe from any thread. Set it before
+  // the first request.
+  void onFinished(std::function<void()> tell) { finishedTell_ = std::move(tell); }
   // Calls the callbacks of finished requests. Main thread, between frames.
   void pump();
   // Blocks until every request asked so far has finished (not yet handed back).
@@ -63,6 +67,7 @@ class HttpWorker {
   // Main thread only: the callbacks never cross to the worker.
   std::map<std::uint64_t, std::function<void(const HttpResult&)>> callbacks_;
   std::uint64_t next_ = 1;
+  std::function<void()> finishedTell_;
 };
 
 }  // namespace silabeo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "hosts/common/bounded_file.h"
 #include "hosts/common/ogg_length.h"
@@ -172,6 +173,12 @@ void Mixer::advance(float seconds) {
   });
   std::stable_sort(due.begin(), due.end(), [](const Waiting& a, const Waiting& b) { return a.at < b.at; });
   for (const Waiting& w : due) play(w.id, w.clip);
+}
+
+double Mixer::secondsToNextVoice() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Waiting& w : waiting_) next = std::min(next, w.at - now_);
+  return std::max(0.0, next);
 }
 
 bool Mixer::waiting(VoiceId id) const {

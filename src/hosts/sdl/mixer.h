@@ -46,6 +46,8 @@ class Mixer {
   bool audible() const { return !mute_ && deviceOpen() && device_->audible(); }
   bool deviceOpen() const { return device_ && device_->open(); }
   bool waiting(VoiceId id) const;
+  // Seconds on its clock until the next waiting voice is due; infinity when none waits.
+  double secondsToNextVoice() const;
   // How many voices have reached the device (muted ones never do).
   std::uint64_t voicesStarted() const { return started_; }
 

@@ -73,6 +73,13 @@ SdlHost::SdlHost(SdlHostOptions options)
                                    /*openLater=*/!options_.offscreen);
   ownVoices_ = std::make_unique<OwnVoices>(own, mixer_->files().manifest(), log_);
   http_ = std::make_unique<HttpWorker>();
+  // An answer wakes a loop that sleeps until its next event; the event itself carries nothing.
+  if (Uint32 answered = SDL_RegisterEvents(1); answered != static_cast<Uint32>(-1))
+    http_->onFinished([answered] {
+      SDL_Event e{};
+      e.type = answered;
+      SDL_PushEvent(&e);
+    });
 }
 
 // The parts that hold SDL objects go before the session that SDL lives in.

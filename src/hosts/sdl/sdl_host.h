@@ -98,6 +98,9 @@ class SdlHost final : public Host {
   void beginFrame(float dt);
   bool quitRequested() const { return quit_; }
   bool presentedLastFrame() const { return presented_; }
+  // Seconds until the host itself has something due (a sound that starts later); infinity
+  // when nothing. Web answers come as events and wake the loop themselves.
+  double secondsToNextSound() const { return mixer_->secondsToNextVoice(); }
   // The next frame is drawn even if nothing changed (frame-time measurements).
   void forceRedraw() { redraw_ = true; }
   bool vsync() const { return renderer_->vsync(); }

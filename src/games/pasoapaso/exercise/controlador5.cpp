@@ -199,4 +199,8 @@ void controlador5::recogeTarjetas() {
   }
 }
 
+void controlador5::skipped(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Kit::reloj(timer.get(), comen, dt);
+}
+
 }  // namespace silabeo

@@ -35,6 +35,9 @@ class controlador5 : public ComponentOf<controlador5> {
   AudioClip intruccion;
 
   void update() override;
+  // The turn's clock counts unseen: only an answer reads it.
+  double nextChange() const override { return kNever; }
+  void skipped(int frames, float dt) override;
 
   void cargaEle();
   void cargaElemnetos();
