@@ -286,7 +286,9 @@ TEST(RenderBase, AStillScreenUnderAVeilIsThePixelsDrawnItemByItem) {
     return l;
   };
   // Each window size with and without bars beside the picture.
-  for (auto [w, h] : {std::pair{320, 180}, std::pair{400, 180}, std::pair{320, 240}}) {
+  for (auto size : {std::pair{320, 180}, std::pair{400, 180}, std::pair{320, 240}}) {
+    // Named copies, not a structured binding: clang 14 cannot capture those in a lambda.
+    const int w = size.first, h = size.second;
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     auto firstFrameOf = [&](const DrawList& l) {
       SdlHost fresh(testing::hostIn(folder, w, h));
