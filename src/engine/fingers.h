@@ -27,7 +27,8 @@ class Fingers {
     (void)until;
     frame();
   }
-  static constexpr long kAnyFrames = 1L << 40;
+  // No bound a run can reach, and still a 32-bit long (the web build).
+  static constexpr long kAnyFrames = 1L << 30;
   // Whether the run is over (the game quit).
   virtual bool ended() const = 0;
   // Seconds of one frame, and of the game's clock now.

@@ -27,6 +27,10 @@ after(async () => {
   if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
 
+// The first row of the list: the menu's greeting, the first clip a child hears.
+const FIRST = { clip: 'hola', label: '¡Hola! Vamos a jugar con las …' };
+const RECORDED = `${FIRST.label}  · grabada`;
+
 const label = async (page, name) => (await objects(page)).find((o) => o.name === name)?.label;
 const gameTime = (page) => page.evaluate(() => window.silabeoTest.time());
 
@@ -110,8 +114,8 @@ test('a grown-up records a clip by holding the button, keeps it, and it is the g
     for (const size of sizes) {
       const { context, page, errors, fingers } = await open(browser, size);
       const first = await toVoices(page, fingers, size);
-      const clip = 'pez';  // the first line of voices.tsv
-      assert.equal(first.label, 'Pez');
+      const clip = FIRST.clip;
+      assert.equal(first.label, FIRST.label);
       await fingers.tap(first.at);
       await shot(page, 'voces', size);
 
@@ -119,12 +123,12 @@ test('a grown-up records a clip by holding the button, keeps it, and it is the g
       assert.equal(await page.evaluate(() => window.silabeoTest.microphone()), 'granted');
       await hold(page, fingers, 2.5, /Grabando/);
       await steady(page, named('guardar'));
-      assert.equal(await label(page, 'estado'), 'Escúchala, y guárdala o descártala.');
+      assert.equal(await label(page, 'estado'), 'Escúchala y guárdala o descártala.');
       await shot(page, 'voces-take', size);
 
       await fingers.tap((await steady(page, named('guardar'))).at);
       await untilEstado(page, /Guardada/);
-      assert.equal(await label(page, 'fila_0'), 'Pez  · grabada');
+      assert.equal(await label(page, 'fila_0'), RECORDED);
       assert.deepEqual(await page.evaluate(() => window.silabeoTest.ownVoices()), [clip]);
       await untilStored(page, 1);
       // At the shipped voices' rate, trimmed to the sound the microphone heard while held.
@@ -141,12 +145,13 @@ test('a grown-up records a clip by holding the button, keeps it, and it is the g
       await page.reload();
       await ready(page);
       const again = await Fingers.on(page);
-      assert.equal((await toVoices(page, again, size)).label, 'Pez  · grabada', 'kept in the browser\'s storage');
+      assert.equal((await toVoices(page, again, size)).label, RECORDED, 'kept in the browser\'s storage');
       // Back to the shipped voice: gone from the storage too.
       await again.tap((await steady(page, named('fila_0'))).at);
       await again.tap((await steady(page, named('restaurar'))).at);
+      await again.tap((await steady(page, named('restaurarSi'))).at);
       await untilEstado(page, /Vuelve la voz del juego/);
-      assert.equal(await label(page, 'fila_0'), 'Pez');
+      assert.equal(await label(page, 'fila_0'), FIRST.label);
       await page.waitForFunction(() => window.silabeoTest.ownVoices().length === 0);
       await untilStored(page, 0);
       assert.deepEqual(errors, []);
@@ -212,11 +217,11 @@ test('a take the browser\'s storage does not keep after all leaves the shipped v
     await hold(page, fingers, 1.5, /Grabando/);
     await fingers.tap((await steady(page, named('guardar'))).at);
     await untilEstado(page, /^No se pudo guardar la grabación; el juego sigue con la voz que tenía\.$/);
-    assert.equal(await label(page, 'fila_0'), 'Pez');
+    assert.equal(await label(page, 'fila_0'), FIRST.label);
     assert.deepEqual(await page.evaluate(() => window.silabeoTest.ownVoices()), []);
     assert.deepEqual(await stored(page), {});
     const lines = await page.evaluate(() => window.silabeoTest.lines);
-    assert.ok(lines.some((l) => /^page error OwnVoices: the recording of pez was not kept/.test(l)), lines.join('\n'));
+    assert.ok(lines.some((l) => /^page error OwnVoices: the recording of hola was not kept/.test(l)), lines.join('\n'));
     assert.deepEqual(errors, []);
     await context.close();
   } finally {
