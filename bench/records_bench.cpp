@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -83,22 +84,28 @@ void BM_DrawWithAYearStored(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawWithAYearStored)->Unit(benchmark::kMicrosecond);
 
-// Storing one finished game of ten answers in a database file, in its transaction, synced to
-// the disk as the game does.
+// Storing one finished game of ten answers in a database file that holds a year of play, in its
+// transaction, synced to the disk as the game does.
 void BM_StoreAGameOnDisk(benchmark::State& state) {
   std::string pattern = (std::filesystem::temp_directory_path() / "silabeo-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     state.SkipWithError("no temporary folder");
     return;
   }
+  const std::string file = pattern + "/" + SqliteRecords::kFileName;
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << unAno().registro->image();
+  }
   Log log;
-  auto registro = std::make_unique<SqliteRecords>(pattern + "/" + SqliteRecords::kFileName, log);
-  ChildId nino = registro->children().front().id;
+  auto registro = std::make_unique<SqliteRecords>(file, log);
+  ChildId nino = unAno().nino;
   GameRecord juego;
   juego.line = "bench";
   for (int i = 0; i < kPalabras; ++i) juego.answers.push_back({0, "cuenta", Dominio::kPalabra, "PEZ", true, 2.0f});
   juego.mastery.push_back({Dominio::kSilaba, "PEZ", 3, kPrimerDia, kPrimerDia, 3});
   for (auto _ : state) benchmark::DoNotOptimize(registro->saveGame(nino, juego, 2000));
+  state.counters["db_bytes"] = static_cast<double>(registro->bytes());
   registro.reset();
   std::error_code ec;
   std::filesystem::remove_all(pattern, ec);

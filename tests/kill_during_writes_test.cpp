@@ -1,17 +1,21 @@
 // The real program killed (SIGKILL) at random moments while it writes its data folder: every
-// document is then the old one or the new one, never torn, and nothing is set aside.
+// document is then the old one or the new one, never torn; the children's records database
+// opens whole, with every game it had and each game complete; and nothing is set aside.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "hosts/common/settings_json.h"
+#include "hosts/common/sqlite_records.h"
 #include "engine/text.h"
 #include "scratch_folder.h"
 #include "parents/Partida.h"
@@ -78,6 +82,51 @@ KilledRun runAndKill(const std::vector<std::string>& args, long bytes) {
   return ::testing::AssertionSuccess();
 }
 
+// The database as the next start finds it (a transaction cut short is rolled back on opening):
+// SQLite's own check passes, and every game is a whole line with all of its answers.
+::testing::AssertionResult wholeRecords(const fs::path& file, std::size_t& games) {
+  games = 0;
+  if (!fs::exists(file)) return ::testing::AssertionSuccess();
+  sqlite3* db = nullptr;
+  struct Closer {
+    sqlite3*& db;
+    ~Closer() { sqlite3_close(db); }
+  } closer{db};
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    return ::testing::AssertionFailure() << "it does not open";
+  auto rows = [&](const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+      row(st);
+      rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+  };
+  auto text = [](sqlite3_stmt* st, int col) {
+    const unsigned char* t = sqlite3_column_text(st, col);
+    return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+  };
+  std::string check;
+  if (!rows("PRAGMA integrity_check", [&](sqlite3_stmt* st) { check += text(st, 0); }) || check != "ok")
+    return ::testing::AssertionFailure() << "integrity_check: " << check;
+  std::string broken;
+  bool read = rows("SELECT linea, (SELECT COUNT(*) FROM respuesta r WHERE r.partida = p.id) FROM partida p ORDER BY id",
+                   [&](sqlite3_stmt* st) {
+                     std::string why, line = text(st, 0);
+                     auto game = Partida::lee(line, why);
+                     if (!game)
+                       broken = "a game " + why + ": " + line;
+                     else if (static_cast<std::size_t>(sqlite3_column_int64(st, 1)) != game->palabras.size())
+                       broken = "a game without all of its answers: " + line;
+                     ++games;
+                   });
+  if (!read) return ::testing::AssertionFailure() << "the games cannot be read";
+  if (!broken.empty()) return ::testing::AssertionFailure() << broken;
+  return ::testing::AssertionSuccess();
+}
+
 TEST(KillDuringWrites, EveryDocumentIsTheOldOrTheNewNeverTorn) {
   testing::ScratchFolder folder;
   const fs::path data = folder / "data";
@@ -90,7 +139,7 @@ TEST(KillDuringWrites, EveryDocumentIsTheOldOrTheNewNeverTorn) {
                                          "--bot", "monkey-roam", "--set", "cantidad=0", "--set", filler,
                                          "--transcript"};
   std::mt19937 random(2026);
-  std::size_t before = 0;
+  std::size_t before = 0, gamesBefore = 0;
   int kills = 0, histories = 0;
   for (int i = 0; i < 200; ++i) {
     SCOPED_TRACE("run " + std::to_string(i));
@@ -100,11 +149,14 @@ TEST(KillDuringWrites, EveryDocumentIsTheOldOrTheNewNeverTorn) {
     KilledRun r = runAndKill(playing ? game : menu, bytes);
     kills += r.killed ? 1 : 0;
 
-    std::size_t games = 0;
-    ASSERT_TRUE(wholeHistory(testing::readFile(data / "historial.txt"), games));
-    EXPECT_GE(games, std::min<std::size_t>(before, 2000)) << "no game written before is lost";
-    histories += games > before ? 1 : 0;
-    before = games;
+    std::size_t lines = 0, games = 0;
+    ASSERT_TRUE(wholeHistory(testing::readFile(data / "historial.txt"), lines));
+    EXPECT_GE(lines, before) << "the text history, kept as it was, loses nothing";
+    before = lines;
+    ASSERT_TRUE(wholeRecords(data / SqliteRecords::kFileName, games));
+    EXPECT_GE(games, std::min<std::size_t>(gamesBefore, 2000)) << "no game stored before is lost";
+    histories += games > gamesBefore ? 1 : 0;
+    gamesBefore = games;
     if (fs::exists(data / "settings.json")) {
       Log log;
       SettingsJson json;
@@ -118,9 +170,9 @@ TEST(KillDuringWrites, EveryDocumentIsTheOldOrTheNewNeverTorn) {
     }
   }
   EXPECT_GT(kills, 100) << "most runs were killed while they ran";
-  EXPECT_GT(histories, 20) << "and many had written the history by then";
+  EXPECT_GT(histories, 20) << "and many had stored a game by then";
   std::printf("[ kills ] %d of 200 runs killed while running, %d had added games, %zu games kept\n", kills,
-              histories, before);
+              histories, gamesBefore);
 }
 
 }  // namespace

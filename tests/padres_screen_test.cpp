@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/calendar.h"
 #include "engine/text.h"
+#include "hosts/common/sqlite_records.h"
+#include "parents/Dominio.h"
 #include "parents/Historial.h"
 #include "parents/Resumen.h"
 #include "shell_fixture.h"
@@ -253,6 +256,46 @@ TEST_F(Padres, ClearingAsksASecondTimeAndOnlyAYesClears) {
   for (const auto& [day, wa] : bars()) EXPECT_EQ(wa, std::make_pair(0, 0)) << day;
   EXPECT_EQ(d->get("mensaje").label()->text, "Historial borrado.");
   EXPECT_EQ(texts("tarjetaDias"), std::vector<std::string>{"Días jugados"});
+}
+
+// Where the host keeps children's records: the old document's games, read in once, teach the
+// estimate as played games do (a word right at the first try climbs a box, one missed stays at
+// the bottom), and clearing the history, with its same question, forgets that too.
+TEST_F(Padres, WithRecordsTheOldHistoryTeachesTheEstimateAndClearingForgetsIt) {
+  withHistory(historiaConocida());
+  open({}, 60, {1280, 720});
+  Log log;
+  d->host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  ChildRecords& registro = *d->host.records;
+  ChildId nino = registro.children().front().id;
+  d->host.documents[Historial::kDocumento] = history;
+  d->press("padres");
+  d->advance(3.1f);
+  d->release();
+  d->advance(1.0f);
+  ASSERT_EQ(d->app().sceneName(), "padres");
+
+  ASSERT_EQ(registro.gameLines(nino).size(), historiaConocida().size()) << "the games, read in";
+  Dominio sabe(registro.mastery(nino));
+  ASSERT_NE(sabe.fila(Dominio::kPalabra, "SOL"), nullptr);
+  EXPECT_EQ(sabe.fila(Dominio::kPalabra, "SOL")->box, 1);
+  EXPECT_EQ(sabe.fila(Dominio::kPalabra, "SOL")->lastDay, calendar::dayNumber(2026, 2, 25)) << "on the day it was played";
+  ASSERT_NE(sabe.fila(Dominio::kPalabra, "MARIPOSA"), nullptr);
+  EXPECT_EQ(sabe.fila(Dominio::kPalabra, "MARIPOSA")->box, 0);
+  EXPECT_EQ(sabe.fila(Dominio::kPalabra, "MARIPOSA")->seen, 4);
+  EXPECT_EQ(sabe.fila(Dominio::kSilaba, "SOL")->box, 1);
+
+  ASSERT_EQ(d->tap("borrar"), "borrar");
+  ASSERT_EQ(d->get("preguntaBorrar").label()->text, "¿Borrar todo el historial?") << "the same question";
+  ASSERT_EQ(d->tap("borrarSi"), "borrarSi");
+  d->advance(0.1f);
+  EXPECT_EQ(d->get("mensaje").label()->text, "Historial borrado.");
+  EXPECT_TRUE(registro.gameLines(nino).empty());
+  EXPECT_TRUE(registro.answers(nino).empty());
+  EXPECT_TRUE(registro.mastery(nino).empty()) << "what the history taught goes with it";
+  EXPECT_EQ(stored(), history) << "the old document stays as it was, and is not read in again";
+  EXPECT_TRUE(Historial::lee(d->app()).empty());
+  EXPECT_TRUE(registro.mastery(nino).empty());
 }
 
 TEST_F(Padres, AHistoryThatCannotBeClearedStaysAndTheScreenSaysSo) {

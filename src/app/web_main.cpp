@@ -121,6 +121,43 @@ EMSCRIPTEN_KEEPALIVE int silabeo_own_voice(const char* clip, const unsigned char
   return run().host.useOwnVoice(clip, bytes) ? 1 : 0;
 }
 
+// The children's records as the page kept them (the bytes of a database file, borrowed; size 0:
+// none yet), before the first run starts. Later calls change nothing.
+EMSCRIPTEN_KEEPALIVE void silabeo_records(const unsigned char* image, int size) {
+  if (size < 0 || (size > 0 && image == nullptr)) size = 0;
+  run().host.openRecords(std::string(reinterpret_cast<const char*>(image), static_cast<std::size_t>(size)));
+}
+
+// Tests only: SQLite's check of the records and what they hold ("integrity=ok children=1
+// games=3"), and `count` games of `answers` answers each stored for the first child as a
+// finished game stores them (so that a test can reload the page while one is being written).
+EMSCRIPTEN_KEEPALIVE const char* silabeo_records_check() {
+  Run& r = run();
+  dumpText = "integrity=" + r.host.records().integrity();
+  if (ChildRecords* c = r.host.childRecords()) {
+    auto children = c->children();
+    dumpText += " children=" + std::to_string(children.size());
+    if (!children.empty()) dumpText += " games=" + std::to_string(c->gameLines(children.front().id).size());
+  }
+  return dumpText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int silabeo_records_add_games(int count, int answers) {
+  ChildRecords* c = run().host.childRecords();
+  if (c == nullptr) return 0;
+  ChildId child = c->children().front().id;
+  int stored = 0;
+  for (int g = 0; g < count; ++g) {
+    GameRecord game;
+    game.line = "prueba " + std::to_string(c->gameLines(child).size() + 1);
+    for (int a = 0; a < answers; ++a)
+      game.answers.push_back({1798000000 + a, "cuenta", "palabra", "PALABRA" + std::to_string(a), a % 3 != 0, 2.5f});
+    game.mastery.push_back({"silaba", "PA", 1, 20500, 20499, stored + 1});
+    stored += c->saveGame(child, game, 2000) ? 1 : 0;
+  }
+  return stored;
+}
+
 // What the page learnt after the call that asked: 0 the microphone refused or missing, 1 a
 // take not kept after all, 2 a recording not removed after all.
 EMSCRIPTEN_KEEPALIVE void silabeo_voice_news(int kind, const char* clip, const char* why) {

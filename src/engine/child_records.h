@@ -66,12 +66,16 @@ class ChildRecords {
   // their answers with them (what they taught stays in the estimate).
   virtual bool saveGame(ChildId child, const GameRecord& game, std::size_t keepGames) = 0;
   virtual std::vector<std::string> gameLines(ChildId child) = 0;  // oldest first
+  // The child's games, answers and memory estimate go, all at once: a cleared history
+  // teaches nothing any more.
   virtual bool clearGames(ChildId child) = 0;
   virtual std::vector<AnswerRecord> answers(ChildId child) = 0;  // oldest first
   virtual std::vector<MasteryRecord> mastery(ChildId child) = 0;
 
-  // Lines from an older store, added once: false when `source` was imported before (or failed).
-  virtual bool importOnce(const std::string& source, ChildId child, const std::vector<std::string>& lines) = 0;
+  // Lines from an older store, added once with the estimate they teach (the items whose
+  // rows they changed): false when `source` was imported before (or failed).
+  virtual bool importOnce(const std::string& source, ChildId child, const std::vector<std::string>& lines,
+                          const std::vector<MasteryRecord>& mastery) = 0;
 };
 
 }  // namespace silabeo

@@ -35,6 +35,12 @@ std::optional<ChildId> Historial::nino(App& app) {
   return n ? std::optional<ChildId>(n->id) : std::nullopt;
 }
 
+void Historial::aprende(Dominio& dominio, const std::vector<AnswerRecord>& respuestas, std::int64_t dia) {
+  for (const AnswerRecord& r : respuestas)
+    if (r.kind == Dominio::kPalabra) dominio.palabra(r.asked, SilabasDePalabra::de(r.asked), r.firstTry, dia);
+    else if (r.kind == Dominio::kSilaba) dominio.silaba(r.asked, r.firstTry, dia);
+}
+
 void Historial::importa(App& app, ChildRecords& registro) {
   auto doc = app.host().readDocument(kDocumento);
   if (!doc) return;
@@ -54,8 +60,20 @@ void Historial::importa(App& app, ChildRecords& registro) {
       rotasLog.error("entry " + std::to_string(n) + " " + porque + "; not imported");
   }
   rotasLog.finish();
+  // Every imported game teaches the estimate, as if it had been played now; those beyond the
+  // bound too, as the games that fall away later do.
+  Dominio dominio(registro.mastery(ninos.front().id));
+  for (const std::string& l : lineas) {
+    std::string porque;
+    auto p = Partida::lee(l, porque);
+    auto cuando = p ? calendar::parse(p->fecha) : std::nullopt;
+    if (!p || !cuando) continue;
+    std::vector<AnswerRecord> respuestas;
+    for (const auto& w : p->palabras) respuestas.push_back({0, p->juego, Dominio::kPalabra, w.palabra, w.aLaPrimera, 0});
+    aprende(dominio, respuestas, calendar::dayNumber(*cuando));
+  }
   if (lineas.size() > kMaximo) lineas.erase(lineas.begin(), lineas.end() - static_cast<std::ptrdiff_t>(kMaximo));
-  if (registro.importOnce(kDocumento, ninos.front().id, lineas))
+  if (registro.importOnce(kDocumento, ninos.front().id, lineas, dominio.cambios()))
     app.log().info("Historial: " + std::to_string(lineas.size()) + " games imported into the first child");
 }
 
@@ -131,10 +149,7 @@ bool Historial::anota(App& app, const Partida& partida, const std::vector<Answer
     juego.line = partida.linea();
     juego.answers = respuestas;
     Dominio dominio(registro->mastery(*quien));
-    std::int64_t dia = calendar::dayNumber(calendar::local(app.host().wallTime()));
-    for (const AnswerRecord& r : respuestas)
-      if (r.kind == Dominio::kPalabra) dominio.palabra(r.asked, SilabasDePalabra::de(r.asked), r.firstTry, dia);
-      else if (r.kind == Dominio::kSilaba) dominio.silaba(r.asked, r.firstTry, dia);
+    aprende(dominio, respuestas, calendar::dayNumber(calendar::local(app.host().wallTime())));
     juego.mastery = dominio.cambios();
     if (registro->saveGame(*quien, juego, kMaximo)) return true;
     app.log().error("Historial: the game could not be stored; the records are unchanged");

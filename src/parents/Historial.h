@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "parents/Dominio.h"
 #include "parents/Partida.h"
 
 namespace silabeo {
@@ -42,8 +43,11 @@ class Historial {
   };
   static Lectura leeTodo(App& app);
   static bool escribe(App& app, const Lectura& l);
-  // The text document read into the first child, once; it stays as it was.
+  // The text document read into the first child, once, with what its games teach the
+  // estimate; the document stays as it was.
   static void importa(App& app, ChildRecords& registro);
+  // What a game's answers teach the estimate, on the day they were given.
+  static void aprende(Dominio& dominio, const std::vector<AnswerRecord>& respuestas, std::int64_t dia);
 };
 
 }  // namespace silabeo

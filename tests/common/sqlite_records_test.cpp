@@ -107,18 +107,73 @@ TEST_F(Records, GamesBeyondTheBoundGoWithTheirAnswersWhileTheEstimateStays) {
   EXPECT_EQ(r.gameLines(n), (std::vector<std::string>{"juego 2", "juego 3", "juego 4"}));
   EXPECT_EQ(r.answers(n).size(), 6u);
   EXPECT_EQ(r.mastery(n).size(), 1u);
+}
+
+TEST_F(Records, ClearingAChildsHistoryTakesItsEstimateTooAndLeavesTheOtherChildren) {
+  SqliteRecords r(":memory:", log);
+  ChildId n = r.children().front().id;
+  ChildId otro = *r.addChild("pato", "");
+  for (ChildId c : {n, otro}) ASSERT_TRUE(r.saveGame(c, juego("uno", 2), 10));
   ASSERT_TRUE(r.clearGames(n));
   EXPECT_TRUE(r.gameLines(n).empty());
   EXPECT_TRUE(r.answers(n).empty());
-  EXPECT_EQ(r.mastery(n).size(), 1u);
+  EXPECT_TRUE(r.mastery(n).empty());
+  EXPECT_EQ(r.gameLines(otro).size(), 1u);
+  EXPECT_EQ(r.answers(otro).size(), 2u);
+  EXPECT_EQ(r.mastery(otro).size(), 1u);
 }
 
 TEST_F(Records, AnOlderStoreIsImportedOnceOnly) {
   SqliteRecords r(":memory:", log);
   ChildId n = r.children().front().id;
-  ASSERT_TRUE(r.importOnce("historial", n, {"a", "b"}));
-  EXPECT_FALSE(r.importOnce("historial", n, {"a", "b"}));
+  const std::vector<MasteryRecord> ensena = {{"silaba", "PA", 1, 20501, 20500, 1}};
+  ASSERT_TRUE(r.importOnce("historial", n, {"a", "b"}, ensena));
+  EXPECT_FALSE(r.importOnce("historial", n, {"a", "b"}, ensena));
   EXPECT_EQ(r.gameLines(n), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(r.mastery(n), ensena) << "what the old games teach comes in with them, once";
+}
+
+// The browser keeps the records as a database image: what one image holds, the next run reads
+// back whole; an image that is no database (or a newer one) is refused, for its keeper to set
+// aside, and the records start afresh.
+TEST_F(Records, AnImageReadsBackWholeAndAnUnreadableOneIsRefused) {
+  std::string imagen;
+  ChildId n = 0;
+  {
+    SqliteRecords r(SqliteRecords::FromImage{}, "", log);
+    ASSERT_TRUE(r.ok());
+    EXPECT_FALSE(r.refusedImage());
+    n = r.children().front().id;
+    ASSERT_TRUE(r.addChild("pato", "Ana"));
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(r.saveGame(n, juego("juego " + std::to_string(i), 12), 2000));
+    imagen = r.image();
+  }
+  ASSERT_GT(imagen.size(), 4096u);
+  EXPECT_EQ(imagen.substr(0, 16), std::string("SQLite format 3\0", 16)) << "the bytes of a database file";
+  {
+    SqliteRecords r(SqliteRecords::FromImage{}, imagen, log);
+    ASSERT_TRUE(r.ok());
+    EXPECT_FALSE(r.refusedImage());
+    EXPECT_EQ(r.integrity(), "ok");
+    EXPECT_EQ(r.children().size(), 2u);
+    EXPECT_EQ(r.gameLines(n).size(), 30u);
+    EXPECT_EQ(r.answers(n).size(), 30u * 12);
+    ASSERT_TRUE(r.saveGame(n, juego("otro", 1), 2000)) << "and it takes new games";
+  }
+
+  std::string cortada = imagen.substr(0, imagen.size() / 2);
+  std::string estropeada = imagen;
+  for (std::size_t i = 4096; i < estropeada.size(); i += 7) estropeada[i] = '\x5a';
+  const std::vector<std::pair<const char*, std::string>> malas = {
+      {"not a database", std::string(8192, 'x')}, {"cut in half", cortada}, {"damaged pages", estropeada}};
+  for (const auto& [nombre, mala] : malas) {
+    Log quiet;
+    SqliteRecords r(SqliteRecords::FromImage{}, mala, quiet);
+    EXPECT_TRUE(r.refusedImage()) << nombre;
+    ASSERT_TRUE(r.ok()) << nombre;
+    EXPECT_EQ(r.children().size(), 1u) << nombre << ": afresh";
+    EXPECT_TRUE(r.gameLines(r.children().front().id).empty()) << nombre;
+  }
 }
 
 TEST_F(Records, AFileThatIsNoDatabaseOrOfANewerVersionIsSetAsideNotLost) {

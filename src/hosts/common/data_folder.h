@@ -1,6 +1,6 @@
 // The user's data folder as every host with a disk keeps it: the settings file, the documents
-// (history, exports) and the folder of the parent's own recordings. One code path for the
-// desktop and for a headless run given --data-dir.
+// (history, exports), the children's records database and the folder of the parent's own
+// recordings. One code path for the desktop and for a headless run given --data-dir.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "hosts/common/document_folder.h"
 #include "hosts/common/own_voices.h"
 #include "hosts/common/settings_file.h"
+#include "hosts/common/sqlite_records.h"
 #include "engine/log.h"
 
 namespace silabeo {
@@ -22,6 +23,9 @@ class DataFolder {
   Log& log() const { return log_; }
   SettingsFile& settings() { return settings_; }
   DocumentFolder& documents() { return documents_; }
+  // The children's records in <data>/silabeo.db, opened at the first call; nullptr when no
+  // database can be had there (the history then stays in its text document).
+  ChildRecords* records();
 
   // The folder of own recordings: `voices.dir` when set (a relative one inside the data folder,
   // never the working folder), else <data>/voces. Nothing is made here: OwnVoices makes it
@@ -33,6 +37,7 @@ class DataFolder {
   Log& log_;
   SettingsFile settings_;
   DocumentFolder documents_;
+  std::unique_ptr<SqliteRecords> records_;
 };
 
 }  // namespace silabeo

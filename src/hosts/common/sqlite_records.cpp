@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -103,8 +104,7 @@ class Transaction {
 
 SqliteRecords::SqliteRecords(const std::string& path, Log& log) : path_(path), log_(log) {
   if (open(path) && migrate()) return;
-  sqlite3_close(db_);
-  db_ = nullptr;
+  close();
   if (path == ":memory:") return;
   std::string why;
   std::error_code ec;
@@ -119,12 +119,57 @@ SqliteRecords::SqliteRecords(const std::string& path, Log& log) : path_(path), l
   for (const char* extra : {"-journal", "-wal", "-shm"}) std::filesystem::remove(path + extra, ec);
   log_.error("SqliteRecords: " + path + " was set aside; a new one is made");
   if (open(path) && migrate()) return;
-  sqlite3_close(db_);
-  db_ = nullptr;
+  close();
   log_.error("SqliteRecords: " + path + " cannot be made; nothing will be recorded");
 }
 
-SqliteRecords::~SqliteRecords() { sqlite3_close(db_); }
+SqliteRecords::SqliteRecords(FromImage, const std::string& image, Log& log) : path_("the stored image"), log_(log) {
+  if (open(":memory:") && (image.empty() || (load(image) && whole())) && migrate()) return;
+  close();
+  refusedImage_ = true;
+  log_.error("SqliteRecords: the stored records cannot be read; they are kept aside and the records start afresh");
+  if (open(":memory:") && migrate()) return;
+  close();
+  log_.error("SqliteRecords: no records can be made; nothing will be recorded");
+}
+
+SqliteRecords::~SqliteRecords() { close(); }
+
+void SqliteRecords::close() {
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool SqliteRecords::load(const std::string& image) {
+  auto size = static_cast<sqlite3_int64>(image.size());
+  // SQLite owns the copy from here on, and frees it when the database closes.
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
+  if (bytes == nullptr) return fail("no memory for the stored records");
+  std::copy(image.begin(), image.end(), bytes);
+  if (sqlite3_deserialize(db_, "main", bytes, size, size,
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
+    return fail(std::string("the stored records cannot be loaded (") + sqlite3_errmsg(db_) + ")");
+  return true;
+}
+
+bool SqliteRecords::whole() {
+  Statement st(db_, "PRAGMA quick_check");
+  if (st.step() == SQLITE_ROW && st.text(0) == "ok") return true;
+  return fail("the stored records are damaged");
+}
+
+std::string SqliteRecords::image() {
+  if (db_ == nullptr) return {};
+  sqlite3_int64 size = 0;
+  unsigned char* bytes = sqlite3_serialize(db_, "main", &size, 0);
+  if (bytes == nullptr) {
+    fail("the records cannot be copied out");
+    return {};
+  }
+  std::string out(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+  sqlite3_free(bytes);
+  return out;
+}
 
 bool SqliteRecords::open(const std::string& path) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
@@ -153,6 +198,11 @@ bool SqliteRecords::fail(const std::string& what) {
 int SqliteRecords::schemaVersion() {
   Statement st(db_, "PRAGMA user_version");
   return st.step() == SQLITE_ROW ? static_cast<int>(st.integer(0)) : -1;
+}
+
+std::string SqliteRecords::integrity() {
+  Statement st(db_, "PRAGMA integrity_check");
+  return st.step() == SQLITE_ROW ? st.text(0) : std::string("cannot be checked");
 }
 
 std::int64_t SqliteRecords::bytes() {
@@ -235,22 +285,27 @@ bool SqliteRecords::saveGame(ChildId child, const GameRecord& game, std::size_t 
     answer.bind(7, static_cast<std::int64_t>(a.firstTry ? 1 : 0)).bind(8, static_cast<double>(a.seconds));
     if (!answer.run()) return fail("an answer cannot be stored");
   }
-  Statement estimate(db_,
-                     "INSERT INTO dominio (nino, clase, item, caja, repaso, ultimo, vistas) VALUES (?, ?, ?, ?, ?, ?, ?)"
-                     " ON CONFLICT (nino, clase, item) DO UPDATE SET caja = excluded.caja, repaso = excluded.repaso,"
-                     " ultimo = excluded.ultimo, vistas = excluded.vistas");
-  for (const MasteryRecord& m : game.mastery) {
-    estimate.reset();
-    estimate.bind(1, child).bind(2, m.kind).bind(3, m.item).bind(4, static_cast<std::int64_t>(m.box));
-    estimate.bind(5, m.reviewDay).bind(6, m.lastDay).bind(7, static_cast<std::int64_t>(m.seen));
-    if (!estimate.run()) return fail("a memory estimate cannot be stored");
-  }
+  if (!storeMastery(child, game.mastery)) return false;
   // The oldest games beyond the bound go, their answers with them (cascade).
   Statement trim(db_,
                  "DELETE FROM partida WHERE nino = ?1 AND id NOT IN"
                  " (SELECT id FROM partida WHERE nino = ?1 ORDER BY id DESC LIMIT ?2)");
   if (!trim.bind(1, child).bind(2, static_cast<std::int64_t>(keepGames)).run()) return fail("old games cannot go");
   return t.commit() || fail("a game cannot be committed");
+}
+
+bool SqliteRecords::storeMastery(ChildId child, const std::vector<MasteryRecord>& mastery) {
+  Statement estimate(db_,
+                     "INSERT INTO dominio (nino, clase, item, caja, repaso, ultimo, vistas) VALUES (?, ?, ?, ?, ?, ?, ?)"
+                     " ON CONFLICT (nino, clase, item) DO UPDATE SET caja = excluded.caja, repaso = excluded.repaso,"
+                     " ultimo = excluded.ultimo, vistas = excluded.vistas");
+  for (const MasteryRecord& m : mastery) {
+    estimate.reset();
+    estimate.bind(1, child).bind(2, m.kind).bind(3, m.item).bind(4, static_cast<std::int64_t>(m.box));
+    estimate.bind(5, m.reviewDay).bind(6, m.lastDay).bind(7, static_cast<std::int64_t>(m.seen));
+    if (!estimate.run()) return fail("a memory estimate cannot be stored");
+  }
+  return true;
 }
 
 std::vector<std::string> SqliteRecords::gameLines(ChildId child) {
@@ -262,8 +317,14 @@ std::vector<std::string> SqliteRecords::gameLines(ChildId child) {
 }
 
 bool SqliteRecords::clearGames(ChildId child) {
-  Statement st(db_, "DELETE FROM partida WHERE nino = ?");
-  return st.bind(1, child).run();
+  Transaction t(db_);
+  if (!t.begun()) return false;
+  for (const char* sql : {"DELETE FROM partida WHERE nino = ?", "DELETE FROM respuesta WHERE nino = ?",
+                          "DELETE FROM dominio WHERE nino = ?"}) {
+    Statement st(db_, sql);
+    if (!st.bind(1, child).run()) return fail("the history cannot be cleared");
+  }
+  return t.commit() || fail("the cleared history cannot be committed");
 }
 
 std::vector<AnswerRecord> SqliteRecords::answers(ChildId child) {
@@ -286,7 +347,8 @@ std::vector<MasteryRecord> SqliteRecords::mastery(ChildId child) {
   return out;
 }
 
-bool SqliteRecords::importOnce(const std::string& source, ChildId child, const std::vector<std::string>& lines) {
+bool SqliteRecords::importOnce(const std::string& source, ChildId child, const std::vector<std::string>& lines,
+                               const std::vector<MasteryRecord>& mastery) {
   Transaction t(db_);
   if (!t.begun() || !childExists(child)) return false;
   Statement mark(db_, "INSERT OR IGNORE INTO importado (origen) VALUES (?)");
@@ -297,6 +359,7 @@ bool SqliteRecords::importOnce(const std::string& source, ChildId child, const s
     add.reset();
     if (!add.bind(1, child).bind(2, l).run()) return fail("an imported game cannot be stored");
   }
+  if (!storeMastery(child, mastery)) return false;
   return t.commit() || fail("the import cannot be committed");
 }
 

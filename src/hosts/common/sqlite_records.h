@@ -23,11 +23,19 @@ class SqliteRecords final : public ChildRecords {
   // schema, is logged and renamed aside (<file>.bad), and a fresh one is made: the game
   // goes on and nothing in the old file is lost.
   SqliteRecords(const std::string& path, Log& log);
+  // An in-memory database read from the bytes of a database file (a browser keeps them). An
+  // image that is no database, or of a newer schema, is logged and left out (refusedImage()
+  // says so, for its keeper to set it aside): the records start afresh.
+  struct FromImage {};
+  SqliteRecords(FromImage, const std::string& image, Log& log);
   ~SqliteRecords() override;
   SqliteRecords(const SqliteRecords&) = delete;
   SqliteRecords& operator=(const SqliteRecords&) = delete;
 
   bool ok() const { return db_ != nullptr; }
+  bool refusedImage() const { return refusedImage_; }
+  // The whole database as the bytes of a database file; empty when it cannot be had.
+  std::string image();
 
   std::vector<ChildProfile> children() override;
   std::optional<ChildId> addChild(const std::string& picture, const std::string& name) override;
@@ -38,21 +46,29 @@ class SqliteRecords final : public ChildRecords {
   bool clearGames(ChildId child) override;
   std::vector<AnswerRecord> answers(ChildId child) override;
   std::vector<MasteryRecord> mastery(ChildId child) override;
-  bool importOnce(const std::string& source, ChildId child, const std::vector<std::string>& lines) override;
+  bool importOnce(const std::string& source, ChildId child, const std::vector<std::string>& lines,
+                  const std::vector<MasteryRecord>& mastery) override;
 
   int schemaVersion();
+  // SQLite's full check of the database: "ok", or what is wrong.
+  std::string integrity();
   // The database's size in bytes (pages in use and free), in memory or on disk alike.
   std::int64_t bytes();
 
  private:
   bool open(const std::string& path);
+  bool load(const std::string& image);
+  bool whole();
+  void close();
   bool migrate();
   bool exec(const char* sql);
   bool fail(const std::string& what);
   bool childExists(ChildId child);
+  bool storeMastery(ChildId child, const std::vector<MasteryRecord>& mastery);
   std::string path_;
   Log& log_;
   sqlite3* db_ = nullptr;
+  bool refusedImage_ = false;
 };
 
 }  // namespace silabeo

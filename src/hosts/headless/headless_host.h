@@ -51,7 +51,8 @@ class HeadlessHost final : public Host {
   // cannot be written, as a full disk would refuse it.
   std::map<std::string, std::string> documents;
   std::set<std::string> failingDocuments;
-  // The children's records; none unless a run gives it a database (--data-dir, a test).
+  // The children's records: these when a test gives some, else the data folder's database
+  // (--data-dir); none otherwise.
   std::unique_ptr<ChildRecords> records;
   // The microphone: none unless micPresent; micRefusal, when set, is the system saying no.
   // It hears micSamples in real time (virtual time), then silence.
@@ -120,7 +121,10 @@ class HeadlessHost final : public Host {
   bool writeDocument(const std::string& name, const std::string& text) override;
   std::string exportFile(const std::string& name, const std::string& text) override;
   WallTime wallTime() const override;
-  ChildRecords* childRecords() override { return records.get(); }
+  ChildRecords* childRecords() override {
+    if (records) return records.get();
+    return disk_ ? disk_->records() : nullptr;
+  }
   std::vector<VoiceLine> voiceLines() override { return voices; }
   bool startCapture(int sampleRate, std::string& why) override;
   std::vector<float> takeCapture() override;

@@ -38,7 +38,7 @@ SdlHost::SdlHost(SdlHostOptions options)
     : options_(std::move(options)), log_(printingLog()), session_(!options_.offscreen, log_), pointers_(log_) {
   fs::path data = dataFolder(options_.dataDir);
   data_ = std::make_unique<DataFolder>(data, log_);
-  records_ = std::make_unique<SqliteRecords>((data / SqliteRecords::kFileName).string(), log_);
+  data_->records();  // opened now: a database set aside is said at start
   settings_ = data_->settings().load();
   std::error_code ec;
   AssetsFolder::Search search{options_.assetsDir, setting(setting::kAssetsDir), AssetsFolder::runningProgram(),

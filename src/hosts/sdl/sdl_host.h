@@ -16,7 +16,6 @@
 
 #include "hosts/common/data_folder.h"
 #include "hosts/common/house_ads.h"
-#include "hosts/common/sqlite_records.h"
 #include "hosts/sdl/http_worker.h"
 #include "hosts/common/letterbox.h"
 #include "hosts/sdl/microphone.h"
@@ -68,7 +67,7 @@ class SdlHost final : public Host {
   void saveSettings(const SettingsData& data) override;
   std::optional<std::string> readDocument(const std::string& name) override { return data_->documents().read(name); }
   // A database that could not be opened leaves the history in its text document.
-  ChildRecords* childRecords() override { return records_ && records_->ok() ? records_.get() : nullptr; }
+  ChildRecords* childRecords() override { return data_->records(); }
   bool writeDocument(const std::string& name, const std::string& text) override {
     return data_->documents().write(name, text);
   }
@@ -136,7 +135,6 @@ class SdlHost final : public Host {
   Log log_;
   SdlSession session_;
   std::unique_ptr<DataFolder> data_;
-  std::unique_ptr<SqliteRecords> records_;
   SettingsData settings_;
   std::filesystem::path assets_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;

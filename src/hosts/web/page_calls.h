@@ -52,6 +52,13 @@ void silabeo_page_play_take(const unsigned char* wav, int size);
 int silabeo_page_own_voice_save(const char* clip, const unsigned char* wav, int size, char* why, int whySize);
 int silabeo_page_own_voice_remove(const char* clip, char* why, int whySize);
 
+// The children's records database, as the bytes of a database file (only borrowed). keep: the
+// page writes the whole image after the call, in one transaction, over the one it kept; 0 with
+// the reason in `why` when the storage cannot be used at all. set_aside: the stored image the
+// game could not read is moved to a key of its own before anything else is written.
+int silabeo_page_records_keep(const unsigned char* image, int size, char* why, int whySize);
+int silabeo_page_records_set_aside(char* why, int whySize);
+
 // The site's voices.tsv as text (malloc'd, for the caller to free), or null.
 char* silabeo_page_voice_manifest();
 // The site's promotions.tsv as text (malloc'd, for the caller to free), or null.

@@ -10,7 +10,7 @@
 
 namespace silabeo {
 
-WebHost::WebHost() : settings_(log_), ownVoices_(log_) {
+WebHost::WebHost() : settings_(log_), ownVoices_(log_), records_(log_) {
   log_.setSink([this](const LogLine& line) { logLine(line); });
   // The publisher's promotions are content of the site, as of the desktop's assets.
   std::string text = takePageText(silabeo_page_promotions()).value_or("");
@@ -28,6 +28,8 @@ WebHost::WebHost() : settings_(log_), ownVoices_(log_) {
 
 void WebHost::attach(App& app) {
   app_ = &app;
+  // The page hands over the stored records before the first run; a page that did not has none.
+  if (!records_.opened()) records_.open("");
   houseAds_->attach(app);
 }
 

@@ -13,6 +13,7 @@
 #include "hosts/web/web_microphone.h"
 #include "hosts/web/web_own_voices.h"
 #include "hosts/web/web_pointers.h"
+#include "hosts/web/web_records.h"
 #include "hosts/web/web_settings.h"
 #include "engine/host.h"
 #include "hosts/common/house_ads.h"
@@ -44,6 +45,9 @@ class WebHost final : public Host {
   void httpDone(unsigned request, HttpResult result);
   // The page's own take for a clip (at start, and when a write failed); empty wav: none.
   bool useOwnVoice(const std::string& clip, const std::string& wav) { return ownVoices_.use(clip, wav); }
+  // The children's records from the image the page kept (empty: none), before the first run.
+  void openRecords(const std::string& image) { records_.open(image); }
+  WebRecords& records() { return records_; }
   // Something the page learnt after the call that asked (see VoiceNews).
   void tell(VoiceNews news) { news_.push_back(std::move(news)); }
   // Before each frame: answers that came in are handed to the game, between frames.
@@ -68,6 +72,7 @@ class WebHost final : public Host {
   std::optional<std::string> readDocument(const std::string& name) override;
   bool writeDocument(const std::string& name, const std::string& text) override;
   std::string exportFile(const std::string& name, const std::string& text) override;
+  ChildRecords* childRecords() override { return records_.records(); }
   WallTime wallTime() const override;
   // The own voice: getUserMedia, Web Audio, and the takes in the browser's storage.
   std::vector<VoiceLine> voiceLines() override;
@@ -96,6 +101,7 @@ class WebHost final : public Host {
   std::vector<Promotion> promotions_;  // the site's promotions.tsv, read once
   std::unique_ptr<HouseAds> houseAds_;
   WebOwnVoices ownVoices_;
+  WebRecords records_;
   WebMicrophone microphone_;
   std::vector<VoiceNews> news_;
   bool redraw_ = true;

@@ -68,6 +68,12 @@ mergeInto(LibraryManager.library, {
   silabeo_page_own_voice_remove: function (clip, why, whySize) {
     return pageAnswer(Module.page.ownVoices.remove(UTF8ToString(clip)), why, whySize);
   },
+  silabeo_page_records_keep__deps: ['$pageAnswer'],
+  silabeo_page_records_keep: function (image, size, why, whySize) {
+    return pageAnswer(Module.page.records.keep(HEAPU8.slice(image, image + size)), why, whySize);
+  },
+  silabeo_page_records_set_aside__deps: ['$pageAnswer'],
+  silabeo_page_records_set_aside: function (why, whySize) { return pageAnswer(Module.page.records.setAside(), why, whySize); },
   silabeo_page_open: function (url) { Module.page.open(UTF8ToString(url)); },
   silabeo_page_get: function (request, url) { Module.page.get(request, UTF8ToString(url)); },
   silabeo_page_log: function (error, text) { Module.page.log(error, UTF8ToString(text)); },

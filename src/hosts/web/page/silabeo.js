@@ -8,6 +8,7 @@ import { Sound, playedFormats } from './sound.js';
 import { Storage } from './storage.js';
 import { Microphone } from './microphone.js';
 import { OwnVoices } from './voices.js';
+import { StoredRecords } from './records.js';
 import * as net from './net.js';
 
 const params = new URLSearchParams(window.location.search);
@@ -61,6 +62,18 @@ const ownVoices = new OwnVoices({
   failed: (kind, clip, why, now) => { tellGame(clip, now); news(kind, clip, why); },
 });
 
+// The children's records: read before the first scene, written after every change.
+const records = new StoredRecords({ log });
+function handRecords() {
+  const image = records.image;
+  const size = image ? image.length : 0;
+  const at = size > 0 ? game._malloc(size) : 0;
+  if (at) game.HEAPU8.set(image, at);
+  game._silabeo_records(at, at ? size : 0);
+  if (at) game._free(at);
+  records.image = null;  // the game has its copy (or has set the image aside)
+}
+
 // Why the game could not be kept for offline play, for the first screen ('' when it was).
 let offlineProblem = '';
 
@@ -97,6 +110,7 @@ const page = {
   voiceManifest: () => voiceManifest,
   microphone,
   ownVoices,
+  records,
   playTake: (wav) => sound.playTake(wav),
   open: (url) => net.open(url, log),
   download: (name, text) => download(name, text),
@@ -395,6 +409,11 @@ async function boot() {
       offlineProblem: () => offlineProblem,
       sound: () => ({ ...sound.stats, formats: sound.formats }),
       ownVoices: () => [...ownVoices.takes.keys()].sort(),
+      // The records as the game holds them ("integrity=ok children=1 games=3"), the page's
+      // writes of them, and games stored as a finished game stores them.
+      records: () => game.UTF8ToString(game._silabeo_records_check()),
+      recordWrites: () => ({ writes: records.writes, pending: records.pending }),
+      addGames: (count, answers) => game._silabeo_records_add_games(count, answers),
       microphone: () => microphone.permission,
       drawnItems: () => screen.lastItems,
       drawnFrames: () => screen.frame,
@@ -438,6 +457,7 @@ async function boot() {
   // The recordings are all in before the first scene is built; the microphone's state is
   // asked without a prompt.
   const recorded = ownVoices.open();
+  const recordsRead = records.open();
   microphone.probe();
   sound.clips = site.clips ?? {};
   const font = new FontFace('Andika', `url(${site.font})`);
@@ -445,6 +465,8 @@ async function boot() {
     .catch((e) => log(1, `Page: the font cannot be loaded (${e.message}); text is drawn in another`));
   game = await loading;
   await recorded;
+  await recordsRead;
+  handRecords();
   for (const [clip, wav] of [...ownVoices.takes]) if (!tellGame(clip, wav)) ownVoices.drop(clip);
   // The first scene's clips decoded while the first screen waits; it waits for the rest.
   clipsWanted = sound.sceneClips(sound.learnt.first).length;
