@@ -221,7 +221,7 @@ test('a grown-up holding the privacy button opens its page in a new tab', async 
   await context.close();
 });
 
-test('the parents\' history lives in the browser\'s storage: shown behind the padlock, exported as a download, cleared after a second yes', async () => {
+test('the parents\' history of an earlier version is read into the first child: shown behind the padlock, exported as a download, cleared after a second yes', async () => {
   const size = sizes[0];
   const context = await browser.newContext({ viewport: size, hasTouch: true, acceptDownloads: true });
   const { page, errors, fingers } = await open(size, { context });
@@ -247,7 +247,8 @@ test('the parents\' history lives in the browser\'s storage: shown behind the pa
   const download = page.waitForEvent('download');
   await fingers.tap((await steady(page, named('exportar'))).at);
   const file = await download;
-  assert.match(file.suggestedFilename(), /^historial-\d{4}-\d\d-\d\d-\d{4}\.csv$/);
+  // The history of earlier versions was read into the first child, the dog, whose export it is.
+  assert.match(file.suggestedFilename(), /^historial-perro-\d{4}-\d\d-\d\d-\d{4}\.csv$/);
   // As a spreadsheet set to Spanish opens it: semicolons, lines ending in CR LF.
   const csv = readFileSync(await file.path(), 'utf8').split('\r\n');
   assert.match(csv[0], /^\uFEFF?fecha;juego;palabras_1;intentos_1;segundos_1/);
@@ -255,7 +256,9 @@ test('the parents\' history lives in the browser\'s storage: shown behind the pa
 
   await fingers.tap((await steady(page, named('borrar'))).at);
   await fingers.tap((await steady(page, named('borrarSi'))).at);
-  await page.waitForFunction(() => localStorage.getItem('silabeo.doc.historial') === '');
+  await page.waitForFunction(() => /games=0$/.test(window.silabeoTest.records()));
+  assert.match(await page.evaluate(() => localStorage.getItem('silabeo.doc.historial')), /MARIPOSA:0 SOL:1\n$/,
+    'the old document stays as it was, and is not read in again');
   assert.deepEqual(errors, []);
   await context.close();
 });
