@@ -100,9 +100,10 @@ TEST(Dominio, BrokenStoredBoxesAreHeldToTheBoxesThereAre) {
 }
 
 TEST(Dominio, TheWordsOfTheGamesSplitAsTheirListDoes) {
-  EXPECT_EQ(SilabasDePalabra::de("MARIPOSA"), (std::vector<std::string>{"Ma", "ri", "po", "sa"}));
-  EXPECT_EQ(SilabasDePalabra::de("PEZ"), (std::vector<std::string>{"Pez"}));
-  EXPECT_EQ(SilabasDePalabra::de("DELFÍN"), (std::vector<std::string>{"Del", "fín"}));
+  EXPECT_EQ(SilabasDePalabra::de("MARIPOSA"), (std::vector<std::string>{"ma", "ri", "po", "sa"}));
+  EXPECT_EQ(SilabasDePalabra::de("Pez"), (std::vector<std::string>{"pez"}));
+  EXPECT_EQ(SilabasDePalabra::de("DELFÍN"), (std::vector<std::string>{"del", "fín"}));
+  EXPECT_EQ(SilabasDePalabra::de("LÁPIZ"), (std::vector<std::string>{"lá", "piz"})) << "game 4's words too";
   EXPECT_TRUE(SilabasDePalabra::de("NADA").empty());
 }
 
