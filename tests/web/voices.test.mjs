@@ -29,7 +29,7 @@ after(async () => {
 
 // The first row of the list: the menu's greeting, the first clip a child hears.
 const FIRST = { clip: 'hola', label: '¡Hola! Vamos a jugar con las …' };
-// Its mark takes the place of some of the row's words, so that the row still fits at 4:3.
+// A recorded row's mark takes the place of some of its words, so that it still fits at 4:3.
 const RECORDED = '¡Hola! Vamos a …  · grabada';
 
 const label = async (page, name) => (await objects(page)).find((o) => o.name === name)?.label;
