@@ -43,8 +43,8 @@ constexpr const char* kNoQuitada = "No se pudo quitar la grabación.";
 }  // namespace
 
 void PanelVoces::start() {
-  lineas_ = app().host().voiceLines();
-  for (const std::string& c : app().host().ownVoices()) grabadas_.insert(c);
+  lineas_ = app().recorder().voiceLines();
+  for (const std::string& c : app().recorder().ownVoices()) grabadas_.insert(c);
   activa(guardar, false);
   activa(descartar, false);
   activa(confirmacion, false);
@@ -126,7 +126,7 @@ void PanelVoces::pasaPagina(int cuanto) {
 void PanelVoces::empiezaGrabar() {
   if (grabando_ || clipElegido().empty()) return;
   std::string porque;
-  if (!app().host().startCapture(kFrecuencia, porque)) {
+  if (!app().recorder().startCapture(kFrecuencia, porque)) {
     // Nothing else changes: no take, no file, the clip keeps the voice it had.
     dice("No se puede grabar: " + porque + ".");
     return;
@@ -152,9 +152,9 @@ void PanelVoces::muestraGrabando(float nivelVoz) {
 }
 
 void PanelVoces::update() {
-  for (const VoiceNews& n : app().host().voiceNews()) atiende(n);
+  for (const VoiceNews& n : app().recorder().voiceNews()) atiende(n);
   if (!grabando_) return;
-  auto nuevas = app().host().takeCapture();
+  auto nuevas = app().recorder().takeCapture();
   muestras_.insert(muestras_.end(), nuevas.begin(), nuevas.end());
   if (!nuevas.empty()) {
     // The meter follows the loudness of what was just heard: a voice at the shipped level
@@ -168,16 +168,16 @@ void PanelVoces::update() {
 }
 
 void PanelVoces::onDisable() {
-  if (grabando_) app().host().stopCapture();
+  if (grabando_) app().recorder().stopCapture();
   grabando_ = false;
   muestraGrabando(-1);
 }
 
 void PanelVoces::terminaGrabar() {
   if (!grabando_) return;
-  auto nuevas = app().host().takeCapture();
+  auto nuevas = app().recorder().takeCapture();
   muestras_.insert(muestras_.end(), nuevas.begin(), nuevas.end());
-  app().host().stopCapture();
+  app().recorder().stopCapture();
   grabando_ = false;
   muestraGrabando(-1);
   std::vector<float> voz = Recording::trim(muestras_, kFrecuencia);
@@ -198,7 +198,7 @@ void PanelVoces::terminaGrabar() {
 
 void PanelVoces::escucha() {
   if (!toma_.empty()) {
-    app().host().playTake(toma_);
+    app().recorder().playTake(toma_);
     return;
   }
   if (!clipElegido().empty()) {
@@ -210,7 +210,7 @@ void PanelVoces::escucha() {
 void PanelVoces::guarda() {
   if (toma_.empty()) return;
   const std::string& clip = clipElegido();
-  if (!app().host().saveOwnVoice(clip, toma_)) {
+  if (!app().recorder().saveOwnVoice(clip, toma_)) {
     dice(kNoGuardada);
     return;
   }
@@ -245,7 +245,7 @@ void PanelVoces::restaura() {
   activa(confirmacion, false);
   const std::string& clip = clipElegido();
   if (grabadas_.count(clip) == 0) return;
-  if (!app().host().removeOwnVoice(clip)) {
+  if (!app().recorder().removeOwnVoice(clip)) {
     dice(kNoQuitada);
     return;
   }
@@ -259,7 +259,7 @@ void PanelVoces::restaura() {
 // a take its storage could not keep after all. The screen then says what it would have said.
 void PanelVoces::atiende(const VoiceNews& n) {
   if (n.kind == VoiceNews::Kind::MicrophoneLost) {
-    if (grabando_) app().host().stopCapture();
+    if (grabando_) app().recorder().stopCapture();
     grabando_ = false;
     muestraGrabando(-1);
     muestras_.clear();
@@ -268,7 +268,7 @@ void PanelVoces::atiende(const VoiceNews& n) {
   }
   // The host went back to the voice the clip had; the list and the lengths follow it.
   grabadas_.clear();
-  for (const std::string& c : app().host().ownVoices()) grabadas_.insert(c);
+  for (const std::string& c : app().recorder().ownVoices()) grabadas_.insert(c);
   app().audio().reload(n.clip);
   dice(n.kind == VoiceNews::Kind::NotKept ? kNoGuardada : kNoQuitada);
   muestra();

@@ -15,7 +15,7 @@ bool SegunLoQueSabe::activo(App& app) {
 
 int SegunLoQueSabe::indice(App& app, const std::vector<Palabra>& lista, int turno,
                            const std::vector<std::size_t>& hechas) {
-  ChildRecords* registro = app.host().childRecords();
+  ChildRecords* registro = app.documents().childRecords();
   auto nino = Ninos::actual(app);
   if (registro == nullptr || !nino || nino->wordChoice != kEleccion) return -1;
   // This game's words in progression order, and where each stands in the game's own list.
@@ -34,7 +34,7 @@ int SegunLoQueSabe::indice(App& app, const std::vector<Palabra>& lista, int turn
     for (std::size_t k = 0; k < enLista.size(); ++k)
       if (enLista[k] == h) evita.push_back(k);
   Dominio dominio(registro->mastery(nino->id));
-  std::int64_t hoy = calendar::dayNumber(calendar::local(app.host().wallTime()));
+  std::int64_t hoy = calendar::dayNumber(calendar::local(app.wallTime()));
   std::size_t k = EligePalabras(candidatas).elige(dominio, hoy, turno, evita, app.random());
   return k < enLista.size() ? static_cast<int>(enLista[k]) : -1;
 }
