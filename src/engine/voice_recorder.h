@@ -45,6 +45,8 @@ class VoiceRecorder {
   virtual bool saveOwnVoice(const std::string& clip, const std::string& wav) = 0;
   virtual bool removeOwnVoice(const std::string& clip) = 0;
   virtual std::vector<std::string> ownVoices() = 0;
+  // Those of ownVoices() whose recording cannot be played (the shipped voice is heard instead).
+  virtual std::vector<std::string> unheardOwnVoices() { return {}; }
   // News of the calls above that came after they returned, oldest first, each handed out once.
   // Asked every frame while the own-voice screen is up. Default: none, all answers are at once.
   virtual std::vector<VoiceNews> voiceNews() { return {}; }

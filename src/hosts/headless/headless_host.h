@@ -141,6 +141,7 @@ class HeadlessHost final : public Screen,
   bool saveOwnVoice(const std::string& clip, const std::string& wav) override;
   bool removeOwnVoice(const std::string& clip) override;
   std::vector<std::string> ownVoices() override;
+  std::vector<std::string> unheardOwnVoices() override { return diskVoices_ ? diskVoices_->unheard() : std::vector<std::string>{}; }
   std::vector<VoiceNews> voiceNews() override;
   // ---- Network ----
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;

@@ -97,6 +97,7 @@ class SdlHost final : public Screen,
   bool saveOwnVoice(const std::string& clip, const std::string& wav) override;
   bool removeOwnVoice(const std::string& clip) override;
   std::vector<std::string> ownVoices() override { return ownVoices_->recorded(); }
+  std::vector<std::string> unheardOwnVoices() override { return ownVoices_->unheard(); }
   // ---- Network ----
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
   // ---- Device ----
