@@ -1,6 +1,6 @@
 #include "parents/MarcaFamilia.h"
 
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/SegunLoQueSabe.h"
 
 namespace silabeo {

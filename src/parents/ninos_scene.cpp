@@ -2,7 +2,7 @@
 
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/PanelNinos.h"
 #include "parents/touchPadres.h"
 

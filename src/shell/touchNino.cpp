@@ -1,7 +1,7 @@
-#include "parents/touchNino.h"
+#include "shell/touchNino.h"
 
 #include "engine/text.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 
 namespace silabeo {
 
