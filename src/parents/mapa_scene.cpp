@@ -24,15 +24,17 @@ constexpr Vec2 kTitulo{0, 300};
 constexpr Lugar kDibujoNino{{-230, 300}, {90, 90}};
 constexpr Lugar kPalabras{{410, 300}, {400, 66}};
 // The map's card hangs from kArribaMapa and grows with its rows; its heading and legend sit
-// kCabecera below its top edge.
+// kTituloBajoBorde below its top edge.
 constexpr float kArribaMapa = 235;
-constexpr float kCabecera = 30;
+constexpr float kTituloBajoBorde = 30;
 constexpr float kTituloMapaX = -330;
 constexpr float kLeyendaSabe = 60, kLeyendaAprendiendo = 170, kLeyendaTodavia = 360;
 // The map's grid: as many columns as fit the card, rows as the syllables need.
-constexpr int kColumnas = 11;
-constexpr Vec2 kTamFicha{92, 54};
-constexpr float kPaso = 100;
+constexpr int kColumnas = 15;
+constexpr Vec2 kTamFicha{70, 38};
+constexpr float kPaso = 76;      // from one column to the next
+constexpr float kPasoFila = 42;  // from one row to the next
+constexpr float kCabecera = 80;  // the card's title and key above the rows
 // Under the map: the words due today, and the weeks.
 constexpr Lugar kTarjetaRepasar{{-300, -250}, {580, 190}};
 constexpr Lugar kTarjetaSemanas{{300, -250}, {580, 190}};
@@ -77,21 +79,22 @@ void buildMapaScene(App& app) {
   const EligePalabras eleccion(Progresion::palabras());
   const auto& orden = eleccion.progresion();
   int filas = (static_cast<int>(orden.size()) + kColumnas - 1) / kColumnas;
-  float alto = 90 + kPaso * 0.62f * static_cast<float>(filas);
+  float alto = kCabecera + kPasoFila * static_cast<float>(filas);
   GameObject& tarjeta =
       panel(app, "tarjetaMapa", "tarjeta_grafica", kCentro, {0, kArribaMapa - alto / 2}, {1180, alto}, kTarjeta);
-  const float cabecera = alto / 2 - kCabecera;
-  texto(app, "tituloMapa", &tarjeta, {kTituloMapaX, cabecera}, "Sílabas, en el orden en que se aprenden", 26);
-  leyenda(app, tarjeta, {kLeyendaSabe, cabecera}, MapaSilabas::kSabida, "sabe");
-  leyenda(app, tarjeta, {kLeyendaAprendiendo, cabecera}, MapaSilabas::kAprendiendo, "aprendiendo");
-  leyenda(app, tarjeta, {kLeyendaTodavia, cabecera}, MapaSilabas::kNoVista, "todavía no");
+  const float titulo = alto / 2 - kTituloBajoBorde;
+  texto(app, "tituloMapa", &tarjeta, {kTituloMapaX, titulo}, "Sílabas, en el orden en que se aprenden", 26);
+  leyenda(app, tarjeta, {kLeyendaSabe, titulo}, MapaSilabas::kSabida, "sabe");
+  leyenda(app, tarjeta, {kLeyendaAprendiendo, titulo}, MapaSilabas::kAprendiendo, "aprendiendo");
+  leyenda(app, tarjeta, {kLeyendaTodavia, titulo}, MapaSilabas::kNoVista, "todavía no");
   for (std::size_t i = 0; i < orden.size(); ++i) {
     int col = static_cast<int>(i) % kColumnas, fila = static_cast<int>(i) / kColumnas;
-    Vec2 donde{-kPaso * (kColumnas - 1) / 2.0f + kPaso * static_cast<float>(col), alto / 2 - 85 - kPaso * 0.62f * static_cast<float>(fila)};
+    Vec2 donde{-kPaso * (kColumnas - 1) / 2.0f + kPaso * static_cast<float>(col),
+               alto / 2 - kCabecera + 5 - kPasoFila * static_cast<float>(fila)};
     GameObject& f = panel(app, "silaba_" + std::to_string(i), "boton_texto", kCentro, donde, kTamFicha, kFicha, &tarjeta);
     f.sprite()->color = MapaSilabas::kNoVista;
     Label& l = f.addLabel(orden[i]);
-    l.fontSize = 28;
+    l.fontSize = 22;
     l.color = escena::kTinta;
     mapa.fichas.emplace_back(&f);
   }
