@@ -180,7 +180,7 @@ void buildPadresScene(App& app) {
   p.voces = &voces;
 
   // What the child playing knows, where the host keeps children's records.
-  if (app.host().childRecords() != nullptr) {
+  if (app.documents().childRecords() != nullptr) {
     GameObject& mapa = botonTexto(app, "mapa", "Lo que sabe", kLoQueSabe, kTarjeta);
     mapa.label()->fontSize = 23;
     alTocarAbre(mapa, "mapa");
