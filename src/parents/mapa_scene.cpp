@@ -1,10 +1,10 @@
 #include "parents/mapa_scene.h"
 
+#include "games/kit/Accion.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
 #include "parents/MapaSilabas.h"
 #include "parents/Progresion.h"
-#include "parents/touchPadres.h"
 
 namespace silabeo {
 
@@ -14,12 +14,33 @@ using namespace paneles;
 
 enum Orden { kTarjeta = 10, kFicha = 20, kTexto = 40 };
 
+// Where everything sits: positions from the middle of the 1280x720 reference canvas (inside a
+// card, from the card's middle), sizes, in canvas units.
+struct Lugar {
+  Vec2 en, tam;
+};
+constexpr Lugar kVolver{{90, -70}, {110, 110}};  // from the top left corner
+constexpr Vec2 kTitulo{0, 300};
+constexpr Lugar kDibujoNino{{-230, 300}, {90, 90}};
+constexpr Lugar kPalabras{{410, 300}, {400, 66}};
+// The map's card hangs from kArribaMapa and grows with its rows; its heading and legend sit
+// kTituloBajoBorde below its top edge.
+constexpr float kArribaMapa = 235;
+constexpr float kTituloBajoBorde = 30;
+constexpr float kTituloMapaX = -330;
+constexpr float kLeyendaSabe = 60, kLeyendaAprendiendo = 170, kLeyendaTodavia = 360;
 // The map's grid: as many columns as fit the card, rows as the syllables need.
 constexpr int kColumnas = 15;
 constexpr Vec2 kTamFicha{70, 38};
 constexpr float kPaso = 76;      // from one column to the next
 constexpr float kPasoFila = 42;  // from one row to the next
 constexpr float kCabecera = 80;  // the card's title and key above the rows
+// Under the map: the words due today, and the weeks.
+constexpr Lugar kTarjetaRepasar{{-300, -250}, {580, 190}};
+constexpr Lugar kTarjetaSemanas{{300, -250}, {580, 190}};
+constexpr Vec2 kTituloRepasar{0, 60}, kTituloSemanas{0, 70};
+constexpr float kPrimerRepaso = 5, kPasoRepaso = 50;
+constexpr float kPrimeraSemana = -245, kPasoSemanas = 70;
 
 GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 donde, const std::string& t, float letra,
                   Color color = escena::kTinta, int orden = kTexto, float ancho = 0) {
@@ -43,16 +64,15 @@ void buildMapaScene(App& app) {
   escena::camara(app, "fondo_padres");
   MapaSilabas& mapa = app.create("MapaSilabas").addComponent<MapaSilabas>();
 
-  boton(app, "volverPadres", "boton_volver", kArribaIzquierda, {90, -70}, {110, 110}, kTarjeta)
-      .addComponent<touchPadres>();
-  texto(app, "titulo", nullptr, {0, 300}, "Lo que sabe", 46);
-  mapa.dibujo = &panel(app, "dibujoNino", "perro", kCentro, {-230, 300}, {90, 90}, kTarjeta);
+  alTocarAbre(boton(app, "volverPadres", "boton_volver", kArribaIzquierda, kVolver.en, kVolver.tam, kTarjeta), "padres");
+  texto(app, "titulo", nullptr, kTitulo, "Lo que sabe", 46);
+  mapa.dibujo = &panel(app, "dibujoNino", "perro", kCentro, kDibujoNino.en, kDibujoNino.tam, kTarjeta);
   // How this child's games draw their words: a grown-up's choice, one tap each way.
-  GameObject& palabras = boton(app, "palabras", "boton_texto", kCentro, {410, 300}, {400, 66}, kTarjeta);
+  GameObject& palabras = boton(app, "palabras", "boton_texto", kCentro, kPalabras.en, kPalabras.tam, kTarjeta);
   Label& lp = palabras.addLabel("");
   lp.fontSize = 22;
   lp.color = escena::kTinta;
-  palabras.addComponent<touchPadres>();
+  alTocar(palabras, mapa, &MapaSilabas::cambiaPalabras);
   mapa.palabras = &palabras;
 
   // The syllables, in the order they are learnt, row after row.
@@ -60,11 +80,13 @@ void buildMapaScene(App& app) {
   const auto& orden = eleccion.progresion();
   int filas = (static_cast<int>(orden.size()) + kColumnas - 1) / kColumnas;
   float alto = kCabecera + kPasoFila * static_cast<float>(filas);
-  GameObject& tarjeta = panel(app, "tarjetaMapa", "tarjeta_grafica", kCentro, {0, 235 - alto / 2}, {1180, alto}, kTarjeta);
-  texto(app, "tituloMapa", &tarjeta, {-330, alto / 2 - 30}, "Sílabas, en el orden en que se aprenden", 26);
-  leyenda(app, tarjeta, {60, alto / 2 - 30}, MapaSilabas::kSabida, "sabe");
-  leyenda(app, tarjeta, {170, alto / 2 - 30}, MapaSilabas::kAprendiendo, "aprendiendo");
-  leyenda(app, tarjeta, {360, alto / 2 - 30}, MapaSilabas::kNoVista, "todavía no");
+  GameObject& tarjeta =
+      panel(app, "tarjetaMapa", "tarjeta_grafica", kCentro, {0, kArribaMapa - alto / 2}, {1180, alto}, kTarjeta);
+  const float titulo = alto / 2 - kTituloBajoBorde;
+  texto(app, "tituloMapa", &tarjeta, {kTituloMapaX, titulo}, "Sílabas, en el orden en que se aprenden", 26);
+  leyenda(app, tarjeta, {kLeyendaSabe, titulo}, MapaSilabas::kSabida, "sabe");
+  leyenda(app, tarjeta, {kLeyendaAprendiendo, titulo}, MapaSilabas::kAprendiendo, "aprendiendo");
+  leyenda(app, tarjeta, {kLeyendaTodavia, titulo}, MapaSilabas::kNoVista, "todavía no");
   for (std::size_t i = 0; i < orden.size(); ++i) {
     int col = static_cast<int>(i) % kColumnas, fila = static_cast<int>(i) / kColumnas;
     Vec2 donde{-kPaso * (kColumnas - 1) / 2.0f + kPaso * static_cast<float>(col),
@@ -78,15 +100,18 @@ void buildMapaScene(App& app) {
   }
 
   // The words due for review, and the weeks.
-  GameObject& repaso = panel(app, "tarjetaRepasar", "tarjeta_lista", kCentro, {-300, -250}, {580, 190}, kTarjeta);
-  texto(app, "tituloRepasar", &repaso, {0, 60}, "Para repasar hoy", 26);
+  GameObject& repaso =
+      panel(app, "tarjetaRepasar", "tarjeta_lista", kCentro, kTarjetaRepasar.en, kTarjetaRepasar.tam, kTarjeta);
+  texto(app, "tituloRepasar", &repaso, kTituloRepasar, "Para repasar hoy", 26);
   for (int i = 0; i < 2; ++i)
-    mapa.repasar.emplace_back(&texto(app, "repasar_" + std::to_string(i), &repaso, {0, 5 - 50 * static_cast<float>(i)}, "",
-                                     26, escena::kTinta, kTexto, 540));
-  GameObject& semanas = panel(app, "tarjetaSemanas", "tarjeta_lista", kCentro, {300, -250}, {580, 190}, kTarjeta);
-  texto(app, "tituloSemanas", &semanas, {0, 70}, "Sílabas que sabe, semana a semana", 24);
+    mapa.repasar.emplace_back(&texto(app, "repasar_" + std::to_string(i), &repaso,
+                                     {0, kPrimerRepaso - kPasoRepaso * static_cast<float>(i)}, "", 26, escena::kTinta,
+                                     kTexto, 540));
+  GameObject& semanas =
+      panel(app, "tarjetaSemanas", "tarjeta_lista", kCentro, kTarjetaSemanas.en, kTarjetaSemanas.tam, kTarjeta);
+  texto(app, "tituloSemanas", &semanas, kTituloSemanas, "Sílabas que sabe, semana a semana", 24);
   for (int i = 0; i < Avance::kSemanas; ++i) {
-    float x = -245 + 70 * static_cast<float>(i);
+    float x = kPrimeraSemana + kPasoSemanas * static_cast<float>(i);
     GameObject& b = panel(app, "semana_" + std::to_string(i), "cuadro", kCentro, {x, MapaSilabas::kPieBarras}, {40, 4},
                           kFicha, &semanas);
     b.sprite()->color = MapaSilabas::kSabida;

@@ -1,17 +1,18 @@
 #include "shell/menu_scene.h"
 
 #include "engine/settings_keys.h"
+#include "games/kit/Accion.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
 #include "shell/AdsManager.h"
+#include "shell/AdultGate.h"
 #include "shell/LoadingScreen.h"
 #include "shell/Saludo.h"
 #include "games/kit/Voz.h"
 #include "shell/appear.h"
 #include "shell/califica.h"
-#include "parents/Ninos.h"
-#include "parents/touchNino.h"
-#include "parents/touchPadres.h"
+#include "shell/Ninos.h"
+#include "shell/touchNino.h"
 #include "shell/touchCalifica.h"
 #include "shell/touchMenu.h"
 #include "shell/touchSonido.h"
@@ -63,7 +64,11 @@ void botones(App& app) {
 
   // The grown-ups' corner, out of the way of the tiles and behind the same hold as the store.
   GameObject& padres = boton(app, "padres", "boton_candado", kArribaIzquierda, {250, -180}, {100, 100}, kBoton);
-  padres.addComponent<touchPadres>();
+  alTocar(padres, [](Accion& a) {
+    if (!AdultGate::allows(a.gameObject()) || a.app().isLoading()) return;
+    LoadingScreen::show();
+    a.app().loadScene("padres");
+  });
   conPuerta(padres, &hint);
 
   GameObject& hola = boton(app, "sonido", "boton_sonido", kArribaDerecha, {-100, -180}, kBotonChico, kBoton);
@@ -81,10 +86,11 @@ void ninos(App& app) {
   panel(app, "dibujoNino", actual ? actual->picture : Ninos::dibujos().front(), kCentro, {0, 0}, {100, 100}, kBoton + 1,
         &nino);
   touchNino& elige = nino.addComponent<touchNino>();
+  alTocar(nino, elige, &touchNino::abre);
   GameObject& velo = cubre(app, "Ninos", "velo", kTarjeta);
   velo.addCollider();
   velo.addGesture(GestureKind::Tap);  // a tap beside the cards closes the picker
-  velo.addComponent<touchNino>();
+  alTocar(velo, elige, &touchNino::cierra);
   // Two rows of three cards, apart from each other and inside the screen at 4:3 too.
   for (std::size_t i = 0; i < ChildRecords::kMostChildren; ++i) {
     float x = -300.0f + 300.0f * static_cast<float>(i % 3);
@@ -92,7 +98,7 @@ void ninos(App& app) {
     GameObject& hueco = boton(app, "nino_" + std::to_string(i), "tarjeta", kCentro, {x, y}, {250, 250}, kTarjeta + 1, &velo);
     panel(app, "dibujo_" + std::to_string(i), Ninos::dibujos()[i % Ninos::dibujos().size()], kCentro, {0, 0}, {200, 200},
           kTarjeta + 2, &hueco);
-    hueco.addComponent<touchNino>();
+    alTocar(hueco, elige, &touchNino::elige, i);
     elige.huecos.push_back(Ref<GameObject>(&hueco));
   }
   elige.velo = Ref<GameObject>(&velo);
