@@ -1,5 +1,6 @@
 #include "parents/mapa_scene.h"
 
+#include "engine/layers.h"
 #include "games/kit/Accion.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
@@ -12,7 +13,8 @@ namespace {
 
 using namespace paneles;
 
-enum Orden { kTarjeta = 10, kFicha = 20, kTexto = 40 };
+using layer::kCard;
+using layer::kText;
 
 // Where everything sits: positions from the middle of the 1280x720 reference canvas (inside a
 // card, from the card's middle), sizes, in canvas units.
@@ -43,7 +45,7 @@ constexpr float kPrimerRepaso = 5, kPasoRepaso = 50;
 constexpr float kPrimeraSemana = -245, kPasoSemanas = 70;
 
 GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 donde, const std::string& t, float letra,
-                  Color color = escena::kTinta, int orden = kTexto, float ancho = 0) {
+                  Color color = escena::kTinta, int orden = kText, float ancho = 0) {
   GameObject& o = panel(app, nombre, "", kCentro, donde, {ancho > 0 ? ancho : letra * 14, letra * 1.3f}, orden, padre);
   Label& l = o.addLabel(t);
   l.fontSize = letra;
@@ -52,10 +54,10 @@ GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 d
 }
 
 void leyenda(App& app, GameObject& tarjeta, Vec2 donde, Color color, const std::string& t) {
-  GameObject& m = panel(app, "leyenda_" + t, "cuadro", kCentro, donde, {24, 24}, kTexto, &tarjeta);
+  GameObject& m = panel(app, "leyenda_" + t, "cuadro", kCentro, donde, {24, 24}, kText, &tarjeta);
   m.sprite()->color = color;
   float ancho = 13.0f * static_cast<float>(t.size());
-  texto(app, "leyenda " + t, &tarjeta, {donde.x + 22 + ancho / 2, donde.y}, t, 24, escena::kSuave, kTexto, ancho);
+  texto(app, "leyenda " + t, &tarjeta, {donde.x + 22 + ancho / 2, donde.y}, t, 24, escena::kSuave, kText, ancho);
 }
 
 }  // namespace
@@ -64,11 +66,11 @@ void buildMapaScene(App& app) {
   escena::camara(app, "fondo_padres");
   MapaSilabas& mapa = app.create("MapaSilabas").addComponent<MapaSilabas>();
 
-  alTocarAbre(boton(app, "volverPadres", "boton_volver", kArribaIzquierda, kVolver.en, kVolver.tam, kTarjeta), "padres");
+  alTocarAbre(boton(app, "volverPadres", "boton_volver", kArribaIzquierda, kVolver.en, kVolver.tam, kCard), "padres");
   texto(app, "titulo", nullptr, kTitulo, "Lo que sabe", 46);
-  mapa.dibujo = &panel(app, "dibujoNino", "perro", kCentro, kDibujoNino.en, kDibujoNino.tam, kTarjeta);
+  mapa.dibujo = &panel(app, "dibujoNino", "perro", kCentro, kDibujoNino.en, kDibujoNino.tam, kCard);
   // How this child's games draw their words: a grown-up's choice, one tap each way.
-  GameObject& palabras = boton(app, "palabras", "boton_texto", kCentro, kPalabras.en, kPalabras.tam, kTarjeta);
+  GameObject& palabras = boton(app, "palabras", "boton_texto", kCentro, kPalabras.en, kPalabras.tam, kCard);
   Label& lp = palabras.addLabel("");
   lp.fontSize = 22;
   lp.color = escena::kTinta;
@@ -81,7 +83,7 @@ void buildMapaScene(App& app) {
   int filas = (static_cast<int>(orden.size()) + kColumnas - 1) / kColumnas;
   float alto = kCabecera + kPasoFila * static_cast<float>(filas);
   GameObject& tarjeta =
-      panel(app, "tarjetaMapa", "tarjeta_grafica", kCentro, {0, kArribaMapa - alto / 2}, {1180, alto}, kTarjeta);
+      panel(app, "tarjetaMapa", "tarjeta_grafica", kCentro, {0, kArribaMapa - alto / 2}, {1180, alto}, kCard);
   const float titulo = alto / 2 - kTituloBajoBorde;
   texto(app, "tituloMapa", &tarjeta, {kTituloMapaX, titulo}, "Sílabas, en el orden en que se aprenden", 26);
   leyenda(app, tarjeta, {kLeyendaSabe, titulo}, MapaSilabas::kSabida, "sabe");
@@ -91,7 +93,7 @@ void buildMapaScene(App& app) {
     int col = static_cast<int>(i) % kColumnas, fila = static_cast<int>(i) / kColumnas;
     Vec2 donde{-kPaso * (kColumnas - 1) / 2.0f + kPaso * static_cast<float>(col),
                alto / 2 - kCabecera + 5 - kPasoFila * static_cast<float>(fila)};
-    GameObject& f = panel(app, "silaba_" + std::to_string(i), "boton_texto", kCentro, donde, kTamFicha, kFicha, &tarjeta);
+    GameObject& f = panel(app, "silaba_" + std::to_string(i), "boton_texto", kCentro, donde, kTamFicha, layer::kChart, &tarjeta);
     f.sprite()->color = MapaSilabas::kNoVista;
     Label& l = f.addLabel(orden[i]);
     l.fontSize = 22;
@@ -101,21 +103,21 @@ void buildMapaScene(App& app) {
 
   // The words due for review, and the weeks.
   GameObject& repaso =
-      panel(app, "tarjetaRepasar", "tarjeta_lista", kCentro, kTarjetaRepasar.en, kTarjetaRepasar.tam, kTarjeta);
+      panel(app, "tarjetaRepasar", "tarjeta_lista", kCentro, kTarjetaRepasar.en, kTarjetaRepasar.tam, kCard);
   texto(app, "tituloRepasar", &repaso, kTituloRepasar, "Para repasar hoy", 26);
   for (int i = 0; i < 2; ++i)
     mapa.repasar.emplace_back(&texto(app, "repasar_" + std::to_string(i), &repaso,
                                      {0, kPrimerRepaso - kPasoRepaso * static_cast<float>(i)}, "", 26, escena::kTinta,
-                                     kTexto, 540));
+                                     kText, 540));
   GameObject& semanas =
-      panel(app, "tarjetaSemanas", "tarjeta_lista", kCentro, kTarjetaSemanas.en, kTarjetaSemanas.tam, kTarjeta);
+      panel(app, "tarjetaSemanas", "tarjeta_lista", kCentro, kTarjetaSemanas.en, kTarjetaSemanas.tam, kCard);
   texto(app, "tituloSemanas", &semanas, kTituloSemanas, "Sílabas que sabe, semana a semana", 24);
   for (int i = 0; i < Avance::kSemanas; ++i) {
     float x = kPrimeraSemana + kPasoSemanas * static_cast<float>(i);
     GameObject& b = panel(app, "semana_" + std::to_string(i), "cuadro", kCentro, {x, MapaSilabas::kPieBarras}, {40, 4},
-                          kFicha, &semanas);
+                          layer::kChart, &semanas);
     b.sprite()->color = MapaSilabas::kSabida;
-    texto(app, "cuantas_" + std::to_string(i), &b, {0, 16}, "", 20, escena::kSuave, kTexto, 60);
+    texto(app, "cuantas_" + std::to_string(i), &b, {0, 16}, "", 20, escena::kSuave, kText, 60);
     mapa.semanas.emplace_back(&b);
   }
 }

@@ -1,5 +1,6 @@
 #include "parents/ninos_scene.h"
 
+#include "engine/layers.h"
 #include "games/kit/Accion.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
@@ -12,7 +13,8 @@ namespace {
 
 using namespace paneles;
 
-enum Orden { kTarjeta = 10, kDibujo = 12, kTexto = 40, kVelo = 500, kPreguntaOrden = 501 };
+using layer::kCard;
+using layer::kText;
 
 // Where everything sits: positions from the middle of the 1280x720 reference canvas (inside a
 // card, from the card's middle), sizes, in canvas units.
@@ -38,7 +40,7 @@ constexpr Vec2 kQue{0, 95}, kAviso{0, 45};
 constexpr Lugar kSi{{-140, -70}, {240, 80}}, kNo{{140, -70}, {240, 80}};
 
 GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 donde, const std::string& t, float letra,
-                  int orden = kTexto) {
+                  int orden = kText) {
   GameObject& o = panel(app, nombre, "", kCentro, donde, {letra * 16, letra * 1.3f}, orden, padre);
   Label& l = o.addLabel(t);
   l.fontSize = letra;
@@ -59,14 +61,14 @@ GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t
 // One of the two questions before a child is removed, over a veil that keeps other taps off.
 GameObject& pregunta(App& app, PanelNinos& p, const std::string& nombre, const std::string& que,
                      const std::string& aviso) {
-  GameObject& velo = cubre(app, nombre, "velo", kVelo);
+  GameObject& velo = cubre(app, nombre, "velo", layer::kVeil);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjeta_" + nombre, "tarjeta_lista", kCentro, kTarjetaPregunta.en,
-                              kTarjetaPregunta.tam, kPreguntaOrden, &velo);
-  texto(app, "que_" + nombre, &tarjeta, kQue, que, 30, kPreguntaOrden + 1);
-  texto(app, "aviso_" + nombre, &tarjeta, kAviso, aviso, 24, kPreguntaOrden + 1);
-  alTocar(botonTexto(app, "quitarSi", "Sí, quitar", kSi, kPreguntaOrden + 1, &tarjeta), p, &PanelNinos::confirma);
-  alTocar(botonTexto(app, "quitarNo", "No", kNo, kPreguntaOrden + 1, &tarjeta), p, &PanelNinos::noQuita);
+                              kTarjetaPregunta.tam, layer::kQuestion, &velo);
+  texto(app, "que_" + nombre, &tarjeta, kQue, que, 30, layer::kQuestion + 1);
+  texto(app, "aviso_" + nombre, &tarjeta, kAviso, aviso, 24, layer::kQuestion + 1);
+  alTocar(botonTexto(app, "quitarSi", "Sí, quitar", kSi, layer::kQuestion + 1, &tarjeta), p, &PanelNinos::confirma);
+  alTocar(botonTexto(app, "quitarNo", "No", kNo, layer::kQuestion + 1, &tarjeta), p, &PanelNinos::noQuita);
   return velo;
 }
 
@@ -75,24 +77,24 @@ GameObject& pregunta(App& app, PanelNinos& p, const std::string& nombre, const s
 void buildNinosScene(App& app) {
   escena::camara(app, "fondo_padres");
   PanelNinos& p = app.create("PanelNinos").addComponent<PanelNinos>();
-  alTocarAbre(boton(app, "volverPadres", "boton_volver", kArribaIzquierda, kVolver.en, kVolver.tam, kTarjeta), "padres");
+  alTocarAbre(boton(app, "volverPadres", "boton_volver", kArribaIzquierda, kVolver.en, kVolver.tam, kCard), "padres");
   texto(app, "titulo", nullptr, kTitulo, "Los niños", 46);
 
   // A tap on a card chooses the child the buttons below act on.
   for (std::size_t i = 0; i < ChildRecords::kMostChildren; ++i) {
     float x = kPrimeraColumna + kPasoColumnas * static_cast<float>(i % 3);
     float y = i < 3 ? kFilaArriba : kFilaAbajo;
-    GameObject& t = boton(app, "tarjetaNino_" + std::to_string(i), "tarjeta", kCentro, {x, y}, kTamTarjeta, kTarjeta);
+    GameObject& t = boton(app, "tarjetaNino_" + std::to_string(i), "tarjeta", kCentro, {x, y}, kTamTarjeta, kCard);
     panel(app, "animal_" + std::to_string(i), Ninos::dibujos()[i % Ninos::dibujos().size()], kCentro, kAnimal.en,
-          kAnimal.tam, kDibujo, &t);
-    texto(app, "nombre_" + std::to_string(i), &t, kNombre, "", 24, kDibujo + 1);
+          kAnimal.tam, layer::kOnCard, &t);
+    texto(app, "nombre_" + std::to_string(i), &t, kNombre, "", 24, layer::kOnCardText);
     alTocar(t, p, &PanelNinos::elige, i);
     p.tarjetas.emplace_back(&t);
   }
-  p.anadir = &botonTexto(app, "anadirNino", "Añadir un niño", kAnadir, kTarjeta);
+  p.anadir = &botonTexto(app, "anadirNino", "Añadir un niño", kAnadir, kCard);
   alTocar(*p.anadir, p, &PanelNinos::anade);
-  alTocar(botonTexto(app, "otroDibujo", "Otro animal", kOtroDibujo, kTarjeta), p, &PanelNinos::cambiaDibujo);
-  p.quitar = &botonTexto(app, "quitarNino", "Quitar", kQuitar, kTarjeta);
+  alTocar(botonTexto(app, "otroDibujo", "Otro animal", kOtroDibujo, kCard), p, &PanelNinos::cambiaDibujo);
+  p.quitar = &botonTexto(app, "quitarNino", "Quitar", kQuitar, kCard);
   alTocar(*p.quitar, p, &PanelNinos::pideQuitar);
   p.mensaje = &texto(app, "mensaje", nullptr, kMensaje, "", 24);
   p.pregunta1 = &pregunta(app, p, "pregunta1", "¿Quitar a este niño?", "Se borra todo lo que jugó.");

@@ -1,5 +1,6 @@
 #include "parents/padres_scene.h"
 
+#include "engine/layers.h"
 #include "games/kit/Accion.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
@@ -14,7 +15,11 @@ namespace {
 
 using namespace paneles;
 
-enum Orden { kTarjeta = 10, kGrafica = 20, kTexto = 40, kVelo = 500, kPreguntaOrden = 501 };
+using layer::kCard;
+using layer::kChart;
+using layer::kQuestion;
+using layer::kText;
+using layer::kVeil;
 
 using escena::kSuave;
 using escena::kTinta;
@@ -37,10 +42,10 @@ constexpr Vec2 kTotal{425, 225};
 constexpr Lugar kTarjetaBarras{{-190, 55}, {820, 260}};
 constexpr Vec2 kTituloBarras{-190, 100};
 constexpr Vec2 kLeyendaBien{140, 100}, kLeyendaIntentos{250, 100};
-constexpr Lugar kGraficaBarras{{0, -22}, {780, 205}};
+constexpr Lugar kChartBarras{{0, -22}, {780, 205}};
 constexpr Lugar kTarjetaLinea{{-190, -200}, {820, 230}};
 constexpr Vec2 kTituloLinea{-120, 85};
-constexpr Lugar kGraficaLinea{{0, -22}, {780, 170}};
+constexpr Lugar kChartLinea{{0, -22}, {780, 170}};
 constexpr Vec2 kVacio{-190, 60};  // over the charts while a game has no games played
 // The lists, on the right, four rows each.
 constexpr Lugar kTarjetaRepetir{{425, 70}, {380, 230}};
@@ -59,7 +64,7 @@ constexpr Vec2 kPregunta{0, 95}, kAviso{0, 45};
 constexpr Lugar kSi{{-140, -70}, {240, 80}}, kNo{{140, -70}, {240, 80}};
 
 GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 anchor, Vec2 donde,
-                  const std::string& t, float letra, Color color = kTinta, int orden = kTexto) {
+                  const std::string& t, float letra, Color color = kTinta, int orden = kText) {
   GameObject& o = panel(app, nombre, "", anchor, donde, {letra * 14, letra * 1.3f}, orden, padre);
   Label& l = o.addLabel(t);
   l.fontSize = letra;
@@ -79,7 +84,7 @@ GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t
 
 // A small square of colour and its meaning, for the bar chart's legend.
 void leyenda(App& app, GameObject& tarjeta, Vec2 donde, Color color, const std::string& t) {
-  GameObject& m = panel(app, "leyenda_" + t, "cuadro", kCentro, donde, {22, 22}, kTexto, &tarjeta);
+  GameObject& m = panel(app, "leyenda_" + t, "cuadro", kCentro, donde, {22, 22}, kText, &tarjeta);
   m.sprite()->color = color;
   GameObject& l = texto(app, "leyenda " + t, &tarjeta, kCentro, {donde.x + 20 + 7.5f * static_cast<float>(t.size()), donde.y}, t, 22, kSuave);
   l.layout()->sizeDelta = {15.0f * static_cast<float>(t.size()), 28};
@@ -89,11 +94,11 @@ PanelPadres& graficas(App& app) {
   PanelPadres& p = app.create("PanelPadres").addComponent<PanelPadres>();
 
   // Right words and attempts per day.
-  GameObject& t1 = panel(app, "tarjetaBarras", "tarjeta_grafica", kCentro, kTarjetaBarras.en, kTarjetaBarras.tam, kTarjeta);
+  GameObject& t1 = panel(app, "tarjetaBarras", "tarjeta_grafica", kCentro, kTarjetaBarras.en, kTarjetaBarras.tam, kCard);
   texto(app, "tituloBarras", &t1, kCentro, kTituloBarras, "Palabras bien e intentos, por día", 26);
   leyenda(app, t1, kLeyendaBien, kPalabras, "bien");
   leyenda(app, t1, kLeyendaIntentos, kIntentos, "intentos");
-  GameObject& barras = panel(app, "graficaBarras", "", kCentro, kGraficaBarras.en, kGraficaBarras.tam, kGrafica, &t1);
+  GameObject& barras = panel(app, "graficaBarras", "", kCentro, kChartBarras.en, kChartBarras.tam, kChart, &t1);
   GraficaBarras& gb = barras.addComponent<GraficaBarras>();
   gb.ancho = 780;
   gb.alto = 145;
@@ -101,30 +106,30 @@ PanelPadres& graficas(App& app) {
   gb.margen = 10;
   gb.colorPalabras = kPalabras;
   gb.colorIntentos = kIntentos;
-  gb.orden = kGrafica;
+  gb.orden = kChart;
   p.barras = &barras;
 
   // Seconds per word by syllable count.
-  GameObject& t2 = panel(app, "tarjetaLinea", "tarjeta_linea", kCentro, kTarjetaLinea.en, kTarjetaLinea.tam, kTarjeta);
+  GameObject& t2 = panel(app, "tarjetaLinea", "tarjeta_linea", kCentro, kTarjetaLinea.en, kTarjetaLinea.tam, kCard);
   texto(app, "tituloLinea", &t2, kCentro, kTituloLinea, "Segundos por palabra, según sus sílabas", 26);
-  GameObject& linea = panel(app, "graficaLinea", "", kCentro, kGraficaLinea.en, kGraficaLinea.tam, kGrafica, &t2);
+  GameObject& linea = panel(app, "graficaLinea", "", kCentro, kChartLinea.en, kChartLinea.tam, kChart, &t2);
   GraficaLinea& gl = linea.addComponent<GraficaLinea>();
   gl.ancho = 560;
   gl.alto = 120;
   gl.base = 40;
   gl.izquierda = 110;
-  gl.orden = kGrafica;
+  gl.orden = kChart;
   p.linea = &linea;
 
   p.vacio = &texto(app, "vacio", nullptr, kCentro, kVacio, "Todavía no hay partidas de este juego", 30, kSuave,
-                   kTexto + 5);
+                   layer::kTextOver);
   return p;
 }
 
 void listas(App& app, PanelPadres& p) {
-  GameObject& t1 = panel(app, "tarjetaRepetir", "tarjeta_lista", kCentro, kTarjetaRepetir.en, kTarjetaRepetir.tam, kTarjeta);
+  GameObject& t1 = panel(app, "tarjetaRepetir", "tarjeta_lista", kCentro, kTarjetaRepetir.en, kTarjetaRepetir.tam, kCard);
   texto(app, "tituloRepetir", &t1, kCentro, kTituloLista, "Para escuchar otra vez", 26);
-  GameObject& t2 = panel(app, "tarjetaDias", "tarjeta_lista", kCentro, kTarjetaDias.en, kTarjetaDias.tam, kTarjeta);
+  GameObject& t2 = panel(app, "tarjetaDias", "tarjeta_lista", kCentro, kTarjetaDias.en, kTarjetaDias.tam, kCard);
   texto(app, "tituloDias", &t2, kCentro, kTituloLista, "Días jugados", 26);
   for (int i = 0; i < 4; ++i) {
     float y = kPrimeraFila - kPasoFilas * static_cast<float>(i);
@@ -135,14 +140,14 @@ void listas(App& app, PanelPadres& p) {
 
 // The second question before the history is cleared, over a veil that keeps other taps off.
 GameObject& confirmacion(App& app, PanelPadres& p) {
-  GameObject& velo = cubre(app, "confirmacion", "velo", kVelo);
+  GameObject& velo = cubre(app, "confirmacion", "velo", kVeil);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjetaBorrar", "tarjeta_lista", kCentro, kTarjetaBorrar.en, kTarjetaBorrar.tam,
-                              kPreguntaOrden, &velo);
-  texto(app, "preguntaBorrar", &tarjeta, kCentro, kPregunta, "¿Borrar todo el historial?", 32, kTinta, kPreguntaOrden + 1);
-  texto(app, "avisoBorrar", &tarjeta, kCentro, kAviso, "No se puede deshacer.", 26, kSuave, kPreguntaOrden + 1);
-  alTocar(botonTexto(app, "borrarSi", "Sí, borrar", kSi, kPreguntaOrden + 1, &tarjeta), p, &PanelPadres::borra);
-  alTocar(botonTexto(app, "borrarNo", "No", kNo, kPreguntaOrden + 1, &tarjeta), p, &PanelPadres::noBorra);
+                              kQuestion, &velo);
+  texto(app, "preguntaBorrar", &tarjeta, kCentro, kPregunta, "¿Borrar todo el historial?", 32, kTinta, kQuestion + 1);
+  texto(app, "avisoBorrar", &tarjeta, kCentro, kAviso, "No se puede deshacer.", 26, kSuave, kQuestion + 1);
+  alTocar(botonTexto(app, "borrarSi", "Sí, borrar", kSi, kQuestion + 1, &tarjeta), p, &PanelPadres::borra);
+  alTocar(botonTexto(app, "borrarNo", "No", kNo, kQuestion + 1, &tarjeta), p, &PanelPadres::noBorra);
   return velo;
 }
 
@@ -151,17 +156,17 @@ GameObject& confirmacion(App& app, PanelPadres& p) {
 void buildPadresScene(App& app) {
   escena::camara(app, "fondo_padres");
 
-  boton(app, "Menu", "boton_menu", kArribaIzquierda, kEsquina.en, kEsquina.tam, kTarjeta).addComponent<touchMenu>();
+  boton(app, "Menu", "boton_menu", kArribaIzquierda, kEsquina.en, kEsquina.tam, kCard).addComponent<touchMenu>();
   texto(app, "titulo", nullptr, kCentro, kTitulo, "Para las familias", 46);
   GameObject& voces = boton(app, "voces", "boton_grabar", kArribaDerecha, {-kEsquina.en.x, kEsquina.en.y}, kEsquina.tam,
-                            kTarjeta);
+                            kCard);
   alTocarAbre(voces, "voces");
 
   PanelPadres& p = graficas(app);
   const char* const juegos[][2] = {{"cuenta", "Cuenta"}, {"intruso", "Intruso"}, {"locas", "Locas"}};
   Vec2 donde = kPrimeraPestana;
   for (const auto& j : juegos) {
-    GameObject& pestana = botonTexto(app, std::string("pestana_") + j[0], j[1], {donde, kTamPestana}, kTarjeta);
+    GameObject& pestana = botonTexto(app, std::string("pestana_") + j[0], j[1], {donde, kTamPestana}, kCard);
     alTocar(pestana, p, &PanelPadres::elige, std::string(j[0]));
     p.pestanas.emplace_back(&pestana);
     donde.x += kPasoPestanas;
@@ -169,10 +174,10 @@ void buildPadresScene(App& app) {
   p.total = &texto(app, "total", nullptr, kCentro, kTotal, "", 26, kSuave);
   listas(app, p);
 
-  GameObject& exportar = botonTexto(app, "exportar", "Exportar CSV", kExportar, kTarjeta);
+  GameObject& exportar = botonTexto(app, "exportar", "Exportar CSV", kExportar, kCard);
   exportar.label()->fontSize = 23;
   alTocar(exportar, p, &PanelPadres::exporta);
-  GameObject& borrar = botonTexto(app, "borrar", "Borrar historial", kBorrar, kTarjeta);
+  GameObject& borrar = botonTexto(app, "borrar", "Borrar historial", kBorrar, kCard);
   borrar.label()->fontSize = 23;
   alTocar(borrar, p, &PanelPadres::pideBorrar);
   p.mensaje = &texto(app, "mensaje", nullptr, kCentro, kMensaje, "", 22, kSuave);
@@ -181,10 +186,10 @@ void buildPadresScene(App& app) {
 
   // What the child playing knows, where the host keeps children's records.
   if (app.documents().childRecords() != nullptr) {
-    GameObject& mapa = botonTexto(app, "mapa", "Lo que sabe", kLoQueSabe, kTarjeta);
+    GameObject& mapa = botonTexto(app, "mapa", "Lo que sabe", kLoQueSabe, kCard);
     mapa.label()->fontSize = 23;
     alTocarAbre(mapa, "mapa");
-    GameObject& ninos = botonTexto(app, "ninos", "Niños", kNinos, kTarjeta);
+    GameObject& ninos = botonTexto(app, "ninos", "Niños", kNinos, kCard);
     ninos.label()->fontSize = 23;
     alTocarAbre(ninos, "ninos");
   }

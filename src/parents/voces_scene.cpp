@@ -1,5 +1,6 @@
 #include "parents/voces_scene.h"
 
+#include "engine/layers.h"
 #include "games/kit/Accion.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
@@ -12,7 +13,8 @@ namespace {
 
 using namespace paneles;
 
-enum Orden { kTarjeta = 10, kFila = 20, kTexto = 40, kVelo = 60, kPreguntaOrden = 61 };
+using layer::kCard;
+using layer::kText;
 
 using escena::kSuave;
 using escena::kTinta;
@@ -51,7 +53,7 @@ constexpr Lugar kSi{{-140, -70}, {250, 80}}, kNo{{140, -70}, {250, 80}};
 
 GameObject& texto(App& app, const std::string& nombre, Vec2 donde, const std::string& t, float letra,
                   Color color = kTinta) {
-  GameObject& o = panel(app, nombre, "", kCentro, donde, {letra * 16, letra * 1.3f}, kTexto);
+  GameObject& o = panel(app, nombre, "", kCentro, donde, {letra * 16, letra * 1.3f}, kText);
   Label& l = o.addLabel(t);
   l.fontSize = letra;
   l.color = color;
@@ -61,8 +63,8 @@ GameObject& texto(App& app, const std::string& nombre, Vec2 donde, const std::st
 // A round button with the word for it underneath, for the grown-up; the caller binds it.
 GameObject& accion(App& app, const std::string& nombre, const std::string& dibujo, Vec2 donde, float lado,
                    const std::string& rotulo) {
-  GameObject& b = boton(app, nombre, dibujo, kCentro, donde, {lado, lado}, kTexto);
-  GameObject& r = panel(app, nombre + "_rotulo", "", kCentro, {0, -lado / 2 - 18}, {lado * 2, 30}, kTexto, &b);
+  GameObject& b = boton(app, nombre, dibujo, kCentro, donde, {lado, lado}, kText);
+  GameObject& r = panel(app, nombre + "_rotulo", "", kCentro, {0, -lado / 2 - 18}, {lado * 2, 30}, kText, &b);
   Label& l = r.addLabel(rotulo);
   l.fontSize = 22;
   l.color = kSuave;
@@ -82,20 +84,20 @@ GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t
 // The second question before a recording is removed, over a veil that keeps other taps off,
 // as clearing the history asks.
 GameObject& confirmacion(App& app, PanelVoces& p) {
-  GameObject& velo = cubre(app, "confirmacion", "velo", kVelo);
+  GameObject& velo = cubre(app, "confirmacion", "velo", layer::kVeil);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjetaRestaurar", "tarjeta_lista", kCentro, kTarjetaRestaurar.en,
-                              kTarjetaRestaurar.tam, kPreguntaOrden, &velo);
+                              kTarjetaRestaurar.tam, layer::kQuestion, &velo);
   auto linea = [&](const std::string& nombre, Vec2 donde, const std::string& t, float letra, Color color) {
-    GameObject& o = panel(app, nombre, "", kCentro, donde, {600, letra * 1.3f}, kPreguntaOrden + 1, &tarjeta);
+    GameObject& o = panel(app, nombre, "", kCentro, donde, {600, letra * 1.3f}, layer::kQuestion + 1, &tarjeta);
     Label& l = o.addLabel(t);
     l.fontSize = letra;
     l.color = color;
   };
   linea("preguntaRestaurar", kPregunta, "¿Volver a la voz del juego?", 32, kTinta);
   linea("avisoRestaurar", kAviso, "Tu grabación de esta frase se borrará.", 24, kSuave);
-  alTocar(botonTexto(app, "restaurarSi", "Sí, borrarla", kSi, kPreguntaOrden + 1, &tarjeta), p, &PanelVoces::restaura);
-  alTocar(botonTexto(app, "restaurarNo", "No", kNo, kPreguntaOrden + 1, &tarjeta), p, &PanelVoces::noRestaura);
+  alTocar(botonTexto(app, "restaurarSi", "Sí, borrarla", kSi, layer::kQuestion + 1, &tarjeta), p, &PanelVoces::restaura);
+  alTocar(botonTexto(app, "restaurarNo", "No", kNo, layer::kQuestion + 1, &tarjeta), p, &PanelVoces::noRestaura);
   return velo;
 }
 
@@ -103,14 +105,14 @@ GameObject& confirmacion(App& app, PanelVoces& p) {
 
 void buildVocesScene(App& app) {
   escena::camara(app, "fondo_padres");
-  alTocarAbre(boton(app, "volverPadres", "boton_volver", kArribaIzquierda, kVolver.en, kVolver.tam, kTarjeta), "padres");
+  alTocarAbre(boton(app, "volverPadres", "boton_volver", kArribaIzquierda, kVolver.en, kVolver.tam, kCard), "padres");
   texto(app, "titulo", kTitulo, "Grabar tu voz", 46);
-  panel(app, "tarjetaVoces", "tarjeta_voces", kCentro, kTarjetaVoces.en, kTarjetaVoces.tam, kTarjeta);
+  panel(app, "tarjetaVoces", "tarjeta_voces", kCentro, kTarjetaVoces.en, kTarjetaVoces.tam, kCard);
 
   PanelVoces& p = app.create("PanelVoces").addComponent<PanelVoces>();
   for (int i = 0; i < 5; ++i) {
     GameObject& f = boton(app, "fila_" + std::to_string(i), "barra", kCentro,
-                          {kPrimeraFila.x, kPrimeraFila.y - kPasoFilas * static_cast<float>(i)}, kTamFila, kFila);
+                          {kPrimeraFila.x, kPrimeraFila.y - kPasoFilas * static_cast<float>(i)}, kTamFila, layer::kChart);
     f.sprite()->color = p.colorFila;
     Label& l = f.addLabel("");
     l.fontSize = 27;
@@ -128,13 +130,13 @@ void buildVocesScene(App& app) {
         &texto(app, "texto_" + std::to_string(i), {kPrimerTexto.x, kPrimerTexto.y - kPasoTexto * static_cast<float>(i)}, "", 32));
   p.donde = &texto(app, "donde", kDonde, "", 24, kSuave);
 
-  GameObject& grabar = boton(app, "grabar", "boton_grabar", kCentro, kGrabar.en, kGrabar.tam, kTexto);
+  GameObject& grabar = boton(app, "grabar", "boton_grabar", kCentro, kGrabar.en, kGrabar.tam, kText);
   grabar.addGesture(GestureKind::Press);
   grabar.addGesture(GestureKind::Release);
   grabar.addComponent<BotonGrabar>();
   p.grabar = &grabar;
   // The level meter, under the button: a bar growing from its left end while it listens.
-  GameObject& nivel = panel(app, "nivel", "cuadro", kCentro, kNivel, {p.anchoNivel, 12}, kTexto);
+  GameObject& nivel = panel(app, "nivel", "cuadro", kCentro, kNivel, {p.anchoNivel, 12}, kText);
   nivel.layout()->pivot = {0, 0.5f};
   nivel.sprite()->color = {0.3f, 0.8f, 0.35f, 1};
   p.nivel = &nivel;
