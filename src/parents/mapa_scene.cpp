@@ -29,8 +29,7 @@ GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 d
 }
 
 void leyenda(App& app, GameObject& tarjeta, Vec2 donde, Color color, const std::string& t) {
-  GameObject& m = panel(app, "leyenda_" + t, "cuadro", kCentro, donde, {24, 24}, kTexto, &tarjeta);
-  m.sprite()->color = color;
+  relleno(app, "leyenda_" + t, kCentro, donde, {24, 24}, color, kTexto, &tarjeta);
   float ancho = 13.0f * static_cast<float>(t.size());
   texto(app, "leyenda " + t, &tarjeta, {donde.x + 22 + ancho / 2, donde.y}, t, 24, escena::kSuave, kTexto, ancho);
 }
@@ -84,9 +83,8 @@ void buildMapaScene(App& app) {
   texto(app, "tituloSemanas", &semanas, {0, 70}, "Sílabas que sabe, semana a semana", 24);
   for (int i = 0; i < Avance::kSemanas; ++i) {
     float x = -245 + 70 * static_cast<float>(i);
-    GameObject& b = panel(app, "semana_" + std::to_string(i), "cuadro", kCentro, {x, MapaSilabas::kPieBarras}, {40, 4},
-                          kFicha, &semanas);
-    b.sprite()->color = MapaSilabas::kSabida;
+    GameObject& b = relleno(app, "semana_" + std::to_string(i), kCentro, {x, MapaSilabas::kPieBarras}, {40, 4},
+                            MapaSilabas::kSabida, kFicha, &semanas);
     texto(app, "cuantas_" + std::to_string(i), &b, {0, 16}, "", 20, escena::kSuave, kTexto, 60);
     mapa.semanas.emplace_back(&b);
   }

@@ -35,7 +35,7 @@ GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t
 
 // One of the two questions before a child is removed, over a veil that keeps other taps off.
 GameObject& pregunta(App& app, const std::string& nombre, const std::string& que, const std::string& aviso) {
-  GameObject& velo = cubre(app, nombre, "velo", kVelo);
+  GameObject& velo = paneles::velo(app, nombre, kVelo);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjeta_" + nombre, "tarjeta_lista", kCentro, {0, 0}, {660, 360}, kPregunta, &velo);
   texto(app, "que_" + nombre, &tarjeta, {0, 95}, que, 30, kPregunta + 1);

@@ -52,7 +52,7 @@ GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t
 // The second question before a recording is removed, over a veil that keeps other taps off,
 // as clearing the history asks.
 GameObject& confirmacion(App& app) {
-  GameObject& velo = cubre(app, "confirmacion", "velo", kVelo);
+  GameObject& velo = paneles::velo(app, "confirmacion", kVelo);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjetaRestaurar", "tarjeta_lista", kCentro, {0, 0}, {640, 360}, kPregunta, &velo);
   auto linea = [&](const std::string& nombre, Vec2 donde, const std::string& t, float letra, Color color) {
@@ -103,9 +103,8 @@ void buildVocesScene(App& app) {
   grabar.addComponent<BotonGrabar>();
   p.grabar = &grabar;
   // The level meter, under the button: a bar growing from its left end while it listens.
-  GameObject& nivel = panel(app, "nivel", "cuadro", kCentro, {220, -112}, {p.anchoNivel, 12}, kTexto);
+  GameObject& nivel = relleno(app, "nivel", kCentro, {220, -112}, {p.anchoNivel, 12}, {0.3f, 0.8f, 0.35f, 1}, kTexto);
   nivel.layout()->pivot = {0, 0.5f};
-  nivel.sprite()->color = {0.3f, 0.8f, 0.35f, 1};
   p.nivel = &nivel;
   texto(app, "grabar_rotulo", {290, -138}, "Mantén pulsado para grabar", 24, kSuave);
 

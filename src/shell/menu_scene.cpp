@@ -81,7 +81,7 @@ void ninos(App& app) {
   panel(app, "dibujoNino", actual ? actual->picture : Ninos::dibujos().front(), kCentro, {0, 0}, {100, 100}, kBoton + 1,
         &nino);
   touchNino& elige = nino.addComponent<touchNino>();
-  GameObject& velo = cubre(app, "Ninos", "velo", kTarjeta);
+  GameObject& velo = paneles::velo(app, "Ninos", kTarjeta);
   velo.addCollider();
   velo.addGesture(GestureKind::Tap);  // a tap beside the cards closes the picker
   velo.addComponent<touchNino>();
@@ -102,7 +102,7 @@ void ninos(App& app) {
 // The rating question, for the grown-up: a veil that keeps taps off the menu, a card with
 // five stars, yes and no, and a loudspeaker that asks the question aloud.
 GameObject& panelCalificar(App& app, GameObject* hint) {
-  GameObject& velo = cubre(app, "Calificar", "velo", kTarjeta);
+  GameObject& velo = paneles::velo(app, "Calificar", kTarjeta);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjetaCalificar", "panel_calificar", kCentro, {0, 0}, {800, 460}, kTarjeta + 1, &velo);
   appear& a = tarjeta.addComponent<appear>();
