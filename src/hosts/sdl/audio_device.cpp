@@ -19,15 +19,19 @@ bool AudioDevice::start(bool dummy) {
   if (dummy) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (!ok) return false;
   subsystem_ = true;
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0) return true;
+  if (mix_->openAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   subsystem_ = false;
   return false;
 }
 
-AudioDevice::AudioDevice(bool silent, Log& log) : silent_(silent) {
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-    log.error(std::string("AudioDevice: this SDL_mixer cannot decode OGG (") + Mix_GetError() + ")");
+AudioDevice::AudioDevice(bool silent, Log& log) : mix_(MixerLibrary::get()), silent_(silent) {
+  if (mix_ == nullptr) {
+    log.error("AudioDevice: " + MixerLibrary::why() + "; the game goes on without sound");
+    return;
+  }
+  if ((mix_->init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    log.error(std::string("AudioDevice: this SDL_mixer cannot decode OGG (") + SDL_GetError() + ")");
   if (start(silent)) {
     open_ = true;
   } else {
@@ -42,19 +46,19 @@ AudioDevice::AudioDevice(bool silent, Log& log) : silent_(silent) {
     }
   }
   Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency_, &format, &channels_) == 0) {
-    log.error(std::string("AudioDevice: the mixer reports no format (") + Mix_GetError() + ")");
+  if (mix_->querySpec(&frequency_, &format, &channels_) == 0) {
+    log.error(std::string("AudioDevice: the mixer reports no format (") + SDL_GetError() + ")");
     open_ = false;
     return;
   }
   bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
-  Mix_AllocateChannels(32);
+  mix_->allocateChannels(32);
 }
 
 AudioDevice::~AudioDevice() {
   if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mix_->haltChannel(-1);
+    mix_->closeAudio();
   }
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
