@@ -286,9 +286,9 @@ std::string bytesOf(const SDL_Surface& s) {
   return out;
 }
 
-// What lies under a veil across the whole screen is laid once while it stands still (the
-// software path): the frames show the very pixels drawn item by item, and a change under
-// the veil shows the frame it happens.
+// Under a veil across the whole screen (the software path lays the background into a
+// picture of its own): the frames show the very pixels drawn item by item, and a change
+// under the veil shows the frame it happens.
 TEST(RenderBase, AStillScreenUnderAVeilIsThePixelsDrawnItemByItem) {
   ScratchFolder folder;
   testing::writeFile(folder / "assets/pictures/fondo.svg", testing::squareSvg("#3366cc"));
@@ -327,7 +327,7 @@ TEST(RenderBase, AStillScreenUnderAVeilIsThePixelsDrawnItemByItem) {
     std::string itemByItem = firstFrameOf(list(white, true));
     ASSERT_FALSE(itemByItem.empty());
     EXPECT_TRUE(shown(list(white, true)) == itemByItem);
-    EXPECT_TRUE(shown(list(white, true)) == itemByItem) << "laid under the veil";
+    EXPECT_TRUE(shown(list(white, true)) == itemByItem) << "the same frame again";
     EXPECT_TRUE(shown(list(white, true)) == itemByItem);
     std::string pinkByItem = firstFrameOf(list(pink, true));
     EXPECT_FALSE(pinkByItem == itemByItem);

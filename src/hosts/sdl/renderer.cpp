@@ -252,8 +252,9 @@ void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pi
   if (software_) {
     auto covers = [&](std::size_t i) {
       const Ready& r = ready[i];
-      DrawKind kind = list.items[i].kind;
-      return r.shown && ((kind == DrawKind::Sprite && r.texture != nullptr) || kind == DrawKind::Fill) &&
+      // A flat fill (a veil) gets no laid picture of its own: saving a screen-sized picture is
+      // what it is for. It is blended in each frame drawn; a still screen is not drawn again.
+      return r.shown && list.items[i].kind == DrawKind::Sprite && r.texture != nullptr &&
              r.dst.x <= static_cast<float>(view.x) && r.dst.y <= static_cast<float>(view.y) &&
              r.dst.x + r.dst.w >= static_cast<float>(view.x + view.w) &&
              r.dst.y + r.dst.h >= static_cast<float>(view.y + view.h);
