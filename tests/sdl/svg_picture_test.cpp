@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hosts/sdl/image_library.h"
 #include "hosts/sdl/sdl_host.h"
 #include "sdl_fixture.h"
 
@@ -77,6 +78,14 @@ TEST(SvgPicture, AFirstPictureIsMadeOnceAtTheSizeShown) {
     EXPECT_EQ(tw, w);
     EXPECT_EQ(th, h);
   }
+}
+
+// Without SDL_image a picture cannot be drawn, and the reason names the library.
+TEST(ImageLibrary, AMissingLibraryIsNamed) {
+  std::string why;
+  EXPECT_EQ(ImageLibrary::load("libSDL2_image-not-installed.so.0", why), nullptr);
+  EXPECT_NE(why.find("SDL_image cannot be loaded"), std::string::npos) << why;
+  EXPECT_NE(why.find("libSDL2_image-not-installed.so.0"), std::string::npos) << why;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "hosts/sdl/svg_picture.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <string_view>
 
 #include "hosts/common/bounded_file.h"
+#include "hosts/sdl/image_library.h"
 
 namespace silabeo {
 
@@ -128,16 +127,21 @@ SvgPicture SvgPicture::read(const std::filesystem::path& file) {
 
 SurfacePtr SvgPicture::rasterise(int width, int height) {
   if (state_ != State::Ready) return nullptr;
+  const ImageLibrary* image = ImageLibrary::get();
+  if (image == nullptr) {
+    problem_ = "cannot be drawn (" + ImageLibrary::why() + ")";
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
   if (rw == nullptr) {
     problem_ = SDL_GetError();
     return nullptr;
   }
-  SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, height));
+  SurfacePtr s(image->loadSizedSvgRw(rw, width, height));
   SDL_RWclose(rw);
   if (!s || s->w <= 0 || s->h <= 0) {
     state_ = State::Broken;
-    problem_ = std::string("cannot be drawn (") + IMG_GetError() + ")";
+    problem_ = std::string("cannot be drawn (") + SDL_GetError() + ")";
     return nullptr;
   }
   return s;
