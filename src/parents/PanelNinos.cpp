@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 
 namespace silabeo {
 
