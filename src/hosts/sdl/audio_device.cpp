@@ -19,13 +19,15 @@ bool AudioDevice::start(bool dummy) {
   if (dummy) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (!ok) return false;
   subsystem_ = true;
-  if (mix_->openAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0) return true;
+  if (openMixer()) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   subsystem_ = false;
   return false;
 }
 
-AudioDevice::AudioDevice(bool silent, Log& log) : mix_(MixerLibrary::get()), silent_(silent) {
+bool AudioDevice::openMixer() { return mix_->openAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0; }
+
+AudioDevice::AudioDevice(bool silent, Log& log) : log_(log), mix_(MixerLibrary::get()), silent_(silent) {
   if (mix_ == nullptr) {
     log.error("AudioDevice: " + MixerLibrary::why() + "; the game goes on without sound");
     return;
@@ -45,14 +47,41 @@ AudioDevice::AudioDevice(bool silent, Log& log) : mix_(MixerLibrary::get()), sil
       return;
     }
   }
+  readSpec();
+}
+
+bool AudioDevice::readSpec() {
   Uint16 format = 0;
   if (mix_->querySpec(&frequency_, &format, &channels_) == 0) {
-    log.error(std::string("AudioDevice: the mixer reports no format (") + SDL_GetError() + ")");
+    log_.error(std::string("AudioDevice: the mixer reports no format (") + SDL_GetError() + ")");
+    mix_->closeAudio();
     open_ = false;
-    return;
+    return false;
   }
   bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
+  format_ = format;
   mix_->allocateChannels(32);
+  return true;
+}
+
+void AudioDevice::rest() {
+  if (!open_) return;
+  mix_->haltChannel(-1);
+  mix_->closeAudio();
+  open_ = false;
+}
+
+bool AudioDevice::wake() {
+  if (open_ || !subsystem_) return open_;
+  if (!openMixer()) {
+    log_.error(std::string("AudioDevice: the sound device cannot be opened again (") + SDL_GetError() + ")");
+    return false;
+  }
+  open_ = true;
+  const int frequency = frequency_, channels = channels_;
+  const unsigned format = format_;
+  if (!readSpec()) return false;
+  return frequency == frequency_ && channels == channels_ && format == format_;
 }
 
 AudioDevice::~AudioDevice() {
