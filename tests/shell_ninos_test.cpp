@@ -2,10 +2,12 @@
 // the child's own tap makes them the one whose games are recorded, across restarts too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "games/kit/Pulso.h"
 #include "hosts/common/sqlite_records.h"
 #include "hosts/headless/driver.h"
 #include "engine/settings_keys.h"
@@ -71,6 +73,27 @@ TEST_F(Picker, TheChildTapsTheirOwnAnimalAndTheirGamesAreRecordedForThem) {
   ChildRecords& r = *d->host.childRecords();
   EXPECT_EQ(r.answers(elegido->id).size(), 1u);
   EXPECT_TRUE(r.answers(r.children().front().id).empty()) << "a sibling's records stay their own";
+}
+
+TEST_F(Picker, ThePickerAsksWhoTheChildIsAndTheChoiceIsSaidByTheAnimalsNameOneVoiceAtATime) {
+  open(2);
+  ASSERT_EQ(d->tap("nino"), "nino");
+  ASSERT_EQ(d->host.soundCount("quien_eres"), 1u) << "the picker asks as it opens";
+  const auto pregunta = d->host.sounds.back();
+  EXPECT_EQ(pregunta.clip, "quien_eres");
+  d->advance(0.5f);  // the question is still being said
+  ASSERT_EQ(d->tap("nino_1"), "nino_1");
+  ASSERT_FALSE(d->host.sounds.empty());
+  EXPECT_EQ(d->host.sounds.back().clip, "conejo") << "the chosen animal's name acknowledges the choice";
+  EXPECT_NE(std::find(d->host.stopped.begin(), d->host.stopped.end(), pregunta.id), d->host.stopped.end())
+      << "the question stops when the name is said: one voice at a time";
+  GameObject* esquina = d->app().find("dibujoNino");
+  ASSERT_NE(esquina, nullptr);
+  const Pulso* pulso = esquina->getComponent<Pulso>();
+  EXPECT_TRUE(pulso != nullptr && pulso->pulsando()) << "and seen: the corner's animal pulses";
+  d->advance(3);
+  EXPECT_FALSE(pulso != nullptr && pulso->pulsando()) << "until the name is said";
+  EXPECT_EQ(corner(), "conejo");
 }
 
 TEST_F(Picker, AChildNoLongerThereOrAnOnlyChildLeavesTheFirstChildPlayingWithNoPicker) {

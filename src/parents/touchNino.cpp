@@ -1,6 +1,9 @@
 #include "parents/touchNino.h"
 
+#include <algorithm>
+
 #include "engine/text.h"
+#include "games/kit/Pulso.h"
 #include "parents/Ninos.h"
 
 namespace silabeo {
@@ -26,6 +29,7 @@ void touchNino::abre() {
   GameObject* v = velo.get();
   if (v == nullptr || ninos.size() < 2) return;  // one child has nobody to choose between
   v->setActive(true);
+  if (AudioSource* pregunta = v->audio()) pregunta->play();
   for (std::size_t i = 0; i < huecos.size(); ++i) {
     GameObject* h = huecos[i].get();
     if (h == nullptr) continue;
@@ -33,6 +37,20 @@ void touchNino::abre() {
     GameObject* dibujo = h->childCount() > 0 ? h->child(0) : nullptr;
     if (i < ninos.size() && dibujo != nullptr && dibujo->sprite() != nullptr) dibujo->sprite()->picture = ninos[i].picture;
   }
+}
+
+void touchNino::saluda() {
+  auto n = Ninos::actual(app());
+  AudioSource* voz = gameObject().audio();
+  if (!n || voz == nullptr) return;
+  const auto& dibujos = Ninos::dibujos();
+  auto it = std::find(dibujos.begin(), dibujos.end(), n->picture);
+  auto k = static_cast<std::size_t>(it - dibujos.begin());
+  if (k >= nombres.size() || !nombres[k].valid()) return;
+  voz->clip = nombres[k];
+  voz->play();
+  if (GameObject* dibujo = gameObject().childCount() > 0 ? gameObject().child(0) : nullptr)
+    Pulso::en(*dibujo, voz->clip.length);
 }
 
 void touchNino::cierra() {
@@ -57,6 +75,7 @@ void touchNino::tappedHandler(const Gesture&, const GestureEvent&) {
   if (static_cast<std::size_t>(i) < ninos.size()) Ninos::elige(app(), ninos[static_cast<std::size_t>(i)].id);
   boton->muestraActual();
   boton->cierra();
+  boton->saluda();
 }
 
 }  // namespace silabeo

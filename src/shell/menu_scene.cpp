@@ -81,7 +81,11 @@ void ninos(App& app) {
   panel(app, "dibujoNino", actual ? actual->picture : Ninos::dibujos().front(), kCentro, {0, 0}, {100, 100}, kBoton + 1,
         &nino);
   touchNino& elige = nino.addComponent<touchNino>();
+  // The corner says the chosen child's animal: each animal's name is a clip of the word bank.
+  nino.addAudio();
+  for (const std::string& d : Ninos::dibujos()) elige.nombres.push_back(app.audio().clip(d));
   GameObject& velo = cubre(app, "Ninos", "velo", kTarjeta);
+  velo.addAudio().clip = app.audio().clip("quien_eres");  // asked as the picker opens
   velo.addCollider();
   velo.addGesture(GestureKind::Tap);  // a tap beside the cards closes the picker
   velo.addComponent<touchNino>();
