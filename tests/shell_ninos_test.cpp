@@ -15,6 +15,8 @@
 #include "parents/Historial.h"
 #include "parents/Ninos.h"
 #include "parents/Partida.h"
+#include "parents/Teclado.h"
+#include "engine/text.h"
 
 using namespace silabeo;
 
@@ -157,6 +159,56 @@ TEST(ChildrenScreen, TheGrownUpAddsAChangesTheAnimalAndRemovesOnlyAfterTwoYeses)
 }  // namespace
 
 namespace {
+
+TEST(NameKeyboard, ANameIsTypedWithCapitalsAtEachWordAccentsAndABound) {
+  struct Caso {
+    const char* antes;
+    const char* tecla;
+    const char* despues;
+  };
+  const Caso casos[] = {
+      {"", "Ñ", "Ñ"},          {"Ñ", "A", "Ña"},          {"Ña", Teclado::kEspacio, "Ña "},
+      {"Ña ", "É", "Ña É"},    {"", Teclado::kEspacio, ""}, {"Ña ", Teclado::kEspacio, "Ña "},
+      {"Ñ", Teclado::kBorra, ""}, {"Ana", "Ü", "Anaü"},  {"", Teclado::kBorra, ""},
+      {"Abcdefghijklmnopqrst", "U", "Abcdefghijklmnopqrst"}, {"Ana", "ab", "Ana"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(Teclado::escribe(c.antes, c.tecla), c.despues) << "\"" << c.antes << "\" + " << c.tecla;
+  EXPECT_EQ(Teclado::limpia(" Ana Sofía "), "Ana Sofía");
+}
+
+TEST(NameKeyboard, TheGrownUpTypesAChildsNameItIsKeptAndShownUnderTheAnimalAndCancelChangesNothing) {
+  Log log;
+  Driver d(registerScenes);
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  ChildRecords& r = *d.host.records;
+  ASSERT_TRUE(r.addChild("conejo", ""));
+  d.start("ninos");
+  d.advance(0.5f);
+  ASSERT_EQ(d.tap("tarjetaNino_1"), "tarjetaNino_1");
+  ASSERT_EQ(d.tap("nombreNino"), "nombreNino");
+  for (const char* k : {"Ñ", "A", "N", "D", "Ú", "espacio", "espacio", "O", "borrar"})
+    ASSERT_EQ(d.tap(std::string("tecla_") + k), std::string("tecla_") + k);
+  EXPECT_EQ(d.app().find("nombreTecleado")->label()->text, "Ñandú _");
+  EXPECT_EQ(d.tap("volverPadres"), std::optional<std::string>("Teclado")) << "the keyboard's veil keeps taps off the screen";
+  ASSERT_EQ(d.tap("tecla_listo"), "tecla_listo");
+  EXPECT_EQ(d.app().find("Teclado"), nullptr) << "done closes the keyboard";
+  EXPECT_EQ(r.children()[1].name, "Ñandú");
+  EXPECT_EQ(r.children()[0].name, "") << "only the chosen child is named";
+  EXPECT_EQ(d.app().find("nombre_1")->label()->text, "Ñandú") << "under the child's animal";
+
+  ASSERT_EQ(d.tap("nombreNino"), "nombreNino");
+  EXPECT_EQ(d.app().find("nombreTecleado")->label()->text, "Ñandú_") << "the keyboard opens on the name there is";
+  for (int i = 0; i < 25; ++i) ASSERT_EQ(d.tap("tecla_M"), "tecla_M");
+  EXPECT_EQ(text::length(d.app().find("nombreTecleado")->label()->text), Teclado::kMaxLetras + 1) << "bounded";
+  ASSERT_EQ(d.tap("tecla_cancelar"), "tecla_cancelar");
+  EXPECT_EQ(r.children()[1].name, "Ñandú") << "cancel keeps the name";
+
+  // A restart reads it back.
+  d.start("ninos");
+  d.advance(0.5f);
+  EXPECT_EQ(d.app().find("nombre_1")->label()->text, "Ñandú");
+}
 
 TEST(ChildrenScreen, TheExportIsTheChildPlayingsAndSaysWhoseByTheirAnimal) {
   Log log;

@@ -1,9 +1,13 @@
 #include "parents/ninos_scene.h"
 
+#include <map>
+
+#include "engine/text.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
 #include "parents/Ninos.h"
 #include "parents/PanelNinos.h"
+#include "parents/Teclado.h"
 #include "parents/touchPadres.h"
 
 namespace silabeo {
@@ -12,7 +16,13 @@ namespace {
 
 using namespace paneles;
 
-enum Orden { kTarjeta = 10, kDibujo = 12, kTexto = 40, kVelo = 500, kPregunta = 501 };
+enum Orden { kTarjeta = 10, kDibujo = 12, kTexto = 40, kVelo = 500, kPregunta = 501, kTeclado = 600 };
+
+// The keyboard's keys: letters as large as a fingertip, the wide ones for words.
+constexpr Vec2 kTecla{80, 66};
+constexpr Vec2 kTeclaAncha{210, 66};
+constexpr float kEntreTeclas = 12;
+constexpr float kFilaTeclas = 80;
 
 GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 donde, const std::string& t, float letra,
                   int orden = kTexto) {
@@ -45,6 +55,40 @@ GameObject& pregunta(App& app, const std::string& nombre, const std::string& que
   return velo;
 }
 
+// The name keyboard over a veil: the name as typed on top, then the rows of keys.
+Teclado& teclado(App& app) {
+  GameObject& velo = cubre(app, "Teclado", "velo", kTeclado);
+  velo.addCollider();  // taps beside the keys change nothing below
+  Teclado& t = velo.addComponent<Teclado>();
+  GameObject& tarjeta = panel(app, "tarjetaTeclado", "tarjeta_lista", kCentro, {0, -20}, {1180, 600}, kTeclado + 1, &velo);
+  t.texto = &texto(app, "nombreTecleado", &tarjeta, {0, 235}, "", 40, kTeclado + 2);
+  texto(app, "ayudaTeclado", &tarjeta, {0, 185}, "El nombre del niño (si quiere)", 22, kTeclado + 2);
+  float y = 110;
+  for (const auto& fila : Teclado::filas()) {
+    auto ancho = [](const std::string& k) { return text::length(k) > 1 ? kTeclaAncha.x : kTecla.x; };
+    float total = -kEntreTeclas;
+    for (const std::string& k : fila) total += ancho(k) + kEntreTeclas;
+    float x = -total / 2;
+    for (const std::string& k : fila) {
+      float w = ancho(k);
+      GameObject& b = boton(app, "tecla_" + k, "boton_texto", kCentro, {x + w / 2, y}, {w, kTecla.y}, kTeclado + 2, &tarjeta);
+      static const std::map<std::string, std::string> kRotulos = {{Teclado::kBorra, "Borrar"},
+                                                                  {Teclado::kEspacio, "Espacio"},
+                                                                  {Teclado::kListo, "Listo"},
+                                                                  {Teclado::kCancela, "Cancelar"}};
+      auto r = kRotulos.find(k);
+      Label& l = b.addLabel(r == kRotulos.end() ? k : r->second);
+      l.fontSize = 30;
+      l.color = escena::kTinta;
+      b.addComponent<TeclaToque>();
+      x += w + kEntreTeclas;
+    }
+    y -= kFilaTeclas + (&fila == &Teclado::filas()[Teclado::filas().size() - 2] ? 20 : 0);
+  }
+  velo.setActive(false);
+  return t;
+}
+
 }  // namespace
 
 void buildNinosScene(App& app) {
@@ -65,12 +109,14 @@ void buildNinosScene(App& app) {
     t.addComponent<touchPadres>();
     p.tarjetas.emplace_back(&t);
   }
-  p.anadir = &botonTexto(app, "anadirNino", "Añadir un niño", {-340, -300}, {280, 70}, kTarjeta);
-  botonTexto(app, "otroDibujo", "Otro animal", {0, -300}, {280, 70}, kTarjeta);
-  p.quitar = &botonTexto(app, "quitarNino", "Quitar", {340, -300}, {280, 70}, kTarjeta);
+  p.anadir = &botonTexto(app, "anadirNino", "Añadir un niño", {-435, -300}, {270, 70}, kTarjeta);
+  botonTexto(app, "otroDibujo", "Otro animal", {-145, -300}, {270, 70}, kTarjeta);
+  botonTexto(app, "nombreNino", "Nombre", {145, -300}, {270, 70}, kTarjeta);
+  p.quitar = &botonTexto(app, "quitarNino", "Quitar", {435, -300}, {270, 70}, kTarjeta);
   p.mensaje = &texto(app, "mensaje", nullptr, {0, 235}, "", 24);
   p.pregunta1 = &pregunta(app, "pregunta1", "¿Quitar a este niño?", "Se borra todo lo que jugó.");
   p.pregunta2 = &pregunta(app, "pregunta2", "¿Seguro?", "No se puede deshacer.");
+  p.teclado = &teclado(app);
 }
 
 }  // namespace silabeo

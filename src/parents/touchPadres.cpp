@@ -31,6 +31,8 @@ void touchPadres::tappedHandler(const Gesture&, const GestureEvent&) {
       ninos->anade();
     else if (nombre == "otroDibujo")
       ninos->cambiaDibujo();
+    else if (nombre == "nombreNino")
+      ninos->pideNombre();
     else if (nombre == "quitarNino")
       ninos->pideQuitar();
     else if (nombre == "quitarSi")
