@@ -53,7 +53,7 @@ EMSCRIPTEN_KEEPALIVE int silabeo_start(unsigned seed, int transcript) {
   Run& r = run();
   if (r.app) return 0;
   r.host.setTranscript(transcript != 0);
-  r.app = std::make_unique<App>(r.host, seed);
+  r.app = std::make_unique<App>(r.host.services(), seed);
   r.host.attach(*r.app);
   registerScenes(*r.app);
   r.app->loadScene(kFirstScene);

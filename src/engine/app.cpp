@@ -12,17 +12,32 @@
 
 namespace silabeo {
 
-App::App(Host& host, std::uint32_t seed)
-    : host_(host),
+namespace {
+// Stand-ins for what a host has not; they keep no state, so every run may share them.
+template <class Service, class None>
+Service& orNone(Service* service) {
+  static None none;
+  return service != nullptr ? *service : none;
+}
+}  // namespace
+
+App::App(const Host& host, std::uint32_t seed)
+    : screen_(orNone<Screen, NoScreen>(host.screen)),
+      speakers_(orNone<Speakers, NoSpeakers>(host.speakers)),
+      settingsStore_(orNone<SettingsStore, NoSettingsStore>(host.settings)),
+      documents_(orNone<Documents, NoDocuments>(host.documents)),
+      recorder_(orNone<VoiceRecorder, NoVoiceRecorder>(host.recorder)),
+      network_(orNone<Network, NoNetwork>(host.network)),
+      device_(orNone<Device, NoDevice>(host.device)),
       self_(std::make_shared<App*>(this)),
       random_(seed),
       audio_(*this),
       input_(std::make_unique<Input>(*this)),
       contacts_(std::make_unique<Contacts>(*this)),
-      ads_(std::make_unique<PostedAds>(*this, host.ads())) {
+      ads_(std::make_unique<PostedAds>(*this, orNone<AdService, NoAds>(host.ads))) {
   ClassFields::resetAll();
-  log_.setSink([this](const LogLine& line) { host_.logLine(line); });
-  settings_ = Settings(host_.loadSettings(), [this](const SettingsData& d) { host_.saveSettings(d); });
+  log_.setSink([this](const LogLine& line) { device_.logLine(line); });
+  settings_ = Settings(settingsStore_.loadSettings(), [this](const SettingsData& d) { settingsStore_.saveSettings(d); });
 }
 
 App::~App() {
@@ -233,7 +248,7 @@ void App::loadScene(const std::string& name) {
 
 void App::carryOutLoad() {
   if (!pendingScene_) return;
-  if (!host_.sceneAssetsReady(*pendingScene_)) return;
+  if (!screen_.sceneAssetsReady(*pendingScene_)) return;
   std::string name = *pendingScene_;
   pendingScene_.reset();
 
@@ -260,7 +275,7 @@ void App::carryOutLoad() {
     if (o->parent_ == nullptr || builtSet.count(o->parent_) == 0) refs.emplace_back(o);
   for (auto& r : refs)
     if (r && !r->template_ && r->activeInHierarchy()) wake(*r);
-  host_.sceneLoaded(name);
+  screen_.sceneLoaded(name);
 }
 
 // ---- objects ----
@@ -547,9 +562,9 @@ void App::openUrl(const std::string& url) {
     log_.error("App: refused to open an address that " + why);
     return;
   }
-  host_.openUrl(url);
+  device_.openUrl(url);
 }
-void App::quit() { host_.quit(); }
+void App::quit() { device_.quit(); }
 
 void App::httpGet(const std::string& url, std::function<void(const HttpResult&)> done) {
   if (std::string refusal = address::refusal(url, true); !refusal.empty()) {
@@ -562,7 +577,7 @@ void App::httpGet(const std::string& url, std::function<void(const HttpResult&)>
     return;
   }
   auto self = weakSelf();
-  host_.httpGet(url, [self, done](const HttpResult& r) {
+  network_.httpGet(url, [self, done](const HttpResult& r) {
     if (auto a = self.lock())
       (*a)->post([done, r] {
         if (done) done(r);

@@ -1,5 +1,5 @@
-// One run of the app: the host, the clock, the log, the random generator, the settings,
-// the current scene and the objects that survive loads. Drives every frame.
+// One run of the app: the host's services, the clock, the log, the random generator, the
+// settings, the current scene and the objects that survive loads. Drives every frame.
 #pragma once
 
 #include <cstdint>
@@ -35,17 +35,22 @@ class App {
  public:
   static constexpr float kFixedStep = 0.02f;
 
-  explicit App(Host& host, std::uint32_t seed = 1);
+  // The host's services are used for the whole run; any it has not is its null default.
+  explicit App(const Host& host, std::uint32_t seed = 1);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  Host& host() { return host_; }
   Log& log() { return log_; }
   Random& random() { return random_; }
   Settings& settings() { return settings_; }
   Audio& audio() { return audio_; }
   Scheduler& scheduler() { return scheduler_; }
+  // The device's documents, exports and children's records; the parent's own voices.
+  Documents& documents() { return documents_; }
+  VoiceRecorder& recorder() { return recorder_; }
+  // The device's clock, for dating what a child did; game timing never reads it.
+  WallTime wallTime() const { return device_.wallTime(); }
 
   // One frame of dt seconds: load, input, fixed steps, updates, due calls, clean-up, draw.
   void frame(float dt);
@@ -80,7 +85,7 @@ class App {
   void pointerUp(int id, float x, float y);
   // The system took the finger away (focus lost): the object is let go, but it is no tap.
   void pointerCancel(int id);
-  ScreenSize screen() const { return host_.screenSize(); }
+  ScreenSize screen() const { return screen_.screenSize(); }
   // What a finger going down at this point (top-left origin) would hold.
   GameObject* hitTest(float x, float y) const;
   int fingersDown() const;
@@ -163,7 +168,14 @@ class App {
   void collectTree(GameObject& root, std::vector<GameObject*>& out);
   bool usable(const GameObject& o) const { return !o.destroyed_ && !o.template_ && o.activeInHierarchy(); }
 
-  Host& host_;
+  friend class Audio;
+  Screen& screen_;
+  Speakers& speakers_;
+  SettingsStore& settingsStore_;
+  Documents& documents_;
+  VoiceRecorder& recorder_;
+  Network& network_;
+  Device& device_;
   std::shared_ptr<App*> self_;
   Log log_;
   Random random_;

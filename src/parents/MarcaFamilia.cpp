@@ -23,7 +23,7 @@ std::string MarcaFamilia::siguiente(const Dominio& dominio, const std::vector<st
 }
 
 void MarcaFamilia::start() {
-  ChildRecords* registro = app().host().childRecords();
+  ChildRecords* registro = app().documents().childRecords();
   auto nino = Ninos::actual(app());
   if (registro == nullptr || !nino || !SegunLoQueSabe::activo(app())) return;
   std::string f = siguiente(Dominio(registro->mastery(nino->id)), familias);

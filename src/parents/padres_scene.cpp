@@ -135,7 +135,7 @@ void buildPadresScene(App& app) {
   p.voces = &voces;
 
   // What the child playing knows, where the host keeps children's records.
-  if (app.host().childRecords() != nullptr) {
+  if (app.documents().childRecords() != nullptr) {
     botonTexto(app, "mapa", "Lo que sabe", {370, 300}, {190, 66}, kTarjeta).label()->fontSize = 23;
     botonTexto(app, "ninos", "Niños", {-370, 300}, {150, 66}, kTarjeta).label()->fontSize = 23;
   }

@@ -74,7 +74,7 @@ void botones(App& app) {
 // The child playing, in the top right corner, and the picker its tap opens: every child's
 // animal on a veil that keeps taps off the menu. Only where the host keeps children's records.
 void ninos(App& app) {
-  if (app.host().childRecords() == nullptr) return;
+  if (app.documents().childRecords() == nullptr) return;
   auto actual = Ninos::actual(app);
   // The animal sits on a round button, as the menu's other corner buttons do.
   GameObject& nino = boton(app, "nino", "boton_redondo", kArribaDerecha, {-260, -180}, kBotonChico, kBoton);

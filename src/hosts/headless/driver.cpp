@@ -15,7 +15,7 @@ Driver::Driver(Content content) : Driver(std::move(content), Options{}) {}
 Driver::Driver(Content content, Options options) : options_(options) {
   host.screen = options.screen;
   host.storedSettings = options.settings;
-  app_ = std::make_unique<App>(host, options.seed);
+  app_ = std::make_unique<App>(host.services(), options.seed);
   host.setClock([this] { return app_ ? app_->time() : 0.0f; });
   if (content) content(*app_);
 }

@@ -13,7 +13,7 @@
 
 #include "hosts/sdl/audio_device.h"
 #include "hosts/common/clip_files.h"
-#include "engine/host.h"
+#include "engine/speakers.h"
 
 namespace silabeo {
 
