@@ -81,7 +81,7 @@ void PanelNinos::pideNombre() {
   if (t == nullptr || elegido_ >= ninos_.size()) return;
   ChildId id = ninos_[elegido_].id;
   t->abre(ninos_[elegido_].name, [this, id](const std::string& nombre) {
-    ChildRecords* registro = app().host().childRecords();
+    ChildRecords* registro = app().documents().childRecords();
     auto it = std::find_if(ninos_.begin(), ninos_.end(), [&](const ChildProfile& n) { return n.id == id; });
     if (registro == nullptr || it == ninos_.end()) return;
     ChildProfile n = *it;
