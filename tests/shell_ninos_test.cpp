@@ -13,7 +13,7 @@
 #include "engine/settings_keys.h"
 #include "shell/scenes.h"
 #include "parents/Historial.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/Partida.h"
 #include "parents/Teclado.h"
 #include "engine/text.h"

@@ -10,7 +10,7 @@
 #include "hosts/web/page_calls.h"
 #include "hosts/web/web_host.h"
 #include "engine/app.h"
-#include "shell/scenes.h"
+#include "app/boot.h"
 
 using namespace silabeo;
 
@@ -55,8 +55,7 @@ EMSCRIPTEN_KEEPALIVE int silabeo_start(unsigned seed, int transcript) {
   r.host.setTranscript(transcript != 0);
   r.app = std::make_unique<App>(r.host.services(), seed);
   r.host.attach(*r.app);
-  registerScenes(*r.app);
-  r.app->loadScene(kFirstScene);
+  if (std::string why = bootGame(*r.app); !why.empty()) r.app->log().error("WebMain: " + why);
   return 1;
 }
 

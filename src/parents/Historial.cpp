@@ -3,7 +3,7 @@
 #include "engine/calendar.h"
 #include "engine/text.h"
 #include "parents/Dominio.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/SilabasDePalabra.h"
 #include "engine/error_run.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/calendar.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/SegunLoQueSabe.h"
 
 namespace silabeo {

@@ -4,7 +4,7 @@
 
 #include "engine/text.h"
 #include "games/kit/Silabeador.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/SegunLoQueSabe.h"
 
 namespace silabeo {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/text.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 
 namespace silabeo {
 

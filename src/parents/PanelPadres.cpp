@@ -6,7 +6,7 @@
 #include "parents/Historial.h"
 #include "parents/Resumen.h"
 #include "parents/Trazo.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 
 namespace silabeo {
 

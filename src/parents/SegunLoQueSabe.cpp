@@ -2,7 +2,7 @@
 
 #include "engine/calendar.h"
 #include "parents/EligePalabras.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/Partida.h"
 #include "parents/Progresion.h"
 

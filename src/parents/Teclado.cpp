@@ -72,10 +72,4 @@ void Teclado::muestra() {
   if (GameObject* t = texto.get(); t != nullptr && t->label() != nullptr) t->label()->text = nombre_ + "_";
 }
 
-void TeclaToque::tappedHandler(const Gesture&, const GestureEvent&) {
-  const std::string& nombre = gameObject().name();
-  if (!text::startsWith(nombre, "tecla_")) return;
-  if (Teclado* t = app().findComponent<Teclado>("Teclado")) t->pulsa(nombre.substr(6));
-}
-
 }  // namespace silabeo

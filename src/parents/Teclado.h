@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/app.h"
-#include "games/kit/ToqueBoton.h"
 
 namespace silabeo {
 
@@ -42,12 +41,6 @@ class Teclado : public ComponentOf<Teclado> {
   void muestra();
   std::string nombre_;
   std::function<void(const std::string&)> listo_;
-};
-
-// A key of the keyboard: its object's name is "tecla_" and the key.
-class TeclaToque : public ToqueBoton<TeclaToque> {
- public:
-  void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
 };
 
 }  // namespace silabeo

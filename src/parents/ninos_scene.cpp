@@ -2,13 +2,14 @@
 
 #include <map>
 
+#include "engine/layers.h"
 #include "engine/text.h"
+#include "games/kit/Accion.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/PanelNinos.h"
 #include "parents/Teclado.h"
-#include "parents/touchPadres.h"
 
 namespace silabeo {
 
@@ -16,16 +17,41 @@ namespace {
 
 using namespace paneles;
 
-enum Orden { kTarjeta = 10, kDibujo = 12, kTexto = 40, kVelo = 500, kPregunta = 501, kTeclado = 600 };
+using layer::kCard;
+using layer::kText;
 
-// The keyboard's keys: letters as large as a fingertip, the wide ones for words.
-constexpr Vec2 kTecla{80, 66};
-constexpr Vec2 kTeclaAncha{210, 66};
-constexpr float kEntreTeclas = 12;
-constexpr float kFilaTeclas = 80;
+// Where everything sits: positions from the middle of the 1280x720 reference canvas (inside a
+// card, from the card's middle), sizes, in canvas units.
+struct Lugar {
+  Vec2 en, tam;
+};
+constexpr Lugar kVolver{{90, -70}, {110, 110}};  // from the top left corner
+constexpr Vec2 kTitulo{0, 300};
+constexpr Vec2 kMensaje{0, 235};
+// Two rows of three cards, each with its animal and, under it, its name.
+constexpr float kPrimeraColumna = -340, kPasoColumnas = 340;
+constexpr float kFilaArriba = 120, kFilaAbajo = -130;
+constexpr Vec2 kTamTarjeta{240, 220};
+constexpr Lugar kAnimal{{0, 22}, {140, 140}};
+constexpr Vec2 kNombre{0, -70};
+// Along the bottom, what the buttons do to the chosen child.
+constexpr Lugar kAnadir{{-435, -300}, {270, 70}};
+constexpr Lugar kOtroDibujo{{-145, -300}, {270, 70}};
+constexpr Lugar kNombreBoton{{145, -300}, {270, 70}};
+constexpr Lugar kQuitar{{435, -300}, {270, 70}};
+// Each question before a child is removed.
+constexpr Lugar kTarjetaPregunta{{0, 0}, {660, 360}};
+constexpr Vec2 kQue{0, 95}, kAviso{0, 45};
+constexpr Lugar kSi{{-140, -70}, {240, 80}}, kNo{{140, -70}, {240, 80}};
+// The name keyboard: the name as typed on top, then rows of keys as large as a fingertip (the
+// wide ones for words), a little more room before the last row's cancel and done.
+constexpr Lugar kTarjetaTeclado{{0, -20}, {1180, 600}};
+constexpr Vec2 kTecleado{0, 235}, kAyudaTeclado{0, 185};
+constexpr Vec2 kTecla{80, 66}, kTeclaAncha{210, 66};
+constexpr float kPrimeraFilaTeclas = 110, kFilaTeclas = 80, kAntesDeLaUltima = 20, kEntreTeclas = 12;
 
 GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 donde, const std::string& t, float letra,
-                  int orden = kTexto) {
+                  int orden = kText) {
   GameObject& o = panel(app, nombre, "", kCentro, donde, {letra * 16, letra * 1.3f}, orden, padre);
   Label& l = o.addLabel(t);
   l.fontSize = letra;
@@ -33,57 +59,59 @@ GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 d
   return o;
 }
 
-GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t, Vec2 donde, Vec2 tam, int orden,
+// A pill button with its words; the caller binds what it does.
+GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t, Lugar lugar, int orden,
                        GameObject* padre = nullptr) {
-  GameObject& b = boton(app, nombre, "boton_texto", kCentro, donde, tam, orden, padre);
+  GameObject& b = boton(app, nombre, "boton_texto", kCentro, lugar.en, lugar.tam, orden, padre);
   Label& l = b.addLabel(t);
   l.fontSize = 26;
   l.color = escena::kTinta;
-  b.addComponent<touchPadres>();
   return b;
 }
 
 // One of the two questions before a child is removed, over a veil that keeps other taps off.
-GameObject& pregunta(App& app, const std::string& nombre, const std::string& que, const std::string& aviso) {
-  GameObject& velo = cubre(app, nombre, "velo", kVelo);
+GameObject& pregunta(App& app, PanelNinos& p, const std::string& nombre, const std::string& que,
+                     const std::string& aviso) {
+  GameObject& velo = cubre(app, nombre, "velo", layer::kVeil);
   velo.addCollider();
-  GameObject& tarjeta = panel(app, "tarjeta_" + nombre, "tarjeta_lista", kCentro, {0, 0}, {660, 360}, kPregunta, &velo);
-  texto(app, "que_" + nombre, &tarjeta, {0, 95}, que, 30, kPregunta + 1);
-  texto(app, "aviso_" + nombre, &tarjeta, {0, 45}, aviso, 24, kPregunta + 1);
-  botonTexto(app, "quitarSi", "Sí, quitar", {-140, -70}, {240, 80}, kPregunta + 1, &tarjeta);
-  botonTexto(app, "quitarNo", "No", {140, -70}, {240, 80}, kPregunta + 1, &tarjeta);
+  GameObject& tarjeta = panel(app, "tarjeta_" + nombre, "tarjeta_lista", kCentro, kTarjetaPregunta.en,
+                              kTarjetaPregunta.tam, layer::kQuestion, &velo);
+  texto(app, "que_" + nombre, &tarjeta, kQue, que, 30, layer::kQuestion + 1);
+  texto(app, "aviso_" + nombre, &tarjeta, kAviso, aviso, 24, layer::kQuestion + 1);
+  alTocar(botonTexto(app, "quitarSi", "Sí, quitar", kSi, layer::kQuestion + 1, &tarjeta), p, &PanelNinos::confirma);
+  alTocar(botonTexto(app, "quitarNo", "No", kNo, layer::kQuestion + 1, &tarjeta), p, &PanelNinos::noQuita);
   return velo;
 }
 
-// The name keyboard over a veil: the name as typed on top, then the rows of keys.
+// The name keyboard over a veil that keeps other taps off.
 Teclado& teclado(App& app) {
-  GameObject& velo = cubre(app, "Teclado", "velo", kTeclado);
-  velo.addCollider();  // taps beside the keys change nothing below
+  GameObject& velo = cubre(app, "Teclado", "velo", layer::kVeil);
+  velo.addCollider();
   Teclado& t = velo.addComponent<Teclado>();
-  GameObject& tarjeta = panel(app, "tarjetaTeclado", "tarjeta_lista", kCentro, {0, -20}, {1180, 600}, kTeclado + 1, &velo);
-  t.texto = &texto(app, "nombreTecleado", &tarjeta, {0, 235}, "", 40, kTeclado + 2);
-  texto(app, "ayudaTeclado", &tarjeta, {0, 185}, "El nombre del niño (si quiere)", 22, kTeclado + 2);
-  float y = 110;
-  for (const auto& fila : Teclado::filas()) {
+  GameObject& tarjeta = panel(app, "tarjetaTeclado", "tarjeta_lista", kCentro, kTarjetaTeclado.en, kTarjetaTeclado.tam,
+                              layer::kQuestion, &velo);
+  t.texto = &texto(app, "nombreTecleado", &tarjeta, kTecleado, "", 40, layer::kQuestion + 1);
+  texto(app, "ayudaTeclado", &tarjeta, kAyudaTeclado, "El nombre del niño (si quiere)", 22, layer::kQuestion + 1);
+  static const std::map<std::string, std::string> kRotulos = {
+      {Teclado::kBorra, "Borrar"}, {Teclado::kEspacio, "Espacio"}, {Teclado::kListo, "Listo"}, {Teclado::kCancela, "Cancelar"}};
+  const auto& filas = Teclado::filas();
+  float y = kPrimeraFilaTeclas;
+  for (std::size_t f = 0; f < filas.size(); ++f) {
     auto ancho = [](const std::string& k) { return text::length(k) > 1 ? kTeclaAncha.x : kTecla.x; };
     float total = -kEntreTeclas;
-    for (const std::string& k : fila) total += ancho(k) + kEntreTeclas;
+    for (const std::string& k : filas[f]) total += ancho(k) + kEntreTeclas;
     float x = -total / 2;
-    for (const std::string& k : fila) {
+    if (f + 1 == filas.size()) y -= kAntesDeLaUltima;
+    for (const std::string& k : filas[f]) {
       float w = ancho(k);
-      GameObject& b = boton(app, "tecla_" + k, "boton_texto", kCentro, {x + w / 2, y}, {w, kTecla.y}, kTeclado + 2, &tarjeta);
-      static const std::map<std::string, std::string> kRotulos = {{Teclado::kBorra, "Borrar"},
-                                                                  {Teclado::kEspacio, "Espacio"},
-                                                                  {Teclado::kListo, "Listo"},
-                                                                  {Teclado::kCancela, "Cancelar"}};
       auto r = kRotulos.find(k);
-      Label& l = b.addLabel(r == kRotulos.end() ? k : r->second);
-      l.fontSize = 30;
-      l.color = escena::kTinta;
-      b.addComponent<TeclaToque>();
+      GameObject& b = botonTexto(app, "tecla_" + k, r == kRotulos.end() ? k : r->second, {{x + w / 2, y}, {w, kTecla.y}},
+                                 layer::kQuestion + 1, &tarjeta);
+      b.label()->fontSize = 30;
+      alTocar(b, t, &Teclado::pulsa, k);
       x += w + kEntreTeclas;
     }
-    y -= kFilaTeclas + (&fila == &Teclado::filas()[Teclado::filas().size() - 2] ? 20 : 0);
+    y -= kFilaTeclas;
   }
   velo.setActive(false);
   return t;
@@ -94,28 +122,29 @@ Teclado& teclado(App& app) {
 void buildNinosScene(App& app) {
   escena::camara(app, "fondo_padres");
   PanelNinos& p = app.create("PanelNinos").addComponent<PanelNinos>();
-  boton(app, "volverPadres", "boton_volver", kArribaIzquierda, {90, -70}, {110, 110}, kTarjeta)
-      .addComponent<touchPadres>();
-  texto(app, "titulo", nullptr, {0, 300}, "Los niños", 46);
+  alTocarAbre(boton(app, "volverPadres", "boton_volver", kArribaIzquierda, kVolver.en, kVolver.tam, kCard), "padres");
+  texto(app, "titulo", nullptr, kTitulo, "Los niños", 46);
 
-  // Two rows of three cards; a tap chooses the child the buttons below act on.
+  // A tap on a card chooses the child the buttons below act on.
   for (std::size_t i = 0; i < ChildRecords::kMostChildren; ++i) {
-    float x = -340.0f + 340.0f * static_cast<float>(i % 3);
-    float y = i < 3 ? 120.0f : -130.0f;
-    GameObject& t = boton(app, "tarjetaNino_" + std::to_string(i), "tarjeta", kCentro, {x, y}, {240, 220}, kTarjeta);
-    panel(app, "animal_" + std::to_string(i), Ninos::dibujos()[i % Ninos::dibujos().size()], kCentro, {0, 22}, {140, 140},
-          kDibujo, &t);
-    texto(app, "nombre_" + std::to_string(i), &t, {0, -70}, "", 24, kDibujo + 1);
-    t.addComponent<touchPadres>();
+    float x = kPrimeraColumna + kPasoColumnas * static_cast<float>(i % 3);
+    float y = i < 3 ? kFilaArriba : kFilaAbajo;
+    GameObject& t = boton(app, "tarjetaNino_" + std::to_string(i), "tarjeta", kCentro, {x, y}, kTamTarjeta, kCard);
+    panel(app, "animal_" + std::to_string(i), Ninos::dibujos()[i % Ninos::dibujos().size()], kCentro, kAnimal.en,
+          kAnimal.tam, layer::kOnCard, &t);
+    texto(app, "nombre_" + std::to_string(i), &t, kNombre, "", 24, layer::kOnCardText);
+    alTocar(t, p, &PanelNinos::elige, i);
     p.tarjetas.emplace_back(&t);
   }
-  p.anadir = &botonTexto(app, "anadirNino", "Añadir un niño", {-435, -300}, {270, 70}, kTarjeta);
-  botonTexto(app, "otroDibujo", "Otro animal", {-145, -300}, {270, 70}, kTarjeta);
-  botonTexto(app, "nombreNino", "Nombre", {145, -300}, {270, 70}, kTarjeta);
-  p.quitar = &botonTexto(app, "quitarNino", "Quitar", {435, -300}, {270, 70}, kTarjeta);
-  p.mensaje = &texto(app, "mensaje", nullptr, {0, 235}, "", 24);
-  p.pregunta1 = &pregunta(app, "pregunta1", "¿Quitar a este niño?", "Se borra todo lo que jugó.");
-  p.pregunta2 = &pregunta(app, "pregunta2", "¿Seguro?", "No se puede deshacer.");
+  p.anadir = &botonTexto(app, "anadirNino", "Añadir un niño", kAnadir, kCard);
+  alTocar(*p.anadir, p, &PanelNinos::anade);
+  alTocar(botonTexto(app, "otroDibujo", "Otro animal", kOtroDibujo, kCard), p, &PanelNinos::cambiaDibujo);
+  alTocar(botonTexto(app, "nombreNino", "Nombre", kNombreBoton, kCard), p, &PanelNinos::pideNombre);
+  p.quitar = &botonTexto(app, "quitarNino", "Quitar", kQuitar, kCard);
+  alTocar(*p.quitar, p, &PanelNinos::pideQuitar);
+  p.mensaje = &texto(app, "mensaje", nullptr, kMensaje, "", 24);
+  p.pregunta1 = &pregunta(app, p, "pregunta1", "¿Quitar a este niño?", "Se borra todo lo que jugó.");
+  p.pregunta2 = &pregunta(app, p, "pregunta2", "¿Seguro?", "No se puede deshacer.");
   p.teclado = &teclado(app);
 }
 

@@ -1,22 +1,13 @@
-#include "parents/touchNino.h"
+#include "shell/touchNino.h"
 
 #include <algorithm>
 
-#include "engine/text.h"
 #include "games/kit/Pulso.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 
 namespace silabeo {
 
-namespace {
-
-touchNino* esquina(App& app) { return app.findComponent<touchNino>("nino"); }
-
-}  // namespace
-
-void touchNino::start() {
-  if (gameObject().name() == "nino") muestraActual();
-}
+void touchNino::start() { muestraActual(); }
 
 void touchNino::muestraActual() {
   auto n = Ninos::actual(app());
@@ -25,6 +16,7 @@ void touchNino::muestraActual() {
 }
 
 void touchNino::abre() {
+  if (app().isLoading()) return;
   auto ninos = Ninos::todos(app());
   GameObject* v = velo.get();
   if (v == nullptr || ninos.size() < 2) return;  // one child has nobody to choose between
@@ -54,28 +46,17 @@ void touchNino::saluda() {
 }
 
 void touchNino::cierra() {
+  if (app().isLoading()) return;
   if (GameObject* v = velo.get()) v->setActive(false);
 }
 
-void touchNino::tappedHandler(const Gesture&, const GestureEvent&) {
-  const std::string& nombre = gameObject().name();
-  touchNino* boton = esquina(app());
-  if (boton == nullptr || app().isLoading()) return;
-  if (nombre == "nino") {
-    boton->abre();
-    return;
-  }
-  if (nombre == "Ninos") {  // a tap beside the animals changes nothing
-    boton->cierra();
-    return;
-  }
-  int i = -1;
-  if (!text::startsWith(nombre, "nino_") || !text::parseInt(nombre.substr(5), i) || i < 0) return;
+void touchNino::elige(std::size_t i) {
+  if (app().isLoading()) return;
   auto ninos = Ninos::todos(app());
-  if (static_cast<std::size_t>(i) < ninos.size()) Ninos::elige(app(), ninos[static_cast<std::size_t>(i)].id);
-  boton->muestraActual();
-  boton->cierra();
-  boton->saluda();
+  if (i < ninos.size()) Ninos::elige(app(), ninos[i].id);
+  muestraActual();
+  cierra();
+  saluda();
 }
 
 }  // namespace silabeo

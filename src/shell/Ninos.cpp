@@ -1,4 +1,4 @@
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 
 #include "engine/settings_keys.h"
 
