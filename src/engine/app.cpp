@@ -128,7 +128,7 @@ double App::partsWake() const {
     if (c->updates_ || c->fixedUpdates_) wake = std::min(wake, c->nextChange());
   }
   for (const auto& o : objects_) {
-    if (wake <= time_) return time_;
+    if (wake <= time_ || !watched_) break;
     if (!o->animator() && !o->particles()) continue;
     if (!usable(*o)) continue;
     if ((o->animator() && o->animator()->moving()) || (o->particles() && o->particles()->isPlaying())) return time_;
@@ -150,7 +150,7 @@ std::string App::awakeBy() const {
     if ((c->updates_ || c->fixedUpdates_) && c->nextChange() <= time_) return name + ": a component moves it";
   }
   for (const auto& o : objects_) {
-    if (!usable(*o)) continue;
+    if (!usable(*o) || !watched_) continue;
     if (o->animator() && o->animator()->moving()) return o->name() + ": its animation runs";
     if (o->particles() && o->particles()->isPlaying()) return o->name() + ": its particles fly";
   }
@@ -160,6 +160,10 @@ std::string App::awakeBy() const {
 double App::nextWake() const {
   if (quietFrames_ < kQuietFramesBeforeRest) return time_;
   return partsWake();
+}
+
+bool App::scalingMeetsNothing(GameObject& object, float least, float most) const {
+  return contacts_->sameOverlapsWhenScaled(object, least, most);
 }
 
 double App::idleSeconds() const { return std::max(0.0, nextWake() - time_); }
@@ -182,6 +186,11 @@ void App::idleFrames(int frames, float dt) {
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (!c->dead_ && c->started_ && c->updates_ && usable(c->gameObject())) c->skipped(frames, dt);
+  }
+  for (const auto& o : objects_) {
+    if (!usable(*o)) continue;
+    if (Animator* a = o->animator()) a->skip(frames, dt);
+    if (ParticleEffect* p = o->particles()) p->skip(frames, dt);
   }
   quietFrames_ += frames;
 }

@@ -69,6 +69,15 @@ class App {
   // is shown. A host sleeps until then, or until an event comes.
   static constexpr double kNever = Component::kNever;
   double nextWake() const;
+  // Whether anyone sees the frames (true unless told). A run nobody watches (a headless one)
+  // does not stay awake for motion that is only seen, sprite animations and particles: skipped
+  // frames move them on as those frames would have, so whatever is drawn later is the same.
+  void setWatched(bool watched) { watched_ = watched; }
+  bool watched() const { return watched_; }
+  // Whether scaling the object between `least` and `most` times its present size makes no
+  // contact begin (Contacts::sameOverlapsWhenScaled): a tween that only scales it may then let
+  // an unwatched run skip its frames.
+  bool scalingMeetsNothing(GameObject& object, float least, float most) const;
   // The same as seconds from now: 0 while frames are needed at the display's pace.
   double idleSeconds() const;
   // What keeps frames coming now, for a diagnostic line ("cuenta: appear moves it"); empty
@@ -212,6 +221,7 @@ class App {
   // Frames in a row in which nothing happened and nothing moved; a few are run after every
   // change, so that components answering it have seen it before the screen rests.
   int quietFrames_ = 0;
+  bool watched_ = true;
   static constexpr int kQuietFramesBeforeRest = 2;
 };
 

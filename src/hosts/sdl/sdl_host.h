@@ -115,7 +115,7 @@ class SdlHost final : public Screen,
   bool presentedLastFrame() const { return presented_; }
   // Seconds until the host itself has something due (a sound that starts later); infinity
   // when nothing. Web answers come as events and wake the loop themselves.
-  double secondsToNextSound() const { return mixer_->secondsToNextVoice(); }
+  double secondsToNextSound() const { return mixer_->secondsToNextWork(); }
   // The next frame is drawn even if nothing changed (frame-time measurements).
   void forceRedraw() { redraw_ = true; }
   bool vsync() const { return renderer_->vsync(); }
