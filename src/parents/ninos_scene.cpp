@@ -72,7 +72,7 @@ GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t
 // One of the two questions before a child is removed, over a veil that keeps other taps off.
 GameObject& pregunta(App& app, PanelNinos& p, const std::string& nombre, const std::string& que,
                      const std::string& aviso) {
-  GameObject& velo = cubre(app, nombre, "velo", layer::kVeil);
+  GameObject& velo = paneles::velo(app, nombre, layer::kVeil);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjeta_" + nombre, "tarjeta_lista", kCentro, kTarjetaPregunta.en,
                               kTarjetaPregunta.tam, layer::kQuestion, &velo);
@@ -85,7 +85,7 @@ GameObject& pregunta(App& app, PanelNinos& p, const std::string& nombre, const s
 
 // The name keyboard over a veil that keeps other taps off.
 Teclado& teclado(App& app) {
-  GameObject& velo = cubre(app, "Teclado", "velo", layer::kVeil);
+  GameObject& velo = paneles::velo(app, "Teclado", layer::kVeil);
   velo.addCollider();
   Teclado& t = velo.addComponent<Teclado>();
   GameObject& tarjeta = panel(app, "tarjetaTeclado", "tarjeta_lista", kCentro, kTarjetaTeclado.en, kTarjetaTeclado.tam,

@@ -90,7 +90,7 @@ void ninos(App& app) {
   // The corner says the chosen child's animal: each animal's name is a clip of the word bank.
   nino.addAudio();
   for (const std::string& d : Ninos::dibujos()) elige.nombres.push_back(app.audio().clip(d));
-  GameObject& velo = cubre(app, "Ninos", "velo", layer::kVeil);
+  GameObject& velo = paneles::velo(app, "Ninos", layer::kVeil);
   velo.addAudio().clip = app.audio().clip("quien_eres");  // asked as the picker opens
   velo.addCollider();
   velo.addGesture(GestureKind::Tap);  // a tap beside the cards closes the picker
@@ -112,7 +112,7 @@ void ninos(App& app) {
 // The rating question, for the grown-up: a veil that keeps taps off the menu, a card with
 // five stars, yes and no, and a loudspeaker that asks the question aloud.
 GameObject& panelCalificar(App& app, GameObject* hint) {
-  GameObject& velo = cubre(app, "Calificar", "velo", layer::kVeil);
+  GameObject& velo = paneles::velo(app, "Calificar", layer::kVeil);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjetaCalificar", "panel_calificar", kCentro, {0, 0}, {800, 460}, layer::kQuestion, &velo);
   appear& a = tarjeta.addComponent<appear>();
