@@ -1,5 +1,5 @@
 // The browser game's entry points: the page calls these to set up the run, feed it
-// pointers and answers, and play one frame per animation frame.
+// pointers and answers, and play a frame when the game has something to show.
 #include <emscripten/emscripten.h>
 
 #include <cmath>
@@ -28,6 +28,8 @@ Run& run() {
 }
 
 constexpr float kLongestFrame = 0.1f;  // as the desktop: a stall is not a jump in the game
+constexpr float kPageFrame = 1.0f / 60;  // the display's pace, at which a rest's time is counted
+constexpr int kMostRested = 60 * 60 * 60 * 24;  // a day of frames at once (an int's clocks)
 
 std::string dumpText;
 
@@ -77,6 +79,45 @@ EMSCRIPTEN_KEEPALIVE int silabeo_frame(float dt) {
 }
 
 EMSCRIPTEN_KEEPALIVE void silabeo_redraw() { run().host.redraw(); }
+
+// The page rested `seconds` since its last frame, as silabeo_idle allowed, and wakes now
+// (before it hands over the input that woke it). Nothing was due in that time, so it is
+// counted whole, as the frames a display would have shown there, run as clocks only (a
+// turn's clock counts the seconds a child thought), up to the game's next work and leaving
+// the last frame to be played. Returns the seconds so counted.
+EMSCRIPTEN_KEEPALIVE double silabeo_rested(double seconds) {
+  Run& r = run();
+  if (!r.app || !std::isfinite(seconds) || seconds <= 0) return 0;
+  // As the headless driver skips: frame k starts where frame k-1 ended, and is idle when it
+  // ends before the game's next work is due.
+  const double wake = r.app->nextWake();
+  double start = r.app->preciseTime();
+  int idle = 0;
+  while (seconds - idle * kPageFrame > kPageFrame && start + kPageFrame < wake && idle < kMostRested) {
+    start += kPageFrame;
+    ++idle;
+  }
+  r.app->idleFrames(idle, kPageFrame);
+  return idle * static_cast<double>(kPageFrame);
+}
+
+// Seconds the page may wait before the next frame has anything to do (a timer the game set,
+// a change a component announced); infinity when only input or an answer can change the
+// screen; 0 while frames are needed at the display's pace (something moves, a finger is
+// down, a scene loads, an answer waits). Input and answers wake the page earlier.
+EMSCRIPTEN_KEEPALIVE double silabeo_idle() {
+  Run& r = run();
+  if (!r.app || r.host.wantsFrame()) return 0;
+  return r.app->idleSeconds();
+}
+
+// Tests only: what keeps frames coming now ("" when the page may rest).
+EMSCRIPTEN_KEEPALIVE const char* silabeo_awake_by() {
+  static std::string why;
+  Run& r = run();
+  why = r.app ? r.app->awakeBy() : "";
+  return why.c_str();
+}
 
 // 1 while a scene load waits for its pictures and clips (the page shows its own loading
 // picture until the first scene is in).

@@ -194,8 +194,10 @@ test('the game clock stands still while the page is hidden and goes on without a
   assert.equal(await page.evaluate(() => window.silabeoTest.time()), hiddenAt, 'no frame is played while hidden');
   await hide(false);
   await frames(3);
+  // Shown again the loop goes on (on the still menu it rests at once), from where it stopped.
+  assert.notEqual(await page.evaluate(() => window.silabeoTest.loop()), 'stopped');
   const gained = (await page.evaluate(() => window.silabeoTest.time())) - hiddenAt;
-  assert.ok(gained > 0 && gained < 0.2, `back from ${Math.round(away)} ms away, the game moved on by ${gained} s`);
+  assert.ok(gained >= 0 && gained < 0.2, `back from ${Math.round(away)} ms away, the game moved on by ${gained} s`);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -137,8 +137,9 @@ export const shot = (page, name, size) => page.screenshot({ path: path.join(shot
 
 // The grown-ups' gate: a finger held on `at` for three seconds of the game's time.
 export async function holdGate(page, fingers, at) {
-  const start = await page.evaluate(() => window.silabeoTest.time());
+  // Read once the finger is down: a resting page's clock catches up with the wall clock then.
   await fingers.down(at);
+  const start = await page.evaluate(() => window.silabeoTest.time());
   await page.waitForFunction((t) => window.silabeoTest.time() > t + 3.3, start, { timeout: 10000 });
   await fingers.up();
 }
