@@ -395,3 +395,31 @@ TEST_F(OwnVoice, WithADataFolderATakeIsAFileInItsVoicesFolderMadeOnlyWhenKept) {
   ASSERT_EQ(d.tap("restaurarSi"), "restaurarSi");
   EXPECT_FALSE(std::filesystem::exists(take));
 }
+
+// A take the grown-up's folder holds but that cannot be played (cut, empty, not a sound) is
+// theirs, not a broken file of the game's: the game says the shipped clip, and the own-voice
+// screen marks the row and says what to do, until a new take is kept or the row is cleared.
+TEST_F(OwnVoice, ATakeThatCannotBeHeardIsMarkedOnTheScreenAndTheShippedVoiceIsHeard) {
+  silabeo::testing::ScratchFolder folder;
+  Log log;
+  auto data = std::make_shared<DataFolder>(folder / "datos", log);
+  d.host.useDataFolder(data, VoiceManifest::parse("cebra\tcebra\tCebra\n", "test", log), "mis_voces");
+  std::filesystem::create_directories(folder / "datos/mis_voces");
+  const std::filesystem::path take = folder / "datos/mis_voces/cebra.wav";
+  silabeo::testing::writeFile(take, std::string(200, 'x'));
+  EXPECT_FLOAT_EQ(lengthIn("juego1", "cebra"), 1.0f) << "the shipped voice (the headless default length)";
+
+  openVoces();
+  choose("Cebra");
+  EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · no se oye");
+  EXPECT_EQ(estado(), "Esta grabación no se puede oír; suena la voz del juego. Graba otra.");
+  ASSERT_NE(d.find("restaurar"), nullptr) << "the grown-up can clear it";
+
+  d.host.micSamples = silence(0.3f) + tone(0.8f, 0.05f) + silence(0.3f);
+  record(1.5f);
+  ASSERT_EQ(d.tap("guardar"), "guardar");
+  EXPECT_EQ(d.get("fila_0").label()->text, "Cebra  · grabada") << "a new take replaces it";
+  d.host.ownVoiceFiles.clear();  // what counts is the file
+  float seconds = *Recording::wavSeconds(silabeo::testing::readFile(take));
+  EXPECT_NEAR(lengthIn("juego1", "cebra"), seconds, 1e-3f) << "and is heard";
+}

@@ -139,6 +139,8 @@ class Host {
     return false;
   }
   virtual std::vector<std::string> ownVoices() { return {}; }
+  // Those of ownVoices() whose recording cannot be played (the shipped voice is heard instead).
+  virtual std::vector<std::string> unheardOwnVoices() { return {}; }
   // News of the calls above that came after they returned, oldest first, each handed out once.
   // Asked every frame while the own-voice screen is up. Default: none, all answers are at once.
   virtual std::vector<VoiceNews> voiceNews() { return {}; }

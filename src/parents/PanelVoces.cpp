@@ -39,12 +39,14 @@ const std::string kNada;
 // Said when a recording could not be kept or removed, at once or when the host tells later.
 constexpr const char* kNoGuardada = "No se pudo guardar la grabación; el juego sigue con la voz que tenía.";
 constexpr const char* kNoQuitada = "No se pudo quitar la grabación.";
+// Said when the chosen clip's recording is there but cannot be played (cut, empty, not a sound).
+constexpr const char* kNoSeOye = "Esta grabación no se puede oír; suena la voz del juego. Graba otra.";
 
 }  // namespace
 
 void PanelVoces::start() {
   lineas_ = app().host().voiceLines();
-  for (const std::string& c : app().host().ownVoices()) grabadas_.insert(c);
+  leeGrabadas();
   activa(guardar, false);
   activa(descartar, false);
   activa(confirmacion, false);
@@ -52,7 +54,15 @@ void PanelVoces::start() {
   if (lineas_.empty()) dice("No se encontró la lista de voces del juego.");
   agrupa();
   if (!paginas_.empty() && !paginas_.front().lineas.empty()) elegida_ = paginas_.front().lineas.front();
+  if (sinOir_.count(clipElegido()) != 0) dice(kNoSeOye);
   muestra();
+}
+
+void PanelVoces::leeGrabadas() {
+  grabadas_.clear();
+  sinOir_.clear();
+  for (const std::string& c : app().host().ownVoices()) grabadas_.insert(c);
+  for (const std::string& c : app().host().unheardOwnVoices()) sinOir_.insert(c);
 }
 
 void PanelVoces::agrupa() {
@@ -90,8 +100,9 @@ void PanelVoces::muestra() {
     f->setActive(hay);
     if (!hay) continue;
     const VoiceLine& l = lineas_[static_cast<std::size_t>(k)];
-    std::string t = parte(l.text, 30, 1).front();
-    if (grabadas_.count(l.clip) != 0) t += "  · grabada";
+    // A mark takes the place of some words, so that the row's text still fits at 4:3.
+    std::string marca = sinOir_.count(l.clip) != 0 ? "  · no se oye" : grabadas_.count(l.clip) != 0 ? "  · grabada" : "";
+    std::string t = parte(l.text, 30 - text::length(marca), 1).front() + marca;
     escribe(f, t);
     if (f->sprite()) f->sprite()->color = k == elegida_ ? colorElegida : colorFila;
   }
@@ -113,7 +124,7 @@ void PanelVoces::elige(int fila) {
   int k = suyas[static_cast<std::size_t>(fila)];
   if (k != elegida_) descarta();
   elegida_ = k;
-  dice("");
+  dice(sinOir_.count(clipElegido()) != 0 ? kNoSeOye : "");
   muestra();
 }
 
@@ -216,6 +227,7 @@ void PanelVoces::guarda() {
   }
   app().audio().reload(clip);
   grabadas_.insert(clip);
+  sinOir_.erase(clip);
   toma_.clear();
   activa(guardar, false);
   activa(descartar, false);
@@ -251,6 +263,7 @@ void PanelVoces::restaura() {
   }
   app().audio().reload(clip);
   grabadas_.erase(clip);
+  sinOir_.erase(clip);
   dice("Vuelve la voz del juego.");
   muestra();
 }
@@ -267,8 +280,7 @@ void PanelVoces::atiende(const VoiceNews& n) {
     return;
   }
   // The host went back to the voice the clip had; the list and the lengths follow it.
-  grabadas_.clear();
-  for (const std::string& c : app().host().ownVoices()) grabadas_.insert(c);
+  leeGrabadas();
   app().audio().reload(n.clip);
   dice(n.kind == VoiceNews::Kind::NotKept ? kNoGuardada : kNoQuitada);
   muestra();

@@ -64,6 +64,7 @@ class PanelVoces : public ComponentOf<PanelVoces> {
   void muestra();
   void atiende(const VoiceNews& n);
   void dice(const std::string& t);
+  void leeGrabadas();  // which clips have a recording, and which of those cannot be heard
   int paginas() const;
   void agrupa();
   // Whether the recorder looks as it is: listening or not, and how loud.
@@ -77,6 +78,7 @@ class PanelVoces : public ComponentOf<PanelVoces> {
 
   std::vector<VoiceLine> lineas_;
   std::set<std::string> grabadas_;
+  std::set<std::string> sinOir_;  // recorded, but the take cannot be played
   int pagina_ = 0;
   int elegida_ = -1;  // index into lineas_; none until the grown-up chooses
   bool grabando_ = false;

@@ -1,11 +1,8 @@
 #include "hosts/common/clip_files.h"
 
-#include <algorithm>
 #include <system_error>
 
-#include "hosts/common/bounded_file.h"
-#include "hosts/common/ogg_length.h"
-#include "hosts/common/wav_length.h"
+#include "hosts/common/own_take.h"
 
 namespace silabeo {
 
@@ -40,24 +37,9 @@ void ClipFiles::forget(const std::string& clip) {
 bool ClipFiles::usableTake(const fs::path& file) const {
   auto known = takes_.find(file);
   if (known != takes_.end()) return known->second;
-  BoundedFile::Result got = BoundedFile::read(file, WavLength::kMostBytes, BoundedFile::Links::Refuse);
-  std::string why = got.why;
-  std::optional<float> seconds;
-  if (got.status == BoundedFile::Status::Read) {
-    std::string_view all = got.bytes;
-    if (file.extension() == ".ogg") {
-      seconds = OggLength::ofBytes(all.substr(0, OggLength::kHead), all.substr(all.size() - std::min(all.size(), OggLength::kTail)));
-      if (!seconds) why = "is no Ogg Vorbis sound";
-    } else {
-      seconds = WavLength::ofBytes(all, why);
-    }
-    if (seconds && !(*seconds > 0)) {
-      seconds.reset();
-      why = "holds no sound";
-    }
-  }
-  bool usable = seconds.has_value();
-  if (!usable && got.status != BoundedFile::Status::Absent)
+  std::string why;
+  bool usable = own_take::seconds(file, why).has_value();
+  if (!usable && !why.empty())
     log_.error("ClipFiles: the own recording " + file.string() + " " + why +
                "; the game's own voice is heard instead");
   takes_[file] = usable;

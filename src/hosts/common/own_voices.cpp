@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "hosts/common/atomic_file.h"
+#include "hosts/common/own_take.h"
 
 namespace silabeo {
 
@@ -42,7 +43,7 @@ bool OwnVoices::remove(const std::string& clip) {
   bool ok = true;
   for (const char* ext : {".wav", ".ogg"}) {
     fs::path p = folder_ / (stem + ext);
-    if (fs::exists(p, ec) && !fs::remove(p, ec)) {
+    if (fs::exists(fs::symlink_status(p, ec)) && !fs::remove(p, ec)) {
       log_.error("OwnVoices: " + p.string() + " cannot be removed (" + ec.message() + ")");
       ok = false;
     }
@@ -50,22 +51,28 @@ bool OwnVoices::remove(const std::string& clip) {
   return ok;
 }
 
+// Whatever sits under the clip's name counts, a link or a pipe too: the grown-up sees it on the
+// own-voice screen, is told it cannot be heard, and can remove it there.
 std::optional<fs::path> OwnVoices::fileOf(const std::string& clip) const {
   std::string stem = stemOf(clip);
   std::error_code ec;
   for (const char* ext : {".wav", ".ogg"})
-    if (!stem.empty() && fs::is_regular_file(folder_ / (stem + ext), ec)) return folder_ / (stem + ext);
+    if (!stem.empty() && fs::exists(fs::symlink_status(folder_ / (stem + ext), ec))) return folder_ / (stem + ext);
   return std::nullopt;
 }
 
 std::vector<std::string> OwnVoices::recorded() const {
   std::vector<std::string> out;
-  std::error_code ec;
+  for (const auto& [clip, text] : manifest_.lines())
+    if (fileOf(clip)) out.push_back(clip);
+  return out;
+}
+
+std::vector<std::string> OwnVoices::unheard() const {
+  std::vector<std::string> out;
   for (const auto& [clip, text] : manifest_.lines()) {
-    std::string stem = stemOf(clip);
-    if (!stem.empty() && (fs::is_regular_file(folder_ / (stem + ".wav"), ec) ||
-                          fs::is_regular_file(folder_ / (stem + ".ogg"), ec)))
-      out.push_back(clip);
+    std::string why;
+    if (auto file = fileOf(clip); file && !own_take::seconds(*file, why)) out.push_back(clip);
   }
   return out;
 }

@@ -20,6 +20,8 @@ class OwnVoices {
   bool remove(const std::string& clip);
   // Clips of the manifest that have a recording in the folder.
   std::vector<std::string> recorded() const;
+  // Recorded clips whose take cannot be played: the shipped voice is heard for them.
+  std::vector<std::string> unheard() const;
   const std::filesystem::path& folder() const { return folder_; }
   // The kept recording of a clip, if there is one.
   std::optional<std::filesystem::path> fileOf(const std::string& clip) const;

@@ -1,6 +1,6 @@
 #include "hosts/headless/headless_host.h"
 
-#include "hosts/common/wav_length.h"
+#include "hosts/common/own_take.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ float HeadlessHost::clipLength(const std::string& clip) {
   if (diskVoices_) {
     std::string why;
     if (auto file = diskVoices_->fileOf(clip))
-      if (auto seconds = WavLength::ofFile(*file, why); seconds && *seconds > 0) return *seconds;
+      if (auto seconds = own_take::seconds(*file, why)) return *seconds;
   }
   if (auto own = ownVoiceFiles.find(clip); own != ownVoiceFiles.end())
     if (auto seconds = Recording::wavSeconds(own->second)) return *seconds;

@@ -129,6 +129,7 @@ class HeadlessHost final : public Host {
   bool saveOwnVoice(const std::string& clip, const std::string& wav) override;
   bool removeOwnVoice(const std::string& clip) override;
   std::vector<std::string> ownVoices() override;
+  std::vector<std::string> unheardOwnVoices() override { return diskVoices_ ? diskVoices_->unheard() : std::vector<std::string>{}; }
   std::vector<VoiceNews> voiceNews() override;
   void openUrl(const std::string& url) override;
   void quit() override;

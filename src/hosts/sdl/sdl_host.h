@@ -85,6 +85,7 @@ class SdlHost final : public Host {
   bool saveOwnVoice(const std::string& clip, const std::string& wav) override;
   bool removeOwnVoice(const std::string& clip) override;
   std::vector<std::string> ownVoices() override { return ownVoices_->recorded(); }
+  std::vector<std::string> unheardOwnVoices() override { return ownVoices_->unheard(); }
   void openUrl(const std::string& url) override;
   void quit() override { quit_ = true; }
   void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
