@@ -67,7 +67,7 @@ TEST_F(Galeria_, ShowsEveryWordOfTheBankOnceUnderTheGroupOfItsLastFamily) {
   for (const PalabraBanco& b : BancoPalabras::delJuego().palabras()) EXPECT_EQ(cells[b.dibujo], 1) << b.escrita;
   // Teaching order: the direct syllables' families come first, the rare letters last.
   ASSERT_GE(grupos.size(), 4u);
-  EXPECT_EQ(grupos[0], "p");
+  EXPECT_EQ(grupos[0], "m");
   EXPECT_EQ(grupos.back(), "k");
   EXPECT_EQ(std::set<std::string>(grupos.begin(), grupos.end()).size(), grupos.size()) << "a group split";
 }

@@ -73,7 +73,8 @@ TEST_F(PasoAPaso, TheRCardsAreGivenOnlyWordsWithTheStrongR) {
     int syllable;
     const char* word;  // the only word for it
   };
-  const Case cases[] = {{0, "RATON"}, {1, "REGALO"}, {2, "RINOCERONTE"}, {3, "ROSA"}};
+  // ORUGA holds a written RU, but with the tap: only RUBI stands for the RU card.
+  const Case cases[] = {{0, "RATON"}, {1, "REGALO"}, {2, "RINOCERONTE"}, {3, "ROSA"}, {4, "RUBI"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     open();
@@ -84,16 +85,8 @@ TEST_F(PasoAPaso, TheRCardsAreGivenOnlyWordsWithTheStrongR) {
     EXPECT_EQ(word()->name(), std::string(c.word) + "(Clone)");
     for (int i : c5().elementosNum)
       EXPECT_EQ(c5().elementos[static_cast<std::size_t>(i)]->name(), c.word) << "left in the turn's pool";
+    EXPECT_EQ(logged("controlador5: no word holds"), 0) << "a syllable of R passed over";
   }
-  // RU has no strong-r word: its turn is passed over, never given ORUGA's tap.
-  open();
-  choose("R");
-  scriptTurn(4, 5, 0);
-  start();
-  EXPECT_GE(logged("controlador5: no word holds RU"), 1);
-  EXPECT_NE(controlador5::SilabaActiva.get(), "RU");
-  ASSERT_NE(word(), nullptr);
-  EXPECT_NE(word()->name(), "ORUGA(Clone)");
 }
 
 TEST_F(PasoAPaso, AWordShowsItsSyllableAsAGapAndTheRestInCapitals) {

@@ -1,11 +1,14 @@
-// Simulated learners: a month of daily ten-minute sessions by a bot that knows some syllables,
-// answers right when it knows every syllable of the word, guesses otherwise (one in three
-// right at the first try, else wrong then right), and learns a syllable after being right on
-// it a few times in words with at most one other syllable it cannot read. The estimate must agree
-// with what the bot really knows, and choosing "según lo que sabe" must teach more than
-// drawing at random.
+// Simulated learners: a month of daily ten-minute sessions (one game of each of the four games)
+// by a bot that knows some syllables. It is right at the first try when it knows what a turn
+// asks (every syllable of the word in games 1 and 2, the missing syllable in games 3 and 4),
+// otherwise it guesses among the answers on the screen and is right in the end; it learns a
+// syllable after being right on it a few times. The turns are drawn as the games draw them:
+// "según lo que sabe" through the same choosers the games call, "al azar" as the games' own
+// draws do. The estimate must agree with what the bot really knows, and "según lo que sabe"
+// must teach more than drawing at random.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -13,145 +16,259 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "engine/text.h"
 #include "games/kit/Catalogo.h"
+#include "games/pasoapaso/PalabrasFamilia.h"
 #include "parents/Dominio.h"
 #include "parents/EligePalabras.h"
+#include "parents/EligeTurno.h"
+#include "parents/MarcaFamilia.h"
+#include "parents/Progresion.h"
+#include "parents/SegunLoQueSabe.h"
+#include "parents/SilabasDePalabra.h"
 
 using namespace silabeo;
 
 namespace {
 
-constexpr int kDias = 30;
-constexpr int kPartidasPorDia = 4;    // ten minutes: four games of ten words
-constexpr int kPalabrasPorPartida = 10;
-constexpr int kVecesParaAprender = 4;
-constexpr int kDesconocidasParaAprender = 2;  // a word with more unknown syllables teaches nothing
-constexpr std::int64_t kPrimerDia = 20500;
+using Candidata = EligePalabras::Candidata;
 
-// Short words first, as a progression would put them.
-std::vector<EligePalabras::Candidata> lista() {
-  std::vector<EligePalabras::Candidata> out;
-  for (int n = 1; n <= 4; ++n)
-    for (const Palabra& p : Catalogo::cuenta())
-      if (p.silabas == n) out.push_back({p.escrita, Catalogo::partes(p)});
-  return out;
-}
+constexpr int kDias = 30;
+constexpr int kTurnos = 10;  // every game: ten words (game 4: two rounds of five)
+constexpr int kVecesParaAprender = 4;
+constexpr int kDesconocidasParaAprender = 2;  // a word with more unknown syllables teaches none of them
+constexpr std::int64_t kPrimerDia = 20500;
+const std::vector<std::string> kFamiliasJuego4 = {"M", "P", "S", "L", "T", "D", "R"};
 
 class Aprendiz {
  public:
   Aprendiz(const std::set<std::string>& sabe, std::uint32_t semilla) : sabe_(sabe), azar_(semilla) {}
 
-  // Answers one word: whether it was right at the first try. Learns from it.
-  bool responde(const EligePalabras::Candidata& c) {
+  // A whole word judged among `opciones` answers (its syllable count, the odd one out).
+  bool palabra(const Candidata& c, int opciones) {
     int desconocidas = 0;
-    for (const std::string& s : c.silabas) desconocidas += sabe_.count(s) == 0 ? 1 : 0;
-    bool bien = desconocidas == 0 || azar_.below(3) == 0;
-    // It is right in the end either way; a syllable is learnt only among few unknown ones.
+    for (const std::string& s : c.silabas) desconocidas += sabe(s) ? 0 : 1;
+    bool bien = desconocidas == 0 || azar_.below(static_cast<std::uint32_t>(opciones)) == 0;
     if (desconocidas <= kDesconocidasParaAprender)
-      for (const std::string& s : c.silabas)
-        if (sabe_.count(s) == 0 && ++veces_[s] >= kVecesParaAprender) sabe_.insert(s);
+      for (const std::string& s : c.silabas) practica(s);
     return bien;
   }
-  bool sabe(const std::string& s) const { return sabe_.count(s) != 0; }
-  std::size_t cuantas() const { return sabe_.size(); }
+  // One syllable picked among `opciones` cards.
+  bool silaba(const std::string& s, int opciones) {
+    bool bien = sabe(s) || azar_.below(static_cast<std::uint32_t>(opciones)) == 0;
+    practica(s);
+    return bien;
+  }
+  bool sabe(const std::string& s) const { return sabe_.count(Dominio::clave(s)) != 0; }
+  std::size_t cuantas(const std::vector<std::string>& de) const {
+    return static_cast<std::size_t>(std::count_if(de.begin(), de.end(), [&](const std::string& s) { return sabe(s); }));
+  }
 
  private:
+  // Right in the end, so it counts towards learning.
+  void practica(const std::string& s) {
+    std::string k = Dominio::clave(s);
+    if (sabe_.count(k) == 0 && ++veces_[k] >= kVecesParaAprender) sabe_.insert(k);
+  }
   std::set<std::string> sabe_;
   std::map<std::string, int> veces_;
   Random azar_;
 };
 
-struct Resultado {
-  double acuerdo = 0;          // share of syllables where the estimate and the bot agree
-  double enFrontera = 0;       // share of draws at the frontier
-  double enFronteraSemana = 0; // ... in the first week, while there is most to learn
-  double aLaPrimera = 0;       // share of answers right at the first try
-  std::size_t sabidas = 0;     // syllables the bot knows at the end
-  std::size_t alaSemana = 0;   // ... after the first week
+// One answer of a game, as the games record it.
+struct Respuesta {
+  Candidata palabra;
+  std::string silaba;  // empty: the word was asked about
+  bool bien = false;
 };
 
-Resultado unMes(bool segunLoQueSabe, std::uint32_t semilla) {
-  EligePalabras elige(lista());
-  const auto& palabras = elige.palabras();
-  // It starts knowing the vowels and two common syllables, wherever they stand in the list.
-  std::set<std::string> inicio = {"E", "O", "A", "PE", "CO"};
-  Aprendiz bot(inicio, semilla);
-  Dominio dominio;
-  Random azar(semilla * 7919u + 1u);
-  int draws = 0, frontera = 0, bien = 0, drawsSemana = 0, fronteraSemana = 0;
-  std::size_t alaSemana = 0;
-  for (int dia = 0; dia < kDias; ++dia) {
-    if (dia == 7) alaSemana = bot.cuantas();
-    for (int partida = 0; partida < kPartidasPorDia; ++partida) {
-      std::vector<std::size_t> hechas;
-      for (int turno = 0; turno < kPalabrasPorPartida; ++turno) {
-        std::size_t i = 0;
-        if (segunLoQueSabe) {
-          i = elige.elige(dominio, kPrimerDia + dia, turno, hechas, azar);
-        } else {
-          do i = static_cast<std::size_t>(azar.range(0, static_cast<int>(palabras.size())));
-          while (std::find(hechas.begin(), hechas.end(), i) != hechas.end());
-        }
-        hechas.push_back(i);
-        const auto& c = palabras[i];
-        ++draws;
-        int f = elige.enFrontera(c, elige.frontera(dominio)) ? 1 : 0;
-        frontera += f;
-        if (dia < 7) {
-          ++drawsSemana;
-          fronteraSemana += f;
-        }
-        bool ok = bot.responde(c);
-        bien += ok ? 1 : 0;
-        dominio.palabra(c.palabra, c.silabas, ok, kPrimerDia + dia);
+struct Listas {
+  std::vector<std::string> cuenta, locas;  // games 1-2 and 3, as written, in the games' own order
+  std::vector<Candidata> cuentaC, locasC;
+  std::vector<std::vector<std::size_t>> grupos;  // game 2: cuenta's indexes by syllable count
+  std::vector<std::string> progresion;
+  Listas() {
+    for (const Palabra& p : Catalogo::cuenta()) cuenta.push_back(p.escrita);
+    for (const Palabra* p : Catalogo::locas()) locas.push_back(p->escrita);
+    for (const std::string& w : cuenta) cuentaC.push_back({w, SilabasDePalabra::de(w)});
+    for (const std::string& w : locas) locasC.push_back({w, SilabasDePalabra::de(w)});
+    grupos.resize(4);
+    for (std::size_t i = 0; i < cuentaC.size(); ++i)
+      grupos[std::clamp<std::size_t>(cuentaC[i].silabas.size(), 1, 4) - 1].push_back(i);
+    progresion = EligePalabras(Progresion::palabras()).progresion();
+  }
+};
+
+// Game 4's words for a family's syllable, as the exercise finds them.
+std::vector<Candidata> palabrasCon(const std::string& silaba) {
+  std::vector<Candidata> out;
+  for (const PalabraFamilia& p : PalabrasFamilia::todas())
+    for (std::size_t k = 0; k < p.silabas.size(); ++k)
+      if (text::toUpper(text::stripAccents(p.silabas[k])) == silaba && p.suenaComo(k, silaba[0])) {
+        out.push_back({p.escrita, p.silabas});
+        break;
+      }
+  return out;
+}
+
+// The syllable of the word the card `silaba` fills, as the word writes it.
+std::string comoSeEscribe(const Candidata& c, const std::string& silaba) {
+  for (const std::string& s : c.silabas)
+    if (text::toUpper(text::stripAccents(s)) == silaba) return s;
+  return silaba;
+}
+
+std::size_t alAzarSin(Random& azar, std::size_t n, const std::vector<std::size_t>& hechas) {
+  std::size_t i = 0;
+  do i = static_cast<std::size_t>(azar.range(0, static_cast<int>(n)));
+  while (hechas.size() < n && std::find(hechas.begin(), hechas.end(), i) != hechas.end());
+  return i;
+}
+
+// The ten answers of one game of `juego` (1 to 4).
+std::vector<Respuesta> unJuego(int juego, bool segun, const SegunLoQueSabe::Estado& e, const Listas& l, Aprendiz& bot,
+                               Random& azar) {
+  std::vector<Respuesta> out;
+  std::vector<std::size_t> hechas;
+  if (juego == 1 || juego == 2 || juego == 3) {
+    const auto& nombres = juego == 3 ? l.locas : l.cuenta;
+    const auto& candidatas = juego == 3 ? l.locasC : l.cuentaC;
+    for (int turno = 0; turno < kTurnos; ++turno) {
+      int i = segun ? SegunLoQueSabe::elige(e, nombres, turno, hechas, azar) : -1;
+      if (i < 0 && juego == 2) {
+        // Game 2 at random: a syllable count, then a picture of it.
+        const auto& g = l.grupos[static_cast<std::size_t>(azar.range(0, 4))];
+        i = static_cast<int>(g[static_cast<std::size_t>(azar.range(0, static_cast<int>(g.size())))]);
+      }
+      if (i < 0) i = static_cast<int>(alAzarSin(azar, nombres.size(), hechas));
+      hechas.push_back(static_cast<std::size_t>(i));
+      const Candidata& c = candidatas[static_cast<std::size_t>(i)];
+      if (juego == 3) {
+        bool alFinal = segun ? EligeTurno::huecoAlFinal(e.dominio, c.silabas, azar) : azar.range(0, 2) == 1;
+        const std::string& s = alFinal ? c.silabas.back() : c.silabas.front();
+        out.push_back({c, s, bot.silaba(s, 4)});
+      } else {
+        out.push_back({c, "", bot.palabra(c, juego == 1 ? 4 : 5)});
       }
     }
+    return out;
   }
+  // Game 4: the child picks a family (the starred one), then two rounds of its five syllables.
+  std::string familia = segun ? MarcaFamilia::siguiente(e.dominio, kFamiliasJuego4) : "";
+  if (familia.empty()) familia = kFamiliasJuego4[static_cast<std::size_t>(azar.range(0, 7))];
+  std::optional<std::string> ultima;
+  for (int ronda = 0; ronda < 2; ++ronda) {
+    std::vector<std::string> quedan;
+    for (const char* v : MarcaFamilia::kVocales) quedan.push_back(familia + v);
+    while (!quedan.empty()) {
+      std::size_t k = segun ? EligeTurno::silaba(e.dominio, quedan, azar)
+                            : static_cast<std::size_t>(azar.range(0, static_cast<int>(quedan.size())));
+      std::string s = quedan[k];
+      quedan.erase(quedan.begin() + static_cast<std::ptrdiff_t>(k));
+      std::vector<Candidata> palabras = palabrasCon(s);
+      if (palabras.empty()) continue;  // the game passes over a syllable no word holds
+      std::size_t w = segun ? EligeTurno::palabra(e.dominio, palabras, ultima, azar)
+                            : static_cast<std::size_t>(azar.range(0, static_cast<int>(palabras.size())));
+      ultima = palabras[w].palabra;
+      std::string escrita = comoSeEscribe(palabras[w], s);
+      out.push_back({palabras[w], escrita, bot.silaba(escrita, 5)});
+    }
+  }
+  return out;
+}
+
+struct Resultado {
+  double acuerdo = 0;           // share of the progression's syllables where estimate and bot agree
+  double enFrontera = 0;        // share of draws at the frontier
+  double enFronteraSemana = 0;  // ... in the first week
+  double aprende = 0;           // share of draws asking what the estimate does not hold known yet
+  double aLaPrimera = 0;
+  double sabidas = 0;    // syllables of the progression the bot knows after the month
+  double alaSemana = 0;  // ... after the first week
+};
+
+Resultado unMes(bool segun, std::uint32_t semilla, const Listas& l) {
+  Aprendiz bot({"A", "E", "I", "O", "U"}, semilla);
+  SegunLoQueSabe::Estado e;
+  Random azar(semilla * 7919u + 1u);
+  const EligePalabras todas(Progresion::palabras());
+  int draws = 0, frontera = 0, bien = 0, drawsSemana = 0, fronteraSemana = 0, nuevas = 0;
   Resultado r;
+  for (int dia = 0; dia < kDias; ++dia) {
+    if (dia == 7) r.alaSemana = static_cast<double>(bot.cuantas(l.progresion));
+    e.hoy = kPrimerDia + dia;
+    for (int juego = 1; juego <= 4; ++juego) {
+      const std::vector<std::string> borde = todas.frontera(e.dominio);
+      std::vector<Respuesta> respuestas = unJuego(juego, segun, e, l, bot, azar);
+      for (const Respuesta& x : respuestas) {
+        bool f = x.silaba.empty()
+                     ? todas.enFrontera({Dominio::clave(x.palabra.palabra), [&] {
+                                           std::vector<std::string> k;
+                                           for (const std::string& s : x.palabra.silabas) k.push_back(Dominio::clave(s));
+                                           return k;
+                                         }()},
+                                        borde)
+                     : std::find(borde.begin(), borde.end(), Dominio::clave(x.silaba)) != borde.end();
+        bool nueva = x.silaba.empty() ? !EligeTurno::sabida(e.dominio, x.palabra)
+                                      : !e.dominio.sabida(Dominio::kSilaba, x.silaba);
+        ++draws;
+        nuevas += nueva ? 1 : 0;
+        frontera += f ? 1 : 0;
+        bien += x.bien ? 1 : 0;
+        if (dia < 7) {
+          ++drawsSemana;
+          fronteraSemana += f ? 1 : 0;
+        }
+      }
+      // The game's answers reach the estimate when it ends, as the history stores them.
+      for (const Respuesta& x : respuestas)
+        if (x.silaba.empty()) e.dominio.palabra(x.palabra.palabra, x.palabra.silabas, x.bien, e.hoy);
+        else e.dominio.silaba(x.silaba, x.bien, e.hoy);
+    }
+  }
   int acuerdo = 0;
-  for (const std::string& s : elige.progresion()) acuerdo += dominio.sabida(Dominio::kSilaba, s) == bot.sabe(s) ? 1 : 0;
-  r.acuerdo = static_cast<double>(acuerdo) / static_cast<double>(elige.progresion().size());
+  for (const std::string& s : l.progresion) acuerdo += e.dominio.sabida(Dominio::kSilaba, s) == bot.sabe(s) ? 1 : 0;
+  r.acuerdo = static_cast<double>(acuerdo) / static_cast<double>(l.progresion.size());
   r.enFrontera = static_cast<double>(frontera) / draws;
   r.enFronteraSemana = static_cast<double>(fronteraSemana) / drawsSemana;
   r.aLaPrimera = static_cast<double>(bien) / draws;
-  r.sabidas = bot.cuantas();
-  r.alaSemana = alaSemana;
+  r.aprende = static_cast<double>(nuevas) / draws;
+  r.sabidas = static_cast<double>(bot.cuantas(l.progresion));
   return r;
 }
 
-TEST(SimulatedLearners, AMonthSegunLoQueSabeTeachesMoreAndTheEstimateAgreesWithWhatTheyKnow) {
+TEST(SimulatedLearners, AMonthOfTheFourGamesSegunLoQueSabeTeachesMoreAndTheEstimateAgreesWithWhatTheyKnow) {
   constexpr int kAprendices = 20;
-  Resultado segun, azar;
-  for (std::uint32_t semilla = 1; semilla <= kAprendices; ++semilla) {
-    Resultado a = unMes(true, semilla), b = unMes(false, semilla);
-    segun.acuerdo += a.acuerdo / kAprendices;
-    segun.enFrontera += a.enFrontera / kAprendices;
-    segun.enFronteraSemana += a.enFronteraSemana / kAprendices;
-    azar.enFronteraSemana += b.enFronteraSemana / kAprendices;
-    segun.aLaPrimera += a.aLaPrimera / kAprendices;
-    segun.sabidas += a.sabidas;
-    segun.alaSemana += a.alaSemana;
-    azar.alaSemana += b.alaSemana;
-    azar.acuerdo += b.acuerdo / kAprendices;
-    azar.enFrontera += b.enFrontera / kAprendices;
-    azar.aLaPrimera += b.aLaPrimera / kAprendices;
-    azar.sabidas += b.sabidas;
+  const Listas l;
+  Resultado media[2];
+  for (std::uint32_t semilla = 1; semilla <= kAprendices; ++semilla)
+    for (int segun = 0; segun < 2; ++segun) {
+      Resultado a = unMes(segun == 1, semilla, l);
+      Resultado& m = media[segun];
+      m.acuerdo += a.acuerdo / kAprendices;
+      m.enFrontera += a.enFrontera / kAprendices;
+      m.enFronteraSemana += a.enFronteraSemana / kAprendices;
+      m.aLaPrimera += a.aLaPrimera / kAprendices;
+      m.aprende += a.aprende / kAprendices;
+      m.sabidas += a.sabidas / kAprendices;
+      m.alaSemana += a.alaSemana / kAprendices;
+    }
+  std::printf("simulated month of the four games, %d learners, %zu syllables in the progression:\n", kAprendices,
+              l.progresion.size());
+  const char* nombres[2] = {"al azar:          ", "según lo que sabe:"};
+  for (int segun = 1; segun >= 0; --segun) {
+    const Resultado& m = media[segun];
+    std::printf("  %s agreement %.1f %%, at the frontier %.1f %% (%.1f %% in the first week), not yet known %.1f %%, "
+                "right at first try %.1f %%, known %.1f after a week, %.1f after a month\n",
+                nombres[segun], 100 * m.acuerdo, 100 * m.enFrontera, 100 * m.enFronteraSemana, 100 * m.aprende,
+                100 * m.aLaPrimera, m.alaSemana, m.sabidas);
   }
-  const double total = static_cast<double>(EligePalabras(lista()).progresion().size());
-  std::printf("simulated month, %d learners, %.0f syllables:\n", kAprendices, total);
-  std::printf("  según lo que sabe: agreement %.1f %%, at the frontier %.1f %% (%.1f %% in the first week), right at first try %.1f %%, known %.1f (%.1f after a week)\n",
-              100 * segun.acuerdo, 100 * segun.enFrontera, 100 * segun.enFronteraSemana, 100 * segun.aLaPrimera,
-              static_cast<double>(segun.sabidas) / kAprendices, static_cast<double>(segun.alaSemana) / kAprendices);
-  std::printf("  al azar:           agreement %.1f %%, at the frontier %.1f %% (%.1f %% in the first week), right at first try %.1f %%, known %.1f (%.1f after a week)\n",
-              100 * azar.acuerdo, 100 * azar.enFrontera, 100 * azar.enFronteraSemana, 100 * azar.aLaPrimera,
-              static_cast<double>(azar.sabidas) / kAprendices, static_cast<double>(azar.alaSemana) / kAprendices);
+  const Resultado& segun = media[1];
+  const Resultado& azar = media[0];
   EXPECT_GT(segun.acuerdo, 0.9);
   EXPECT_GT(azar.acuerdo, 0.9);
-  // The word list is small: by the month's end both have learnt all they can from it, so the
-  // difference shows in the first week.
-  EXPECT_GT(segun.enFronteraSemana, 0.5);
-  EXPECT_GT(segun.alaSemana, azar.alaSemana);
-  EXPECT_GE(segun.sabidas, azar.sabidas);
+  EXPECT_GT(segun.enFrontera, azar.enFrontera);
+  EXPECT_GT(segun.sabidas, azar.sabidas);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // for a miss, and when each item comes back for review.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -100,9 +102,10 @@ TEST(Dominio, BrokenStoredBoxesAreHeldToTheBoxesThereAre) {
 }
 
 TEST(Dominio, TheWordsOfTheGamesSplitAsTheirListDoes) {
-  EXPECT_EQ(SilabasDePalabra::de("MARIPOSA"), (std::vector<std::string>{"Ma", "ri", "po", "sa"}));
-  EXPECT_EQ(SilabasDePalabra::de("PEZ"), (std::vector<std::string>{"Pez"}));
-  EXPECT_EQ(SilabasDePalabra::de("DELFÍN"), (std::vector<std::string>{"Del", "fín"}));
+  EXPECT_EQ(SilabasDePalabra::de("MARIPOSA"), (std::vector<std::string>{"ma", "ri", "po", "sa"}));
+  EXPECT_EQ(SilabasDePalabra::de("Pez"), (std::vector<std::string>{"pez"}));
+  EXPECT_EQ(SilabasDePalabra::de("DELFÍN"), (std::vector<std::string>{"del", "fín"}));
+  EXPECT_EQ(SilabasDePalabra::de("LÁPIZ"), (std::vector<std::string>{"lá", "piz"})) << "game 4's words too";
   EXPECT_TRUE(SilabasDePalabra::de("NADA").empty());
 }
 
@@ -121,7 +124,8 @@ TEST(EligePalabras, EachPlaceOfFiveDrawsFromItsOwnGroup) {
     d.palabra("SOL", {"Sol"}, true, kHoy - 10);  // known long ago: due for review
     d.palabra("PAN", {"Pan"}, true, kHoy);       // known today: not due
   }
-  EXPECT_EQ(elige.frontera(d), (std::vector<std::string>{"SA", "PO", "PA", "TO"}));
+  EXPECT_EQ(elige.frontera(d), (std::vector<std::string>{"SA", "PO", "PA", "TO", "MA", "TE"}))
+      << "four syllables, and more while fewer than five words hold one";
   Random azar(3);
   for (int vez = 0; vez < 20; ++vez) {
     for (int turno : {0, 1, 3}) {
@@ -134,7 +138,7 @@ TEST(EligePalabras, EachPlaceOfFiveDrawsFromItsOwnGroup) {
   }
 }
 
-TEST(EligePalabras, AFrontierWordMayComeBackButNotTwiceInARowAndEveryDrawFindsAWord) {
+TEST(EligePalabras, AFrontierWordComesBackOnlyAfterEveryOtherNeverTwiceInARowAndEveryDrawFindsAWord) {
   EligePalabras elige(pocas());
   Dominio nada;
   Random azar(5);
@@ -145,6 +149,9 @@ TEST(EligePalabras, AFrontierWordMayComeBackButNotTwiceInARowAndEveryDrawFindsAW
     ASSERT_LT(i, elige.palabras().size());
     if (!hechas.empty()) {
       EXPECT_NE(i, hechas.back()) << "turn " << turno;
+    }
+    if (turno < 5) {
+      EXPECT_EQ(std::count(hechas.begin(), hechas.end(), i), 0) << "turn " << turno << ": every word before a repeat";
     }
     hechas.push_back(i);
   }

@@ -2,6 +2,7 @@
 // them and moves what they know; the old history document is read in once and kept as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,7 +12,10 @@
 #include "hosts/headless/driver.h"
 #include "shell/scenes.h"
 #include "scratch_folder.h"
+#include "games/kit/Catalogo.h"
 #include "parents/Avance.h"
+#include "parents/EligePalabras.h"
+#include "parents/Progresion.h"
 #include "parents/Dominio.h"
 #include "parents/MapaSilabas.h"
 #include "parents/Historial.h"
@@ -44,8 +48,11 @@ void juega(const std::string& path, const char* escena, const char* bot, const s
   d.start(escena);
   auto jugador = BotFactory::standard().make(escena, bot, 1);
   ASSERT_NE(jugador, nullptr);
-  while (d.app().findWithTag("Mono") == nullptr && d.time() < 300) jugador->step(d);
-  ASSERT_NE(d.app().findWithTag("Mono"), nullptr) << "the game never ended";
+  // Until the game (game 4: a round of five words) is in the records.
+  auto partidas = [&] { return d.host.records->gameLines(d.host.records->children().front().id).size(); };
+  const std::size_t antes = partidas();
+  while (partidas() == antes && d.time() < 300) jugador->step(d);
+  ASSERT_GT(partidas(), antes) << "the game never ended";
   d.advance(1);
   EXPECT_EQ(d.host.documents[Historial::kDocumento], documento) << "the old document is kept as it was";
 }
@@ -56,10 +63,16 @@ TEST(ChildRecordsOfGames, EveryAnswerIsRecordedForTheChildAndMovesWhatTheyKnow) 
     const char* bot;
     const char* juego;
     bool aLaPrimera;
+    const char* pregunta;     // games 3 and 4 ask for a syllable, games 1 and 2 about a whole word
+    std::size_t respuestas;   // of two games
   };
-  const Caso casos[] = {{"juego1", "right", "cuenta", true},  {"juego1", "wrong-then-right", "cuenta", false},
-                        {"juego2", "right", "intruso", true}, {"juego2", "wrong-then-right", "intruso", false},
-                        {"juego3", "right", "locas", true},   {"juego3", "wrong-then-right", "locas", false}};
+  const Caso casos[] = {{"juego1", "right", "cuenta", true, Dominio::kPalabra, 20},
+                        {"juego1", "wrong-then-right", "cuenta", false, Dominio::kPalabra, 20},
+                        {"juego2", "right", "intruso", true, Dominio::kPalabra, 20},
+                        {"juego2", "wrong-then-right", "intruso", false, Dominio::kPalabra, 20},
+                        {"juego3", "right", "locas", true, Dominio::kSilaba, 20},
+                        {"juego3", "wrong-then-right", "locas", false, Dominio::kSilaba, 20},
+                        {"juego4", "right", "pasoapaso", true, Dominio::kSilaba, 10}};
   const std::string documento = antigua().linea() + "\n";
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.escena) + " " + c.bot);
@@ -76,17 +89,28 @@ TEST(ChildRecordsOfGames, EveryAnswerIsRecordedForTheChildAndMovesWhatTheyKnow) 
     EXPECT_EQ(lineas[0], antigua().linea());
 
     auto respuestas = r.answers(nino);
-    ASSERT_EQ(respuestas.size(), 20u);
+    ASSERT_EQ(respuestas.size(), c.respuestas);
     for (const AnswerRecord& a : respuestas) {
       EXPECT_EQ(a.game, c.juego);
-      EXPECT_EQ(a.kind, Dominio::kPalabra);
+      EXPECT_EQ(a.kind, c.pregunta);
       EXPECT_EQ(a.firstTry, c.aLaPrimera) << a.asked;
       EXPECT_GT(a.seconds, 0.0f) << a.asked;
-      EXPECT_FALSE(SilabasDePalabra::de(a.asked).empty()) << a.asked << " is a word of the list";
     }
 
     Dominio sabe(r.mastery(nino));
+    if (c.pregunta == Dominio::kSilaba) {
+      for (const AnswerRecord& a : respuestas) {
+        ASSERT_NE(sabe.fila(Dominio::kSilaba, a.asked), nullptr) << a.asked;
+        if (c.aLaPrimera) {
+          EXPECT_GE(sabe.fila(Dominio::kSilaba, a.asked)->box, 1) << a.asked;
+        } else {
+          EXPECT_EQ(sabe.fila(Dominio::kSilaba, a.asked)->box, 0) << a.asked << " missed every time";
+        }
+      }
+      continue;
+    }
     for (const AnswerRecord& a : respuestas) {
+      EXPECT_FALSE(SilabasDePalabra::de(a.asked).empty()) << a.asked << " is a word of the list";
       EXPECT_NE(sabe.nivel(Dominio::kPalabra, a.asked), Dominio::Nivel::NoVista) << a.asked;
       if (!c.aLaPrimera) {
         EXPECT_EQ(sabe.fila(Dominio::kPalabra, a.asked)->box, 0) << a.asked;
@@ -121,7 +145,7 @@ TEST(SyllableMap, LevelsInProgressionOrderDueWordsAndTheWeeksComeFromTheRecords)
   Avance a = Avance::de(d.filas(), respuestas, kHoy, 0);
 
   ASSERT_FALSE(a.silabas.empty());
-  EXPECT_EQ(a.silabas.front().silaba, "PEZ") << "short words come first";
+  EXPECT_EQ(a.silabas.front().silaba, "ME") << "MESA opens the first family the games' words need (m and s)";
   auto nivel = [&](const std::string& s) {
     for (const auto& x : a.silabas)
       if (x.silaba == s) return x.nivel;
@@ -176,8 +200,14 @@ TEST(SyllableMap, TheGrownUpOpensItFromTheirCornerAndSeesTheChildsColours) {
 
 namespace {
 
-// The words of one whole game of game 1 played by the right bot, with or without records.
-std::vector<std::string> palabrasDeUnJuego(bool conRegistro, const std::string& eleccion) {
+// One whole game of a scene played by the right bot (a round of five words for game 4), with or
+// without records: the history's words and the child's answers.
+struct Jugada {
+  std::vector<std::string> palabras;
+  std::vector<AnswerRecord> respuestas;
+};
+
+Jugada unJuego(const std::string& escena, bool conRegistro, const std::string& eleccion) {
   Log log;
   Driver::Options o;
   o.fps = 30;
@@ -189,30 +219,69 @@ std::vector<std::string> palabrasDeUnJuego(bool conRegistro, const std::string& 
     p.wordChoice = eleccion;
     d.host.records->updateChild(p);
   }
-  d.start("juego1");
-  auto bot = BotFactory::standard().make("juego1", "right", 1);
-  while (d.app().findWithTag("Mono") == nullptr && d.time() < 300) bot->step(d);
-  d.advance(1);
-  std::vector<std::string> out;
+  d.start(escena);
+  auto bot = BotFactory::standard().make(escena, "right", 1);
+  while (Historial::lee(d.app()).empty() && d.time() < 600) bot->step(d);
+  Jugada out;
   auto todas = Historial::lee(d.app());
   if (!todas.empty())
-    for (const auto& w : todas.back().palabras) out.push_back(w.palabra);
+    for (const auto& w : todas.back().palabras) out.palabras.push_back(w.palabra);
+  if (conRegistro) out.respuestas = d.host.records->answers(d.host.records->children().front().id);
   return out;
 }
 
-TEST(WordChoice, AtRandomDrawsExactlyAsEverAndByWhatTheChildKnowsStartsAtTheFrontier) {
-  auto sinRegistro = palabrasDeUnJuego(false, "");
-  ASSERT_EQ(sinRegistro.size(), 10u);
-  EXPECT_EQ(palabrasDeUnJuego(true, ""), sinRegistro) << "al azar: the same words for the same seed";
+std::vector<std::string> escritas(const std::vector<Palabra>& lista) {
+  std::vector<std::string> out;
+  for (const Palabra& p : lista) out.push_back(p.escrita);
+  return out;
+}
 
-  auto segun = palabrasDeUnJuego(true, SegunLoQueSabe::kEleccion);
-  ASSERT_EQ(segun.size(), 10u);
-  const std::set<std::string> primeras = {"PEZ", "DOS", "FLOR", "MIEL"};  // the first syllables to learn
-  for (std::size_t i = 0; i < segun.size(); ++i) {
-    EXPECT_EQ(primeras.count(segun[i]), 1u) << segun[i] << " is not at a new child's frontier";
-    if (i > 0) {
-      EXPECT_NE(segun[i], segun[i - 1]) << "never the same word twice in a row";
+TEST(WordChoice, AtRandomEveryGameDrawsExactlyAsEverAndByWhatTheChildKnowsAtTheFrontier) {
+  std::vector<std::string> locas;
+  for (const Palabra* p : Catalogo::locas()) locas.push_back(p->escrita);
+  struct Caso {
+    const char* escena;
+    std::size_t palabras;
+    std::vector<std::string> lista;  // the game's words; empty: game 4, whose family the child picks
+    const char* pregunta;            // what each answer asks for
+  };
+  const Caso casos[] = {{"juego1", 10, escritas(Catalogo::cuenta()), Dominio::kPalabra},
+                        {"juego2", 10, escritas(Catalogo::cuenta()), Dominio::kPalabra},
+                        {"juego3", 10, locas, Dominio::kSilaba},
+                        {"juego4", 5, {}, Dominio::kSilaba}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.escena);
+    Jugada sinRegistro = unJuego(c.escena, false, "");
+    ASSERT_EQ(sinRegistro.palabras.size(), c.palabras);
+    Jugada alAzar = unJuego(c.escena, true, "");
+    EXPECT_EQ(alAzar.palabras, sinRegistro.palabras) << "al azar: the same words for the same seed";
+    ASSERT_EQ(alAzar.respuestas.size(), c.palabras) << "every answer is the child's";
+    for (const AnswerRecord& r : alAzar.respuestas) {
+      EXPECT_EQ(r.kind, c.pregunta) << r.asked;
+      EXPECT_TRUE(r.firstTry) << r.asked;
+      EXPECT_GT(r.seconds, 0.0f) << r.asked;
     }
+
+    Jugada segun = unJuego(c.escena, true, SegunLoQueSabe::kEleccion);
+    ASSERT_EQ(segun.palabras.size(), c.palabras);
+    ASSERT_EQ(segun.respuestas.size(), c.palabras);
+    if (c.lista.empty()) continue;
+    // A new child knows nothing: every word holds one of the first syllables to learn.
+    Progresion::DeJuego juego = Progresion::de(c.lista);
+    EligePalabras elige(juego.candidatas);
+    const std::vector<std::string> frontera = elige.frontera(Dominio{});
+    for (std::size_t i = 0; i < segun.palabras.size(); ++i) {
+      const auto& candidatas = elige.palabras();
+      auto es = std::find_if(candidatas.begin(), candidatas.end(), [&](const EligePalabras::Candidata& x) {
+        return x.palabra == Dominio::clave(segun.palabras[i]);
+      });
+      ASSERT_NE(es, candidatas.end()) << segun.palabras[i];
+      EXPECT_TRUE(elige.enFrontera(*es, frontera)) << segun.palabras[i] << " is not at a new child's frontier";
+      if (i > 0) {
+        EXPECT_NE(segun.palabras[i], segun.palabras[i - 1]) << "never the same word twice in a row";
+      }
+    }
+    EXPECT_NE(segun.palabras, alAzar.palabras);
   }
 }
 

@@ -9,14 +9,18 @@ void AnotaPartida::empieza() {
   hechas_.clear();
   respuestas_.clear();
   actual_.clear();
+  silaba_.clear();
   fallo_ = false;
   terminada_ = false;
 }
 
 void AnotaPartida::palabra(const std::string& palabra) {
   actual_ = Partida::limpiaPalabra(palabra);
+  silaba_.clear();
   fallo_ = false;
 }
+
+void AnotaPartida::silaba(const std::string& silaba) { silaba_ = Partida::limpiaPalabra(silaba); }
 
 void AnotaPartida::cuenta(int palabras, int intentos, float segundos) {
   if (intentos > 0) fallo_ = true;
@@ -24,9 +28,11 @@ void AnotaPartida::cuenta(int palabras, int intentos, float segundos) {
   // A word with no name (a scene that told none) still counts on the board, not here.
   if (!actual_.empty()) {
     hechas_.push_back({actual_, !fallo_});
-    respuestas_.push_back({0, "", Dominio::kPalabra, actual_, !fallo_, segundos});
+    if (silaba_.empty()) respuestas_.push_back({0, "", Dominio::kPalabra, actual_, !fallo_, segundos});
+    else respuestas_.push_back({0, "", Dominio::kSilaba, Dominio::clave(silaba_), !fallo_, segundos});
   }
   actual_.clear();
+  silaba_.clear();
   fallo_ = false;
 }
 

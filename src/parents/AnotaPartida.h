@@ -19,6 +19,8 @@ class AnotaPartida {
   void empieza();
   // The word the turn now asks about.
   void palabra(const std::string& palabra);
+  // The syllable of that word the turn asks for (a gap to fill): the answer is the syllable's.
+  void silaba(const std::string& silaba);
   // What the board has just counted: a word done (in `segundos`), or failed attempts at the
   // current one.
   void cuenta(int palabras, int intentos, float segundos = 0);
@@ -31,6 +33,7 @@ class AnotaPartida {
   std::vector<Partida::Palabra> hechas_;
   std::vector<AnswerRecord> respuestas_;
   std::string actual_;
+  std::string silaba_;  // empty: the turn asks about the whole word
   bool fallo_ = false;  // the current word has had a wrong attempt
   bool terminada_ = false;
 };

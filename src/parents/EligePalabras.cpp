@@ -30,10 +30,14 @@ EligePalabras::EligePalabras(std::vector<Candidata> palabras) : palabras_(std::m
 
 std::vector<std::string> EligePalabras::frontera(const Dominio& dominio) const {
   std::vector<std::string> out;
+  std::set<std::size_t> palabras;  // the words that hold one of them
   for (const std::string& s : progresion_) {
     if (dominio.sabida(Dominio::kSilaba, s)) continue;
     out.push_back(s);
-    if (out.size() == static_cast<std::size_t>(kFrontera)) break;
+    for (std::size_t i = 0; i < palabras_.size(); ++i)
+      if (contiene(palabras_[i].silabas, s)) palabras.insert(i);
+    if (out.size() >= static_cast<std::size_t>(kFrontera) && palabras.size() >= static_cast<std::size_t>(kPalabrasFrontera))
+      break;
   }
   return out;
 }
@@ -82,16 +86,23 @@ std::size_t EligePalabras::elige(const Dominio& dominio, std::int64_t dia, int t
   if (tipo == Tipo::Repaso) orden = {&repaso, &sabidas, &frontera, &todaLaFrontera};
   if (tipo == Tipo::Sabida) orden = {&sabidas, &frontera, &todaLaFrontera};
   if (tipo == Tipo::Frontera) orden = {&frontera, &todaLaFrontera, &sabidas};
+  auto dibujada = [&](std::size_t i) { return std::find(evita.begin(), evita.end(), i) != evita.end(); };
   for (const auto* grupo : orden) {
-    // A frontier word may come back in the same game (that is how its syllables are learnt),
-    // never twice in a row; the others come once a game.
+    // A frontier word not drawn yet in this game first: the child meets as many of the
+    // syllables being learnt as there are words for them. Only when every one has come may a
+    // frontier word come back (never twice in a row); the others come once a game.
     bool repite = grupo == &frontera || grupo == &todaLaFrontera;
-    std::vector<std::size_t> libres;
+    std::vector<std::size_t> libres, otraVez;
     for (std::size_t i : *grupo) {
-      bool hecha = repite ? (!evita.empty() && evita.back() == i)
-                          : std::find(evita.begin(), evita.end(), i) != evita.end();
-      if (!hecha) libres.push_back(i);
+      if (!dibujada(i)) libres.push_back(i);
+      else if (repite && evita.back() != i) otraVez.push_back(i);
     }
+    if (libres.empty() && grupo == &frontera) {
+      // Every nearest word has come: the frontier's other words before any repeat.
+      bool otraQueda = std::any_of(todaLaFrontera.begin(), todaLaFrontera.end(), [&](std::size_t i) { return !dibujada(i); });
+      if (otraQueda) continue;
+    }
+    if (libres.empty()) libres = otraVez;
     if (libres.empty()) continue;
     return libres[static_cast<std::size_t>(azar.range(0, static_cast<int>(libres.size())))];
   }

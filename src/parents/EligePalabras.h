@@ -23,14 +23,18 @@ class EligePalabras {
   // (a known one when none is due). With the frontier answered right about half the time at
   // first and known words nearly always, that is about four right in five once the frontier
   // words start to come right.
-  static constexpr int kFrontera = 4;   // syllables the child is learning at once
+  static constexpr int kFrontera = 4;   // syllables the child is learning at once, at least
+  // ... and as many more as it takes for this many words to hold one: a game of ten turns on
+  // two or three words would drill what the child has learnt long before the estimate knows.
+  static constexpr int kPalabrasFrontera = 5;
   static constexpr int kDeCinco = 3;    // frontier words in every five
   static constexpr int kSabidasDeCinco = 1;
 
   // `palabras` in progression order: the frontier is found by walking their syllables.
   explicit EligePalabras(std::vector<Candidata> palabras);
 
-  // The first kFrontera syllables, in progression order, that `dominio` does not know.
+  // The first kFrontera syllables, in progression order, that `dominio` does not know (more
+  // while fewer than kPalabrasFrontera words hold one).
   std::vector<std::string> frontera(const Dominio& dominio) const;
   // Whether a word holds a syllable of the frontier.
   bool enFrontera(const Candidata& c, const std::vector<std::string>& frontera) const;

@@ -1,14 +1,24 @@
 #include "parents/MarcaFamilia.h"
 
+#include <algorithm>
+
+#include "engine/text.h"
+#include "games/kit/Silabeador.h"
 #include "parents/Ninos.h"
 #include "parents/SegunLoQueSabe.h"
 
 namespace silabeo {
 
 std::string MarcaFamilia::siguiente(const Dominio& dominio, const std::vector<std::string>& familias) {
-  for (const std::string& f : familias)
+  // The picker's families in the word bank's teaching order, the one the progression follows.
+  // Its R is the strong r of RA RE RI RO RU; the tap r has no button.
+  for (const std::string& f : Silabeador::ordenFamilias()) {
+    if (f == "r") continue;
+    std::string letra = text::toUpper(f == "rr" ? std::string("r") : f);
+    if (std::find(familias.begin(), familias.end(), letra) == familias.end()) continue;
     for (const char* v : kVocales)
-      if (!dominio.sabida(Dominio::kSilaba, f + v)) return f;
+      if (!dominio.sabida(Dominio::kSilaba, letra + v)) return letra;
+  }
   return "";
 }
 

@@ -1,6 +1,6 @@
 // Marks, on game 4's family picker, the family the child playing should learn next: the first
-// family, in the picker's order, whose syllables the child does not all know yet. Shown only to
-// a child who draws by what they know.
+// of the picker's families, in the word bank's teaching order, whose syllables the child does
+// not all know yet. Shown only to a child who draws by what they know.
 #pragma once
 
 #include <string>
@@ -16,7 +16,7 @@ class MarcaFamilia : public ComponentOf<MarcaFamilia> {
   static constexpr const char* kVocales[] = {"A", "E", "I", "O", "U"};
 
   // ---- authored by the scene ----
-  std::vector<std::string> familias;    // the picker's consonants, in its order
+  std::vector<std::string> familias;    // the picker's consonants, in any order
   std::vector<Ref<GameObject>> marcas;  // one hidden mark per family, same order
 
   void start() override;

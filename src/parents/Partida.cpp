@@ -47,6 +47,7 @@ std::string Partida::juegoDeEscena(const std::string& escena) {
   if (escena == "juego1") return "cuenta";
   if (escena == "juego2") return "intruso";
   if (escena == "juego3") return "locas";
+  if (escena == "juego4") return "pasoapaso";
   return escena;
 }
 

@@ -25,7 +25,7 @@ class Partida {
   };
 
   std::string fecha;  // local "YYYY-MM-DD HH:MM:SS"
-  std::string juego;  // "cuenta", "intruso", "locas"
+  std::string juego;  // "cuenta", "intruso", "locas", "pasoapaso"
   std::array<Fila, 4> filas;  // words of 1, 2, 3 and 4 syllables
   std::vector<Palabra> palabras;
 

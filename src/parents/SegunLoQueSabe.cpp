@@ -13,30 +13,36 @@ bool SegunLoQueSabe::activo(App& app) {
   return nino && nino->wordChoice == kEleccion;
 }
 
-int SegunLoQueSabe::indice(App& app, const std::vector<Palabra>& lista, int turno,
-                           const std::vector<std::size_t>& hechas) {
+std::optional<SegunLoQueSabe::Estado> SegunLoQueSabe::estado(App& app) {
   ChildRecords* registro = app.host().childRecords();
   auto nino = Ninos::actual(app);
-  if (registro == nullptr || !nino || nino->wordChoice != kEleccion) return -1;
-  // This game's words in progression order, and where each stands in the game's own list.
-  std::vector<EligePalabras::Candidata> candidatas;
-  std::vector<std::size_t> enLista;
-  for (const EligePalabras::Candidata& c : Progresion::palabras()) {
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-      if (Partida::limpiaPalabra(lista[i].escrita) != c.palabra) continue;
-      candidatas.push_back(c);
-      enLista.push_back(i);
-    }
-  }
-  if (candidatas.empty()) return -1;
+  if (registro == nullptr || !nino || nino->wordChoice != kEleccion) return std::nullopt;
+  return Estado{Dominio(registro->mastery(nino->id)), calendar::dayNumber(calendar::local(app.host().wallTime()))};
+}
+
+int SegunLoQueSabe::indice(App& app, const Estado& estado, const std::vector<std::string>& lista, int turno,
+                           const std::vector<std::size_t>& hechas) {
+  return elige(estado, lista, turno, hechas, app.random());
+}
+
+int SegunLoQueSabe::elige(const Estado& estado, const std::vector<std::string>& lista, int turno,
+                          const std::vector<std::size_t>& hechas, Random& azar) {
+  Progresion::DeJuego juego = Progresion::de(lista);
+  if (juego.candidatas.empty()) return -1;
   std::vector<std::size_t> evita;
   for (std::size_t h : hechas)
-    for (std::size_t k = 0; k < enLista.size(); ++k)
-      if (enLista[k] == h) evita.push_back(k);
-  Dominio dominio(registro->mastery(nino->id));
-  std::int64_t hoy = calendar::dayNumber(calendar::local(app.host().wallTime()));
-  std::size_t k = EligePalabras(candidatas).elige(dominio, hoy, turno, evita, app.random());
-  return k < enLista.size() ? static_cast<int>(enLista[k]) : -1;
+    for (std::size_t k = 0; k < juego.enLista.size(); ++k)
+      if (juego.enLista[k] == h) evita.push_back(k);
+  std::size_t k = EligePalabras(juego.candidatas).elige(estado.dominio, estado.hoy, turno, evita, azar);
+  return k < juego.enLista.size() ? static_cast<int>(juego.enLista[k]) : -1;
+}
+
+int SegunLoQueSabe::indice(App& app, const std::vector<Palabra>& lista, int turno, const std::vector<std::size_t>& hechas) {
+  auto e = estado(app);
+  if (!e) return -1;
+  std::vector<std::string> nombres;
+  for (const Palabra& p : lista) nombres.push_back(Partida::limpiaPalabra(p.escrita));
+  return indice(app, *e, nombres, turno, hechas);
 }
 
 }  // namespace silabeo

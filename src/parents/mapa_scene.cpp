@@ -15,9 +15,11 @@ using namespace paneles;
 enum Orden { kTarjeta = 10, kFicha = 20, kTexto = 40 };
 
 // The map's grid: as many columns as fit the card, rows as the syllables need.
-constexpr int kColumnas = 11;
-constexpr Vec2 kTamFicha{92, 54};
-constexpr float kPaso = 100;
+constexpr int kColumnas = 15;
+constexpr Vec2 kTamFicha{70, 38};
+constexpr float kPaso = 76;      // from one column to the next
+constexpr float kPasoFila = 42;  // from one row to the next
+constexpr float kCabecera = 80;  // the card's title and key above the rows
 
 GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 donde, const std::string& t, float letra,
                   Color color = escena::kTinta, int orden = kTexto, float ancho = 0) {
@@ -57,7 +59,7 @@ void buildMapaScene(App& app) {
   const EligePalabras eleccion(Progresion::palabras());
   const auto& orden = eleccion.progresion();
   int filas = (static_cast<int>(orden.size()) + kColumnas - 1) / kColumnas;
-  float alto = 90 + kPaso * 0.62f * static_cast<float>(filas);
+  float alto = kCabecera + kPasoFila * static_cast<float>(filas);
   GameObject& tarjeta = panel(app, "tarjetaMapa", "tarjeta_grafica", kCentro, {0, 235 - alto / 2}, {1180, alto}, kTarjeta);
   texto(app, "tituloMapa", &tarjeta, {-330, alto / 2 - 30}, "Sílabas, en el orden en que se aprenden", 26);
   leyenda(app, tarjeta, {60, alto / 2 - 30}, MapaSilabas::kSabida, "sabe");
@@ -65,11 +67,12 @@ void buildMapaScene(App& app) {
   leyenda(app, tarjeta, {360, alto / 2 - 30}, MapaSilabas::kNoVista, "todavía no");
   for (std::size_t i = 0; i < orden.size(); ++i) {
     int col = static_cast<int>(i) % kColumnas, fila = static_cast<int>(i) / kColumnas;
-    Vec2 donde{-kPaso * (kColumnas - 1) / 2.0f + kPaso * static_cast<float>(col), alto / 2 - 85 - kPaso * 0.62f * static_cast<float>(fila)};
+    Vec2 donde{-kPaso * (kColumnas - 1) / 2.0f + kPaso * static_cast<float>(col),
+               alto / 2 - kCabecera + 5 - kPasoFila * static_cast<float>(fila)};
     GameObject& f = panel(app, "silaba_" + std::to_string(i), "boton_texto", kCentro, donde, kTamFicha, kFicha, &tarjeta);
     f.sprite()->color = MapaSilabas::kNoVista;
     Label& l = f.addLabel(orden[i]);
-    l.fontSize = 28;
+    l.fontSize = 22;
     l.color = escena::kTinta;
     mapa.fichas.emplace_back(&f);
   }

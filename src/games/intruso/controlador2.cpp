@@ -2,6 +2,8 @@
 
 #include "games/kit/Kit.h"
 #include "games/kit/Pulso.h"
+#include "parents/EligeTurno.h"
+#include "parents/SilabasDePalabra.h"
 
 namespace silabeo {
 
@@ -68,26 +70,61 @@ void controlador2::iniciar() {
   eliminaClone();
   enHueco_.assign(objetos.size(), Ref<GameObject>());
   if (comenzar) habilitaDesCollider(*comenzar, false);
-  int tipo = numAleatorio(tipoPalabraNum);
+  if (cant == 1) intrusos_.clear();
+  segun_ = SegunLoQueSabe::estado(app());
+  auto [elegido, indice] = eligeIntruso();
+  int tipo = elegido >= 0 ? elegido : numAleatorio(tipoPalabraNum);
   if (tipo < 0 || tipo > 3) {
     // The pools are refilled before every turn; an empty one means a turn was opened twice.
     app().log().error("controlador2: no group left to draw for the odd one out");
     return;
   }
-  obtenerActivo(tipo);
+  obtenerActivo(tipo, indice);
   obtenerResto(tipo);
   suena(1);
   nombraDibujos();
   invoke("tiempo", 2.0f, [this] { tiempo(); });
 }
 
-void controlador2::obtenerActivo(int tipo) {
+std::pair<int, int> controlador2::eligeIntruso() {
+  if (!segun_) return {-1, -1};
+  std::vector<std::string> nombres;
+  std::vector<std::pair<int, int>> donde;
+  for (int t = 0; t < 4; ++t) {
+    const auto& plantillas = grupo(t);
+    for (std::size_t i = 0; i < plantillas.size(); ++i) {
+      if (!plantillas[i]) continue;
+      nombres.push_back(plantillas[i]->name());
+      donde.emplace_back(t, static_cast<int>(i));
+    }
+  }
+  int k = SegunLoQueSabe::indice(app(), *segun_, nombres, cant - 1, intrusos_);
+  if (k < 0 || k >= static_cast<int>(donde.size())) return {-1, -1};
+  intrusos_.push_back(static_cast<std::size_t>(k));
+  return donde[static_cast<std::size_t>(k)];
+}
+
+std::vector<int> controlador2::eligeOtras(int r) {
+  std::vector<EligePalabras::Candidata> candidatas;
+  std::vector<int> indices;
+  const auto& plantillas = grupo(r);
+  for (std::size_t i = 0; i < plantillas.size(); ++i) {
+    if (!plantillas[i]) continue;
+    candidatas.push_back({plantillas[i]->name(), SilabasDePalabra::de(plantillas[i]->name())});
+    indices.push_back(static_cast<int>(i));
+  }
+  std::vector<int> out;
+  for (std::size_t k : EligeTurno::otras(segun_->dominio, candidatas, 4, app().random())) out.push_back(indices[k]);
+  return out;
+}
+
+void controlador2::obtenerActivo(int tipo, int elegida) {
   int s0 = numAleatorio(objetosNum);
   GameObject* slot = hueco(s0);
   if (slot == nullptr) return;
   Vec3 punto{slot->localPosition().x, slot->localPosition().y, 0};
   auto& plantillas = grupo(tipo);
-  int i = numAleatorio(grupoNum(tipo));
+  int i = elegida >= 0 ? elegida : numAleatorio(grupoNum(tipo));
   if (i < 0 || i >= static_cast<int>(plantillas.size()) || !plantillas[static_cast<std::size_t>(i)]) {
     app().log().error("controlador2: group " + std::to_string(tipo) + " has no picture left for the odd one out");
     return;
@@ -109,13 +146,14 @@ void controlador2::obtenerResto(int tipo) {
   int r = app().random().range(0, 3);
   while (r == tipo) r = app().random().range(0, 3);
   resto = grupo(r);
+  std::vector<int> elegidas = segun_ ? eligeOtras(r) : std::vector<int>{};
   for (int n = 0; n < 4; ++n) {
     int s = numAleatorio(objetosNum);
     if (s == -1) continue;
     GameObject* slot = hueco(s);
     if (slot == nullptr) continue;
     Vec3 punto{slot->localPosition().x, slot->localPosition().y, 0};
-    int i = numAleatorio(polisilabaNum);
+    int i = !segun_ ? numAleatorio(polisilabaNum) : n < static_cast<int>(elegidas.size()) ? elegidas[static_cast<std::size_t>(n)] : -1;
     if (i < 0 || i >= static_cast<int>(resto.size()) || !resto[static_cast<std::size_t>(i)]) {
       app().log().error("controlador2: group " + std::to_string(r) + " has too few pictures for the others");
       continue;

@@ -2,12 +2,15 @@
 // turn's odd one out and four others on the slots, runs the turn clock, ends a game after ten turns.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app.h"
 #include "engine/class_field.h"
 #include "games/kit/Mresultado.h"
+#include "parents/SegunLoQueSabe.h"
 
 namespace silabeo {
 
@@ -44,7 +47,8 @@ class controlador2 : public ComponentOf<controlador2> {
   void skipped(int frames, float dt) override;
 
   void cargaElementos();
-  void obtenerActivo(int tipo);
+  // The odd one out of group `tipo`: template `elegida`, or one drawn at random when -1.
+  void obtenerActivo(int tipo, int elegida = -1);
   void obtenerResto(int tipo);
   void iniciar();
   void pausa();
@@ -68,7 +72,15 @@ class controlador2 : public ComponentOf<controlador2> {
   // pulsing while it is named, so the child hears every word they judge.
   void nombraDibujos();
 
+  // "Según lo que sabe": the turn's odd one out, chosen from every group, as {group, index};
+  // {-1, -1} when the child draws at random (or nothing fits).
+  std::pair<int, int> eligeIntruso();
+  // The four others of group `r`, the pictures the child reads first.
+  std::vector<int> eligeOtras(int r);
+
   std::vector<Ref<GameObject>> enHueco_;  // this turn's picture on each slot
+  std::optional<SegunLoQueSabe::Estado> segun_;  // what the child knows, while they draw by it
+  std::vector<std::size_t> intrusos_;            // this game's odd ones out, as indexes of eligeIntruso's list
   static constexpr float kEntreNombres = 0.35f;  // seconds of quiet between two words
 };
 

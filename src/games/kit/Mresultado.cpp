@@ -50,14 +50,26 @@ long Mresultado::redondea(float segundos) {
   return w % 2 == 0 ? w : w + 1;
 }
 
+std::array<Partida::Fila, 4> Mresultado::filas() const {
+  std::array<Partida::Fila, 4> out;
+  for (int i = 0; i < 4; ++i) {
+    Cifras c = cifras(i + 1);
+    out[static_cast<std::size_t>(i)] = {c.palabras, c.intentos, c.segundos};
+  }
+  return out;
+}
+
+void Mresultado::entrega() {
+  if (auto partida = anota_.termina(app(), filas())) Historial::anota(app(), *partida, anota_.respuestas());
+  inicializa();
+}
+
 void Mresultado::muestraResultado() {
   static const char* const kTags[] = {"Mono", "Bisi", "Tris", "Poli"};
   GameObject* rows[4];
   for (int i = 0; i < 4; ++i) rows[i] = app().findWithTag(kTags[i]);
-  std::array<Partida::Fila, 4> filas;  // the history keeps every row, shown or not
   for (int i = 0; i < 4; ++i) {
     Cifras c = cifras(i + 1);
-    filas[static_cast<std::size_t>(i)] = {c.palabras, c.intentos, c.segundos};
     GameObject* row = rows[i];
     if (row == nullptr || row->childCount() < 4) {
       app().log().error(std::string("Mresultado: row ") + kTags[i] + " is missing");
@@ -70,7 +82,8 @@ void Mresultado::muestraResultado() {
     setText(row->child(2), std::to_string(c.intentos));
     setText(row->child(3), std::to_string(redondea(c.segundos)) + " Seg");
   }
-  if (auto partida = anota_.termina(app(), filas)) Historial::anota(app(), *partida, anota_.respuestas());
+  // The history keeps every row, shown or not.
+  if (auto partida = anota_.termina(app(), filas())) Historial::anota(app(), *partida, anota_.respuestas());
 }
 
 }  // namespace silabeo

@@ -21,6 +21,10 @@ class Mresultado : public ComponentOf<Mresultado> {
   void muestraResultado();
   // The word the turn now asks about, for the progress history.
   void palabraActual(const std::string& palabra) { anota_.palabra(palabra); }
+  // The syllable of that word the turn asks for, when it asks for one.
+  void silabaActual(const std::string& silaba) { anota_.silaba(silaba); }
+  // A game with no board (game 4's round) hands its words to the history and starts afresh.
+  void entrega();
 
   struct Cifras {
     int palabras = 0;
@@ -33,6 +37,7 @@ class Mresultado : public ComponentOf<Mresultado> {
   static long redondea(float segundos);
 
  private:
+  std::array<Partida::Fila, 4> filas() const;
   AnotaPartida anota_;
 };
 

@@ -165,10 +165,14 @@ std::vector<Unidad> unidadesDe(const std::vector<std::string>& silabas) {
 
 }  // namespace
 
+const std::vector<std::string>& Silabeador::ordenFamilias() {
+  static const std::vector<std::string> orden = {"m",  "p", "s", "l",  "t", "d", "n", "f", "r", "rr", "c", "qu", "g",
+                                                 "gu", "b", "v", "j", "ll", "y", "ch", "ñ", "z", "h", "x",  "k",  "w"};
+  return orden;
+}
+
 std::vector<std::string> Silabeador::familias(const std::vector<std::string>& silabas) {
-  static constexpr std::array<std::string_view, 26> kOrden = {"m", "p", "s",  "l", "t",  "d", "n", "f", "r",
-                                                              "rr", "c", "qu", "g", "gu", "b", "v", "j", "ll",
-                                                              "y", "ch", "ñ",  "z", "h",  "x", "k", "w"};
+  const std::vector<std::string>& orden = ordenFamilias();
   std::vector<Unidad> u = unidadesDe(silabas);
   std::vector<std::string> out;
   for (std::size_t i = 0; i < u.size(); ++i) {
@@ -176,8 +180,8 @@ std::vector<std::string> Silabeador::familias(const std::vector<std::string>& si
     std::string f = familiaDe(u, i);
     if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
   }
-  auto rango = [](const std::string& f) {
-    return static_cast<std::size_t>(std::find(kOrden.begin(), kOrden.end(), f) - kOrden.begin());
+  auto rango = [&](const std::string& f) {
+    return static_cast<std::size_t>(std::find(orden.begin(), orden.end(), f) - orden.begin());
   };
   std::stable_sort(out.begin(), out.end(), [&](const std::string& a, const std::string& b) { return rango(a) < rango(b); });
   return out;

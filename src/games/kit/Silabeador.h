@@ -26,6 +26,8 @@ class Silabeador {
   // b v j ll y ch ñ z h x k w. "rr" is the strong r (rr, or r at the start or after n l s),
   // "r" the tap; ce/ci count as "z" and ge/gi as "j"; que/qui are "qu", gue/gui/güe/güi "gu".
   static std::vector<std::string> familias(const std::vector<std::string>& silabas);
+  // Every family in that teaching order.
+  static const std::vector<std::string>& ordenFamilias();
 
   // The family of each syllable's first consonant as the word sounds it, empty for a syllable
   // that opens with a vowel: "lo-ro" gives "l", "r" (the tap), "ra-tón" gives "rr", "t".

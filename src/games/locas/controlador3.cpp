@@ -5,6 +5,8 @@
 #include "games/kit/Catalogo.h"
 #include "games/kit/Altavoz.h"
 #include "games/kit/Kit.h"
+#include "parents/EligeTurno.h"
+#include "parents/Progresion.h"
 
 namespace silabeo {
 
@@ -74,7 +76,16 @@ void controlador3::iniciar() {
   eliminaClone();
   el.clear();
 
-  int w = numAleatorio(silabasNum);
+  if (cant == 1) hechas_.clear();
+  segun_ = SegunLoQueSabe::estado(app());
+  int w = -1;
+  if (segun_) {
+    std::vector<std::string> nombres;
+    for (const Palabra* p : Catalogo::locas()) nombres.push_back(p->escrita);
+    w = SegunLoQueSabe::indice(app(), *segun_, nombres, cant - 1, hechas_);
+  }
+  if (w < 0) w = numAleatorio(silabasNum);
+  if (w >= 0) hechas_.push_back(static_cast<std::size_t>(w));
   if (w < 0 || w >= static_cast<int>(silabas.size()) || w >= static_cast<int>(elementoMono.size()) ||
       !elementoMono[static_cast<std::size_t>(w)] || !Interrogacion) {
     app().log().error("controlador3: no word left to draw");
@@ -108,9 +119,11 @@ void controlador3::iniciar() {
   destino->setName("ok");
 
   std::vector<std::string> partes = text::split(el, ' ');
-  // Only the first or the last syllable is ever missing, each half of the time.
-  bool ultima = app().random().range(0, 2) == 1;
+  // Only the first or the last syllable is ever missing, each half of the time (or the one the
+  // child is learning).
+  bool ultima = segun_ ? EligeTurno::huecoAlFinal(segun_->dominio, partes, app().random()) : app().random().range(0, 2) == 1;
   std::size_t hueco = ultima ? partes.size() - 1 : 0;
+  if (resul) resul->silabaActual(partes[hueco]);
   for (std::size_t i = 0; i < partes.size(); ++i)
     destino->label()->text += i == hueco ? std::string("__") : text::toUpper(partes[i]);
 
@@ -140,9 +153,19 @@ void controlador3::rellenoOpciones(const std::string& texto) {
   if (correcta && correcta->label()) correcta->label()->text = text::toUpper(texto);
   sil.push_back(text::toLower(texto));
   if (correcta) correcta->setName("ok");
+  // A child who draws by what they know tells the answer from syllables they know or learn now.
+  std::vector<std::string> preferidas;
+  if (segun_) {
+    std::vector<std::string> nombres;
+    for (const Palabra* p : Catalogo::locas()) nombres.push_back(p->escrita);
+    Progresion::DeJuego juego = Progresion::de(nombres);
+    preferidas = EligeTurno::distractores(segun_->dominio, silabasCortas,
+                                          EligePalabras(juego.candidatas).frontera(segun_->dominio));
+  }
   for (int i = 0; i < 4; ++i) {
     if (i == a) continue;
-    std::string distractor = text::toUpper(obtengoSilaba(sil, silabasCortas));
+    std::string elegida = preferidas.empty() ? "" : obtengoSilaba(sil, preferidas);
+    std::string distractor = text::toUpper(elegida.empty() ? obtengoSilaba(sil, silabasCortas) : elegida);
     GameObject* carta = opciones[static_cast<std::size_t>(i)].get();
     if (carta == nullptr) continue;
     if (carta->label()) carta->label()->text = distractor;

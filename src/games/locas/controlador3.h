@@ -5,12 +5,14 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app.h"
 #include "engine/class_field.h"
 #include "games/kit/Mresultado.h"
+#include "parents/SegunLoQueSabe.h"
 
 namespace silabeo {
 
@@ -63,6 +65,9 @@ class controlador3 : public ComponentOf<controlador3> {
   void muestraBoton(bool visible);
   // Says the turn's word once the question has been asked: the child hears what to complete.
   void diPalabra();
+
+  std::optional<SegunLoQueSabe::Estado> segun_;  // what the child knows, while they draw by it
+  std::vector<std::size_t> hechas_;              // this game's words so far, as indexes of `silabas`
 };
 
 }  // namespace silabeo

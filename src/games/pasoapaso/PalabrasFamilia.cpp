@@ -11,7 +11,7 @@ namespace {
 std::vector<PalabraFamilia> delConjunto(const char* nombre) {
   std::vector<PalabraFamilia> out;
   for (const BancoPalabras::Entrada& e : BancoPalabras::delJuego().conjunto(nombre)) {
-    PalabraFamilia p{text::toUpper(text::stripAccents(e.palabra->escrita)), e.palabra->dibujo, {}, {}};
+    PalabraFamilia p{text::toUpper(text::stripAccents(e.palabra->escrita)), e.palabra->escrita, e.palabra->dibujo, {}, {}};
     for (const std::string& s : e.palabra->silabas) p.silabas.push_back(text::toUpper(s));
     p.inicios = Silabeador::inicios(e.palabra->silabas);
     out.push_back(std::move(p));

@@ -10,6 +10,7 @@ namespace silabeo {
 
 struct PalabraFamilia {
   std::string nombre;                // upper case, no accents: the template's and the word object's name
+  std::string escrita;               // as the bank writes it: what the child's records keep
   std::string stem;                  // picture and spoken word
   std::vector<std::string> silabas;  // upper case, accents as written
   std::vector<std::string> inicios;  // each syllable's opening sound: "rr" strong r, "r" the tap

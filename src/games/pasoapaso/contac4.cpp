@@ -1,6 +1,9 @@
 #include "games/pasoapaso/contac4.h"
 
+#include <algorithm>
+
 #include "engine/text.h"
+#include "games/pasoapaso/PalabrasFamilia.h"
 #include "games/kit/ReaccionMal.h"
 
 namespace silabeo {
@@ -25,7 +28,14 @@ void contac4::onTriggerEnter(GameObject& other) {
     ReaccionMal::en(self);
     for (const AudioClip* c : {&fallo, &animo})
       if (c->valid()) app().audio().playClipAtPoint(*c);
+    if (resul) resul->carga(filaDeLaPalabra(), 0, 1, 0.0f);
   }
+}
+
+int contac4::filaDeLaPalabra() const {
+  GameObject* palabra = controlador5::gameObjectActivo->get();
+  const PalabraFamilia* p = palabra != nullptr ? PalabrasFamilia::busca(palabra->name()) : nullptr;
+  return p == nullptr ? 1 : std::clamp(static_cast<int>(p->silabas.size()), 1, 4);
 }
 
 void contac4::completa(GameObject& hueco) {
@@ -45,8 +55,13 @@ void contac4::completa(GameObject& hueco) {
     }
   }
   if (elogio.valid()) app().audio().start(elogio, dicha, "");
-  // The cycle's five syllables have all been drawn: this was the round's last word.
-  if (contr && contr->silabasNum.empty()) celebraRonda();
+  if (resul) resul->carga(filaDeLaPalabra(), 1, 0, controlador5::timer);
+  // The cycle's five syllables have all been drawn: this was the round's last word, and the
+  // round is the game the child's records keep.
+  if (contr && contr->silabasNum.empty()) {
+    celebraRonda();
+    if (resul) resul->entrega();
+  }
   self.setVisible(false);
   // An invisible card could still be picked up and dropped again: one word would open
   // two turns.

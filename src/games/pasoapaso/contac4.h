@@ -1,5 +1,6 @@
 // Judges a game-4 option card's arrival on the word's gap: the right card completes the
-// word, sparkles, lets the word be heard and brings the next turn; a wrong one is only noted.
+// word, sparkles, lets the word be heard and brings the next turn; a wrong one is noted. Both
+// go to the child's records, a round of five words at a time.
 #pragma once
 
 #include <string>
@@ -36,6 +37,8 @@ class contac4 : public ComponentOf<contac4> {
  private:
   void completa(GameObject& hueco);
   void celebraRonda();
+  // The board row (1 to 4 syllables) of the turn's word, for the child's records.
+  int filaDeLaPalabra() const;
 };
 
 }  // namespace silabeo

@@ -7,6 +7,8 @@
 #include "games/kit/Kit.h"
 #include "games/pasoapaso/PalabrasFamilia.h"
 #include "games/pasoapaso/arrastrar1.h"
+#include "games/kit/Mresultado.h"
+#include "parents/EligeTurno.h"
 
 namespace silabeo {
 
@@ -70,8 +72,15 @@ void controlador5::obtengoElementos() {
 // (logged), so the child always gets a word; false when no syllable of the family has one.
 bool controlador5::eligeSilaba() {
   std::size_t intentos = 2 * silabasCortas.size() + 2;
+  segun_ = SegunLoQueSabe::estado(app());
   for (std::size_t i = 0; i < intentos; ++i) {
-    silabaActiva = numAleatorio(silabasNum);
+    if (segun_ && !silabasNum.empty()) {
+      std::size_t k = eligeSilabaSegun();
+      silabaActiva = silabasNum[k];
+      silabasNum.erase(silabasNum.begin() + static_cast<std::ptrdiff_t>(k));
+    } else {
+      silabaActiva = numAleatorio(silabasNum);
+    }
     if (silabaActiva < 0) {
       cargaElemnetos();
       silabaActiva = numAleatorio(silabasNum);
@@ -98,7 +107,7 @@ void controlador5::iniciar() {
   recogeTarjetas();
   comen = true;
   eliminaClone();
-  int n = numAleatorio(elementosNum);
+  int n = segun_ ? eligePalabraSegun() : numAleatorio(elementosNum);
   const std::string silaba = silabasCortas[static_cast<std::size_t>(silabaActiva)];
   SilabaActiva = silaba;
   app().log().info(silaba + "-" + std::to_string(n));
@@ -106,6 +115,26 @@ void controlador5::iniciar() {
   rellenoOpciones(silaba);
   cancelInvoke("diPalabra");
   invoke("diPalabra", std::max(0.0f, instruccionHasta_ - app().time()), [this] { diPalabra(); });
+}
+
+std::size_t controlador5::eligeSilabaSegun() const {
+  std::vector<std::string> quedan;
+  for (int k : silabasNum) quedan.push_back(silabasCortas[static_cast<std::size_t>(k)]);
+  return std::min(EligeTurno::silaba(segun_->dominio, quedan, app().random()), silabasNum.size() - 1);
+}
+
+int controlador5::eligePalabraSegun() {
+  std::vector<EligePalabras::Candidata> candidatas;
+  for (int i : elementosNum) {
+    GameObject* o = elementos[static_cast<std::size_t>(i)].get();
+    const PalabraFamilia* p = o != nullptr ? PalabrasFamilia::busca(o->name()) : nullptr;
+    candidatas.push_back(p != nullptr ? EligePalabras::Candidata{p->escrita, p->silabas}
+                                      : EligePalabras::Candidata{o != nullptr ? o->name() : "", {}});
+  }
+  if (candidatas.empty()) return -1;
+  std::size_t k = EligeTurno::palabra(segun_->dominio, candidatas, ultima_, app().random());
+  ultima_ = candidatas[k].palabra;
+  return elementosNum[k];
 }
 
 void controlador5::diPalabra() {
@@ -121,11 +150,18 @@ void controlador5::muestraPalabra(int n) {
   copia.setVisible(true);
   copia.setOrder(-1);
   const std::string& silaba = SilabaActiva;
+  Mresultado* resul = app().findComponent<Mresultado>("controlador");
+  const PalabraFamilia* registro = PalabrasFamilia::busca(palabra->name());
+  if (resul) resul->palabraActual(registro != nullptr ? registro->escrita : palabra->name());
+  bool anotada = false;
   for (GameObject* hijo : copia.children()) {
     if (hijo->label() == nullptr) continue;
     Label& l = *hijo->label();
     l.text = text::toUpper(l.text);
     if (text::toUpper(Kit::sacarAcentos(l.text)) != silaba) continue;
+    // The answer is the syllable as the word writes it (MÁ of MAMÁ), as its records keep it.
+    if (resul && !anotada) resul->silabaActual(l.text);
+    anotada = true;
     l.text = "__";
     hijo->setColliderOn(true);
     l.color = kMagenta;

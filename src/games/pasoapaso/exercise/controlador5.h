@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app.h"
 #include "engine/class_field.h"
 #include "games/pasoapaso/controlador4.h"
+#include "parents/SegunLoQueSabe.h"
 
 namespace silabeo {
 
@@ -60,6 +62,13 @@ class controlador5 : public ComponentOf<controlador5> {
   void muestraPalabra(int n);
   void recogeTarjetas();
   std::vector<GameObject*> palabras() const;
+  // "Según lo que sabe": the place in silabasNum of the cycle's next syllable, and the place in
+  // elementosNum of the turn's word.
+  std::size_t eligeSilabaSegun() const;
+  int eligePalabraSegun();
+
+  std::optional<SegunLoQueSabe::Estado> segun_;  // what the child knows, while they draw by it
+  std::optional<std::string> ultima_;            // the last word shown
 };
 
 }  // namespace silabeo
