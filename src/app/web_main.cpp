@@ -2,6 +2,7 @@
 // pointers and answers, and play a frame when the game has something to show.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -10,6 +11,8 @@
 #include "hosts/web/page_calls.h"
 #include "hosts/web/web_host.h"
 #include "engine/app.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
 #include "shell/scenes.h"
 
 using namespace silabeo;
@@ -42,6 +45,28 @@ std::string num(float v) {
   if (s.back() == '.') s.pop_back();
   if (s == "-0") s = "0";
   return s;
+}
+
+// What a finger can touch of the object, as width and height in device pixels: its panel's
+// rectangle, or its collider's box as the camera that shows it sees it ("-" when it has no
+// collider or no camera shows it).
+std::string touchSize(App& app, GameObject& o) {
+  if (!o.collider() && !o.layout()) return "-";
+  if (o.layout()) {
+    Rect r = app.layoutRect(o);
+    return num(r.w) + "," + num(r.h);
+  }
+  auto cams = app.cameras();
+  std::sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+  const Vec3 c = o.position(), s = o.worldScale();
+  const float hw = std::fabs(o.collider()->size.x * s.x) / 2, hh = std::fabs(o.collider()->size.y * s.y) / 2;
+  for (Camera* cam : cams) {
+    Vec3 p = cam->worldToScreen(c);
+    if (!cam->pixelRect().contains({p.x, p.y})) continue;
+    Vec3 lo = cam->worldToScreen({c.x - hw, c.y - hh, c.z}), hi = cam->worldToScreen({c.x + hw, c.y + hh, c.z});
+    return num(std::fabs(hi.x - lo.x)) + "," + num(std::fabs(hi.y - lo.y));
+  }
+  return "-";
 }
 
 }  // namespace
@@ -174,7 +199,8 @@ EMSCRIPTEN_KEEPALIVE void silabeo_voice_news(int kind, const char* clip, const c
 }
 
 // Tests only: one line per active object, as the headless dump, with the device pixel
-// point where a finger would touch it ("at=X,Y", or "at=-" when it is off every camera).
+// point where a finger would touch it ("at=X,Y", or "at=-" when it is off every camera) and
+// the size of what it can touch there ("size=W,H", see touchSize).
 EMSCRIPTEN_KEEPALIVE const char* silabeo_dump() {
   Run& r = run();
   dumpText.clear();
@@ -189,7 +215,7 @@ EMSCRIPTEN_KEEPALIVE const char* silabeo_dump() {
            num(static_cast<float>(box.y()) + static_cast<float>(box.height()) - s->y);
     dumpText += "dump " + o->name() + " tag=" + o->tag() + " visible=" + (o->visible() ? "1" : "0") +
                 " collider=" + (o->colliderOn() ? "1" : "0") + " label=\"" + (o->label() ? o->label()->text : "") +
-                "\" pos=" + num(p.x) + "," + num(p.y) + "," + num(p.z) + " at=" + at + "\n";
+                "\" pos=" + num(p.x) + "," + num(p.y) + "," + num(p.z) + " at=" + at + " size=" + touchSize(*r.app, *o) + "\n";
   }
   return dumpText.c_str();
 }

@@ -120,16 +120,18 @@ void buildPadresScene(App& app) {
 
   PanelPadres& p = graficas(app);
   const char* const juegos[][2] = {{"cuenta", "Cuenta"}, {"intruso", "Intruso"}, {"locas", "Locas"}};
-  float x = -460;
+  // The row starts right of the home button: at 16:9 the button's corner reaches down into it.
+  // Buttons 78 high: 44 CSS px on a phone held sideways (412 px of height for 720).
+  float x = -365;
   for (const auto& j : juegos) {
-    p.pestanas.emplace_back(&botonTexto(app, std::string("pestana_") + j[0], j[1], {x, 225}, {250, 72}, kTarjeta));
-    x += 270;
+    p.pestanas.emplace_back(&botonTexto(app, std::string("pestana_") + j[0], j[1], {x, 225}, {230, 78}, kTarjeta));
+    x += 245;
   }
   p.total = &texto(app, "total", nullptr, kCentro, {425, 225}, "", 26, kSuave);
   listas(app, p);
 
-  botonTexto(app, "exportar", "Exportar CSV", {320, -318}, {205, 66}, kTarjeta).label()->fontSize = 23;
-  botonTexto(app, "borrar", "Borrar historial", {532, -318}, {205, 66}, kTarjeta).label()->fontSize = 23;
+  botonTexto(app, "exportar", "Exportar CSV", {320, -318}, {205, 78}, kTarjeta).label()->fontSize = 23;
+  botonTexto(app, "borrar", "Borrar historial", {532, -318}, {205, 78}, kTarjeta).label()->fontSize = 23;
   p.mensaje = &texto(app, "mensaje", nullptr, kCentro, {-190, -338}, "", 22, kSuave);
   p.confirmacion = &confirmacion(app);
   p.voces = &voces;

@@ -78,9 +78,10 @@ void buildVocesScene(App& app) {
   panel(app, "tarjetaVoces", "tarjeta_voces", kCentro, {0, -40}, {1180, 520}, kTarjeta);
 
   PanelVoces& p = app.create("PanelVoces").addComponent<PanelVoces>();
+  // Rows 78 high: 44 CSS px on a phone held sideways (412 px of height for 720).
   for (int i = 0; i < 5; ++i) {
-    GameObject& f = boton(app, "fila_" + std::to_string(i), "barra", kCentro, {-290, 138 - 78.0f * static_cast<float>(i)},
-                          {540, 66}, kFila);
+    GameObject& f = boton(app, "fila_" + std::to_string(i), "barra", kCentro, {-290, 141 - 80.0f * static_cast<float>(i)},
+                          {540, 78}, kFila);
     f.sprite()->color = p.colorFila;
     Label& l = f.addLabel("");
     l.fontSize = 27;
@@ -89,9 +90,9 @@ void buildVocesScene(App& app) {
     p.filas.emplace_back(&f);
   }
   p.grupo = &texto(app, "grupo", {-290, 196}, "", 28);
-  accion(app, "anterior", "boton_pagina_anterior", {-480, -250}, 80, "");
-  accion(app, "siguiente", "boton_pagina_siguiente", {-100, -250}, 80, "");
-  p.pagina = &texto(app, "pagina", {-290, -250}, "", 24, kSuave);
+  accion(app, "anterior", "boton_pagina_anterior", {-480, -262}, 78, "");
+  accion(app, "siguiente", "boton_pagina_siguiente", {-100, -262}, 78, "");
+  p.pagina = &texto(app, "pagina", {-290, -262}, "", 24, kSuave);
 
   for (int i = 0; i < 3; ++i)
     p.texto.emplace_back(&texto(app, "texto_" + std::to_string(i), {290, 180 - 40.0f * static_cast<float>(i)}, "", 32));
