@@ -26,13 +26,17 @@ async function targets(page, size) {
 }
 
 // What is wrong with the screen's targets, one line each (none: all is well).
-function faults(list, where) {
+// A backdrop (most of the screen, catching the taps that miss everything on it, as game 4's
+// family picker has) lies under targets by design: it is no neighbour they could be confused with.
+function faults(list, where, size) {
   const out = [];
   for (const o of list) {
     if (Math.min(o.size.w, o.size.h) < SMALLEST) out.push(`${where}: ${o.name} is ${o.size.w.toFixed(0)}x${o.size.h.toFixed(0)} px`);
   }
   const box = (o) => ({ l: o.at.x - o.size.w / 2, r: o.at.x + o.size.w / 2, t: o.at.y - o.size.h / 2, b: o.at.y + o.size.h / 2 });
+  const backdrop = (o) => o.size.w >= size.width * 0.9 && o.size.h >= size.height * 0.9;
   for (let i = 0; i < list.length; i++) for (let j = i + 1; j < list.length; j++) {
+    if (backdrop(list[i]) || backdrop(list[j])) continue;
     const a = box(list[i]), b = box(list[j]);
     if (a.l < b.r - 0.5 && b.l < a.r - 0.5 && a.t < b.b - 0.5 && b.t < a.b - 0.5) out.push(`${where}: ${list[i].name} overlaps ${list[j].name}`);
   }
@@ -44,7 +48,8 @@ const sideways = [
   { name: 'a phone', size: { width: 915, height: 412 }, scale: 2.625 },
   { name: 'a desktop', size: { width: 1920, height: 1080 }, scale: 1 },
 ];
-const games = [['cuenta', 'juego1'], ['intruso', 'juego2'], ['locas', 'juego3'], ['pasoApaso', 'juego4']];
+// Each game's button, scene, and the last target its first screen shows.
+const games = [['cuenta', 'juego1', 'menu'], ['intruso', 'juego2', 'menu'], ['locas', 'juego3', 'comenzar'], ['pasoApaso', 'juego4', 'R']];
 
 for (const d of sideways) {
   test(`${d.name} held sideways: every target on the menu, the games' first screens and the parents' corner is ${SMALLEST} px or more, and none overlaps another`, async () => {
@@ -64,14 +69,14 @@ for (const d of sideways) {
     const found = [];
     const look = async (where, last) => {
       await steady(page, named(last));
-      found.push(...faults(await targets(page, d.size), where));
+      found.push(...faults(await targets(page, d.size), where, d.size));
     };
     await toMenu();
     await look('menu', 'locas');
-    for (const [button, scene] of games) {
+    for (const [button, scene, last] of games) {
       await fingers.tap((await steady(page, named(button))).at);
       await untilLine(page, new RegExp(` scene ${scene}$`));
-      await look(scene, scene === 'juego4' ? 'Menu' : 'comenzar');
+      await look(scene, last);
       await toMenu();
     }
     await holdGate(page, fingers, (await steady(page, named('padres'))).at);
