@@ -110,6 +110,42 @@ TEST(ContactPairs, OnlyOverlappingBoxesWithATriggerAmongThemArrive) {
   }
 }
 
+// A tween that only scales an object may be skipped over when no size it takes makes a contact
+// begin: the same colliders overlap it at the smallest and the largest.
+TEST(ContactPairs, ScalingMeetsNothingOnlyWhenNoSizeInTheRangeMakesAContactBegin) {
+  struct Case {
+    const char* name;
+    bool otherTrigger;
+    Vec3 otherAt;
+    float most;  // times the present size
+    bool childCollider;
+    bool meetsNothing;
+  };
+  const Case cases[] = {
+      {"far from a trigger", true, {3, 0, 0}, 1.3f, false, true},
+      {"grows into a trigger", true, {1.1f, 0, 0}, 1.3f, false, false},
+      {"already over the trigger", true, {0.5f, 0, 0}, 1.3f, false, true},
+      {"grows into a plain collider: no contact between two", false, {1.1f, 0, 0}, 1.3f, false, true},
+      {"a child's collider moves with it", true, {3, 0, 0}, 1.3f, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Driver d([&](App& app) {
+      app.registerScene("par", [&](App& a) {
+        GameObject& o = a.create("a");
+        o.addCollider({1, 1});
+        if (c.childCollider) a.create("hijo", &o).addCollider({0.2f, 0.2f});
+        GameObject& other = a.create("b");
+        other.addCollider({1, 1}, c.otherTrigger);
+        other.setPosition(c.otherAt);
+      });
+    });
+    d.start("par");
+    d.advance(0.1f);
+    EXPECT_EQ(d.app().scalingMeetsNothing(d.get("a"), 1.0f, c.most), c.meetsNothing);
+  }
+}
+
 TEST_F(TriggerContacts, ObjectsThatCannotTouchNeverArrive) {
   struct Case {
     const char* name;

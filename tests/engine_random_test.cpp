@@ -124,7 +124,7 @@ TEST(Random, AnEmptyRangeGivesItsLowEnd) {
 
 TEST(Random, TheSameSeedGivesTheSameRunAndEachAppHasItsOwn) {
   HeadlessHost h1, h2;
-  App a(h1, 99), b(h2, 99);
+  App a(h1.services(), 99), b(h2.services(), 99);
   for (int i = 0; i < 50; ++i) ASSERT_EQ(a.random().range(0, 1000), b.random().range(0, 1000));
   a.random().script(0.0f);
   EXPECT_EQ(b.random().scriptedLeft(), 0u) << "a script belongs to one run";

@@ -44,6 +44,7 @@ class Waking : public EngineTest {
       a.create("boton").addComponent<Button>();
       addPiece(a, "pieza", {0, 0, 0});
     });
+    app().setWatched(true);  // a screen someone looks at, unless a case says otherwise
     d->advance(0.5f);
   }
   Clock& clock() { return *app().findComponent<Clock>("reloj"); }
@@ -99,6 +100,19 @@ TEST_F(Waking, TheNextWakeIsTheEarliestThingDueOrNowWhileSomethingMoves) {
        },
        App::kNever},
       {"particles flying", [this] { app().find("boton")->addParticles().play(); }, kNow},
+      // Motion that is only seen keeps no unwatched run awake.
+      {"a looping animation nobody watches", [this] {
+         app().setWatched(false);
+         Animator& an = app().find("boton")->addAnimator();
+         an.states["gira"] = {{"a", "b"}, 0.25f, true};
+         an.initial = "gira";
+       },
+       App::kNever},
+      {"particles nobody watches", [this] {
+         app().setWatched(false);
+         app().find("boton")->addParticles().play();
+       },
+       App::kNever},
       {"a finger down", [this] { down(pointOf("pieza")); }, kNow},
       {"a scene load asked for", [this] { app().loadScene("prueba"); }, kNow},
   };
@@ -184,6 +198,48 @@ TEST(IdleFrames, MoveEveryClockExactlyAsTheFramesWould) {
     if (fps >= 24) {
       EXPECT_LT(updatesSkip, updatesEvery / 4) << "the idle frames were run after all";
     }
+  }
+}
+
+// Unwatched, sprite animations and particles are moved on over skipped frames exactly as the
+// frames would have moved them: a picture drawn afterwards is the same.
+TEST(IdleFrames, MoveUnwatchedAnimationsAndParticlesAsTheFramesWould) {
+  for (int fps : {24, 60, 144}) {
+    SCOPED_TRACE(std::to_string(fps) + " fps");
+    auto run = [fps](bool skip) {
+      Driver d(
+          [](App& a) {
+            a.registerScene("prueba", [](App& app) {
+              GameObject& o = app.create("fiesta");
+              o.addSprite("a", {1, 1});
+              Animator& an = o.addAnimator();
+              an.states["gira"] = {{"a", "b", "c"}, 0.1f, true};
+              an.states["una"] = {{"x", "y"}, 0.2f, false};
+              an.initial = "gira";
+              o.addParticles();
+            });
+          },
+          Driver::Options{1, fps, {1280, 720}});
+      d.skipIdle = skip;
+      d.start("prueba");
+      GameObject& o = d.get("fiesta");
+      o.particles()->play();
+      d.advance(0.77f);
+      std::string seen = o.sprite()->picture + " " + std::to_string(o.particles()->particles().size());
+      std::vector<float> flight;
+      for (const auto& p : o.particles()->particles()) flight.insert(flight.end(), {p.offset.x, p.offset.y, p.age});
+      o.animator()->setTrigger("una");
+      d.advance(5.0f);
+      seen += " " + o.sprite()->picture + " " + std::to_string(o.particles()->particles().size());
+      return std::make_tuple(seen, flight, d.app().preciseTime());
+    };
+    auto [seenEvery, flightEvery, timeEvery] = run(false);
+    auto [seenSkip, flightSkip, timeSkip] = run(true);
+    EXPECT_EQ(seenEvery, seenSkip);
+    EXPECT_EQ(seenEvery.substr(seenEvery.size() - 3), "y 0") << "the one-way animation ended, the particles died";
+    ASSERT_EQ(flightEvery.size(), flightSkip.size());
+    EXPECT_EQ(std::memcmp(flightEvery.data(), flightSkip.data(), flightEvery.size() * sizeof(float)), 0);
+    EXPECT_EQ(timeEvery, timeSkip);
   }
 }
 

@@ -141,6 +141,7 @@ TEST(CommandLine, BadArgumentsExitWithAMessage) {
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(hasLine(r.err, c.says)) << r.err << r.out;
     EXPECT_EQ(r.err.rfind("silabeo: ", 0), 0u) << r.err;
+    EXPECT_TRUE(hasLine(r.err, " (see --help)\n")) << r.err;
   }
   EXPECT_EQ(runSilabeo("--help").status, 0);
   EXPECT_EQ(runSilabeo("--version").status, 0);
@@ -341,6 +342,7 @@ TEST(CommandLine, AnOptionForTheOtherModeOrAMalformedSettingIsAnError) {
     Outcome r = runSilabeo(c.args);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(hasLine(r.err, c.says)) << r.err;
+    EXPECT_TRUE(hasLine(r.err, " (see --help)\n")) << r.err;
   }
 }
 

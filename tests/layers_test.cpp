@@ -2,7 +2,9 @@
 // the shell and the parents' corner (and the bots among them) include no host; a host includes no game and no other host's
 // files (only the hosts' shared ones); only the entry points see everything. The include roots
 // of the build refuse most of these already; this reads every source file, so a relative path or
-// a header no target compiles cannot slip through either.
+// a header no target compiles cannot slip through either. Above the engine, the host's services
+// are reached only through the App's facades (documents(), recorder(), wallTime() ...): the App
+// hands out no host, and nothing above it names one.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -132,6 +134,80 @@ TEST(Layers, NoSourceFileIncludesAcrossAForbiddenSeam) {
     }
   }
   EXPECT_GT(files, 100) << "the sources were not found under " << src;
+}
+
+// Why a line of `file` (a path under src/) reaches past the engine's facades to the host, or
+// empty when it does not. The App itself must not hand the host out.
+std::string reachesHost(const std::string& file, const std::string& line) {
+  static const std::regex hostCall(R"re(\bhost\s*\(\s*\))re");
+  static const std::regex hostInclude(R"re(^\s*#\s*include\s*"engine/host\.h")re");
+  auto layer = layerOf(file);
+  bool above = layer && (*layer == "games" || *layer == "shell" || *layer == "parents");
+  bool app = file.rfind("engine/app.", 0) == 0;
+  if (!above && !app) return "";
+  if (std::regex_search(line, hostCall))
+    return app ? "the App hands out its services one by one, never the host"
+               : "reaches the host; use the App's facade (documents(), recorder(), wallTime(), audio() ...)";
+  if (above && std::regex_search(line, hostInclude)) return "names the host; the App's facades are enough";
+  return "";
+}
+
+struct LineCase {
+  const char* file;
+  const char* line;
+  bool allowed;
+};
+
+class HostRule : public testing::TestWithParam<LineCase> {};
+
+TEST_P(HostRule, Holds) {
+  const LineCase& c = GetParam();
+  std::string why = reachesHost(c.file, c.line);
+  EXPECT_EQ(why.empty(), c.allowed) << c.file << ": " << c.line << ": " << why;
+}
+
+const LineCase kLineCases[] = {
+    {"parents/PanelVoces.cpp", "  lineas_ = app().host().voiceLines();", false},
+    {"shell/menu_scene.cpp", "  if (app.host ( ).childRecords() == nullptr) return;", false},
+    {"games/kit/Voz.cpp", "#include \"engine/host.h\"", false},
+    {"engine/app.h", "  Host& host() { return host_; }", false},
+    {"parents/PanelVoces.cpp", "  lineas_ = app().recorder().voiceLines();", true},
+    {"parents/Historial.cpp", "  auto doc = app.documents().readDocument(kDocumento);", true},
+    {"parents/AnotaPartida.cpp", "  p.fecha = calendar::format(calendar::local(app.wallTime()));", true},
+    {"games/kit/Voz.cpp", "  ghost();", true},
+    {"engine/app.cpp", "#include \"engine/host.h\"", true},
+    {"hosts/headless/driver.cpp", "  app_ = std::make_unique<App>(host.services(), options.seed);", true},
+    {"hosts/sdl/sdl_host.cpp", "  return host();", true},
+};
+
+std::string lineCaseName(const testing::TestParamInfo<LineCase>& info) {
+  std::string name = std::string(info.param.file) + "_" + info.param.line;
+  std::string out;
+  for (char ch : name)
+    if (std::isalnum(static_cast<unsigned char>(ch))) out += ch;
+    else if (out.empty() || out.back() != '_') out += '_';
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, HostRule, testing::ValuesIn(kLineCases), lineCaseName);
+
+TEST(Layers, NothingAboveTheEngineReachesTheHost) {
+  const fs::path src = fs::path(SILABEO_SOURCE_DIR) / "src";
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    auto ext = entry.path().extension();
+    if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
+    std::string file = entry.path().lexically_relative(src).generic_string();
+    auto layer = layerOf(file);
+    if (layer && (*layer == "games" || *layer == "parents")) ++files;
+    std::ifstream in(entry.path());
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+      std::string why = reachesHost(file, line);
+      EXPECT_TRUE(why.empty()) << "src/" << file << ":" << n << ": " << why;
+    }
+  }
+  EXPECT_GT(files, 50) << "the games' and parents' sources were not found under " << src;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/settings_keys.h"
 #include "shell/scenes.h"
 #include "parents/Historial.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/Partida.h"
 
 using namespace silabeo;

@@ -1,5 +1,7 @@
 #include "app/headless_run.h"
 
+#include "app/boot.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -16,7 +18,6 @@
 #include "hosts/headless/driver.h"
 #include "hosts/headless/script_file.h"
 #include "engine/text.h"
-#include "shell/scenes.h"
 
 namespace silabeo {
 
@@ -37,7 +38,9 @@ std::optional<TimedShot> parseShot(const std::string& given) {
   return TimedShot{at, given.substr(colon + 1)};
 }
 
-constexpr float kBotSeconds = 600;  // a bot with no --seconds plays this long
+constexpr float kBotSeconds = 600;
+// Every mistake on the command line ends so, as the parser's own do.
+constexpr const char* kSeeHelp = " (see --help)\n";  // a bot with no --seconds plays this long
 
 }  // namespace
 
@@ -47,7 +50,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   if (scripted) {
     ScriptFile file = ScriptFile::read(o.script);
     if (!file.error.empty()) {
-      std::cerr << "silabeo: " << file.error << '\n';
+      std::cerr << "silabeo: " << file.error << kSeeHelp;
       return 2;
     }
     parsed = parseScript(file.text);
@@ -55,19 +58,19 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   // A bot plays until --seconds, or kBotSeconds; a picture after the end would never be taken.
   const float end = o.seconds >= 0 ? o.seconds : kBotSeconds;
   if (!o.shots.empty() && o.bot.empty()) {
-    std::cerr << "silabeo: --shot takes pictures while a bot plays; a script takes them with \"shot FILE\" lines\n";
+    std::cerr << "silabeo: --shot takes pictures while a bot plays; a script takes them with \"shot FILE\" lines" << kSeeHelp;
     return 2;
   }
   std::vector<TimedShot> timed;
   for (const auto& given : o.shots) {
     auto shot = parseShot(given);
     if (!shot) {
-      std::cerr << "silabeo: --shot wants SECONDS:FILE, for example 12.5:board.png, not \"" << given << "\"\n";
+      std::cerr << "silabeo: --shot wants SECONDS:FILE, for example 12.5:board.png, not \"" << given << '"' << kSeeHelp;
       return 2;
     }
     if (shot->at > end) {
       std::cerr << "silabeo: --shot " << given << " is after the end of the run (" << text::formatFloat(end)
-                << " s); give a longer --seconds\n";
+                << " s); give a longer --seconds" << kSeeHelp;
       return 2;
     }
     timed.push_back(*shot);
@@ -87,7 +90,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
     std::error_code ec;
     std::filesystem::create_directories(o.dataDir, ec);
     if (!std::filesystem::is_directory(o.dataDir, ec)) {
-      std::cerr << "silabeo: --data-dir " << o.dataDir << " is not a folder and cannot be made\n";
+      std::cerr << "silabeo: --data-dir " << o.dataDir << " is not a folder and cannot be made" << kSeeHelp;
       return 2;
     }
     data = std::make_shared<DataFolder>(o.dataDir, said);
@@ -96,7 +99,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   for (const auto& given : o.sets) {
     auto eq = given.find('=');
     if (eq == std::string::npos || eq == 0) {
-      std::cerr << "silabeo: --set wants KEY=VALUE, for example gate.off=1, not \"" << given << "\"\n";
+      std::cerr << "silabeo: --set wants KEY=VALUE, for example gate.off=1, not \"" << given << '"' << kSeeHelp;
       return 2;
     }
     std::string key = given.substr(0, eq), value = given.substr(eq + 1);
@@ -107,12 +110,10 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
       settings[key] = value;
   }
 
-  Driver driver(registerScenes, Driver::Options{o.seed, o.fps, o.screen, settings});
+  Driver driver(nullptr, Driver::Options{o.seed, o.fps, o.screen, settings});
   if (data) driver.host.settingsSaved = [data](const SettingsData& now) { data->settings().save(now); };
-  if (!driver.app().hasScene(o.scene)) {
-    std::cerr << "silabeo: there is no scene named \"" << o.scene << "\"; scenes:";
-    for (const auto& n : driver.app().sceneNames()) std::cerr << ' ' << n;
-    std::cerr << '\n';
+  if (std::string why = bootGame(driver.app(), o.scene); !why.empty()) {
+    std::cerr << "silabeo: " << why << kSeeHelp;
     return 2;
   }
   driver.host.buildFrames = false;  // nobody sees a headless run's frames
@@ -123,7 +124,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
   std::unique_ptr<Bot> bot;
   if (!o.bot.empty()) {
     if (scripted) {
-      std::cerr << "silabeo: --bot and --script cannot be used together\n";
+      std::cerr << "silabeo: --bot and --script cannot be used together" << kSeeHelp;
       return 2;
     }
     BotFactory bots = BotFactory::standard();
@@ -131,7 +132,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
     if (!bot) {
       std::cerr << "silabeo: there is no bot named \"" << o.bot << "\" for the scene \"" << o.scene << "\"; bots:";
       for (const auto& n : bots.names(o.scene)) std::cerr << ' ' << n;
-      std::cerr << '\n';
+      std::cerr << kSeeHelp;
       return 2;
     }
   }
@@ -164,7 +165,7 @@ int runHeadless(const HeadlessOptions& o, const ShooterMaker& makeShooter) {
     driver.host.setTranscript(&std::cout);
     driver.afterFrame = [&board] { board.check(); };
   }
-  driver.start(o.scene);
+  driver.frame();  // the first scene, asked for by the boot, is built
 
   if (bot) {
     std::sort(timed.begin(), timed.end(), [](const TimedShot& a, const TimedShot& b) { return a.at < b.at; });

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hosts/headless/script.h"
-#include "engine/host.h"
+#include "engine/screen.h"
 
 namespace silabeo {
 

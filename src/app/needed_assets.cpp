@@ -1,12 +1,12 @@
 #include "app/needed_assets.h"
 
 #include "games/kit/BancoPalabras.h"
-#include "shell/scenes.h"
+#include "app/boot.h"
 
 namespace silabeo {
 
 AssetCensus neededAssets() {
-  AssetCensus needed = takeAssetCensus(registerScenes);
+  AssetCensus needed = takeAssetCensus(registerGame);
   for (const PalabraBanco& p : BancoPalabras::delJuego().palabras()) {
     needed.pictures.insert(p.dibujo);
     needed.clips.insert(p.voz);

@@ -2,17 +2,19 @@
 // so that a run in WebAssembly (libc++) can be compared line for line with the native one;
 // and the clip-lengths manifest the web page reads at start-up.
 //
-//   node silabeo_node.js --scene S (--bot B | --script FILE) [--seed N] [--seconds S] [--transcript]
-//                        [--assets-dir DIR]
-//   node silabeo_node.js --clip-lengths ASSETS
+//   node silabeo_node.js --scene NAME (--bot PLAYER | --script FILE) [options]
+//   node silabeo_node.js --clip-lengths FOLDER
+// Its options are the rows of the options table that name the Node program (--help lists them).
 // Run from the repository's folder (or beside an assets folder), as the native program is.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <string>
 
 #include "app/headless_run.h"
+#include "app/options.h"
 #include "hosts/common/clip_lengths.h"
 #include "engine/text.h"
 
@@ -20,11 +22,9 @@ using namespace silabeo;
 
 namespace {
 
-int usage(const std::string& why) {
-  std::cerr << "silabeo_node: " << why
-            << "\nusage: silabeo_node --scene S (--bot B | --script FILE) [--seed N] [--seconds S] [--transcript]"
-               " [--assets-dir DIR]"
-               "\n       silabeo_node --clip-lengths ASSETS\n";
+// A mistake on the command line: one line, exit 2, as the native program does.
+int refuse(const std::string& why) {
+  std::cerr << "silabeo_node: " << why << " (see --help)\n";
   return 2;
 }
 
@@ -57,33 +57,30 @@ int printClipLengths(const std::string& assets) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  using options::Id;
+  const options::Given given = options::parse(argc, argv, options::kNode);
+  if (!given.error.empty()) return refuse(given.error);
+  if (given.has(Id::Help)) {
+    std::cout << "usage: silabeo_node --scene NAME (--bot PLAYER | --script FILE) [options]\n"
+                 "       silabeo_node --clip-lengths FOLDER\n"
+              << options::usage(options::kNode);
+    return 0;
+  }
+  if (given.has(Id::ClipLengths)) return printClipLengths(given.last(Id::ClipLengths));
+
   HeadlessOptions o;
   o.executable = argc > 0 ? argv[0] : "";
-  std::map<std::string, std::string> args;
-  for (int i = 1; i < argc; ++i) {
-    std::string key = argv[i];
-    if (key == "--transcript") {
-      o.transcript = true;
-      continue;
-    }
-    if (key.rfind("--", 0) != 0 || i + 1 >= argc) return usage("an option without its value: " + key);
-    args[key] = argv[++i];
-  }
-  if (args.count("--clip-lengths") != 0) return printClipLengths(args["--clip-lengths"]);
-
-  o.scene = args["--scene"];
-  o.bot = args["--bot"];
-  o.script = args["--script"];
-  o.assetsDir = args["--assets-dir"];
-  if (o.scene.empty()) return usage("--scene is needed");
-  int seed = 0;
-  if (args.count("--seed") != 0) {
-    if (!text::parseInt(args["--seed"], seed) || seed < 0) return usage("--seed wants a whole number");
-    o.seed = static_cast<std::uint32_t>(seed);
-  }
-  if (args.count("--seconds") != 0 &&
-      (!text::parseFloat(args["--seconds"], o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0))
-    return usage("--seconds wants a number of seconds, 0 or more");
+  auto value = [&](Id id) { return given.has(id) ? given.last(id) : std::string(); };
+  o.scene = value(Id::Scene);
+  o.bot = value(Id::Bot);
+  o.script = value(Id::Script);
+  o.scriptGiven = given.has(Id::Script);
+  o.assetsDir = value(Id::AssetsDir);
+  o.transcript = given.has(Id::Transcript);
+  if (o.scene.empty()) return refuse("--scene is needed");
+  // The parser checked both values against the table.
+  if (given.has(Id::Seed)) o.seed = static_cast<std::uint32_t>(std::strtoul(value(Id::Seed).c_str(), nullptr, 10));
+  if (given.has(Id::Seconds)) text::parseFloat(value(Id::Seconds), o.seconds);
   int code = runHeadless(o, nullptr);
   std::cout.flush();
   if (code == kNeedsRenderer) {

@@ -11,9 +11,9 @@
 #include "hosts/web/page_calls.h"
 #include "hosts/web/web_host.h"
 #include "engine/app.h"
+#include "app/boot.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
-#include "shell/scenes.h"
 
 using namespace silabeo;
 
@@ -80,10 +80,9 @@ EMSCRIPTEN_KEEPALIVE int silabeo_start(unsigned seed, int transcript) {
   Run& r = run();
   if (r.app) return 0;
   r.host.setTranscript(transcript != 0);
-  r.app = std::make_unique<App>(r.host, seed);
+  r.app = std::make_unique<App>(r.host.services(), seed);
   r.host.attach(*r.app);
-  registerScenes(*r.app);
-  r.app->loadScene(kFirstScene);
+  if (std::string why = bootGame(*r.app); !why.empty()) r.app->log().error("WebMain: " + why);
   return 1;
 }
 

@@ -48,4 +48,40 @@ class AdService {
   virtual void subscribe(AdHandle interstitial, InterstitialEvents events) = 0;
 };
 
+// No ad network: nothing is ever filled, so the game shows no ad. The App hands every
+// answer back on its loop, so they may come inside the call here.
+class NoAds final : public AdService {
+ public:
+  void initialize(std::function<void(const std::string& status)> done) override {
+    if (done) done("no ads");
+  }
+  AdHandle createBanner(const std::string& adUnitId, BannerSize size, AdPosition position) override {
+    (void)adUnitId;
+    (void)size;
+    (void)position;
+    return 0;
+  }
+  void loadBanner(AdHandle banner) override { (void)banner; }
+  void destroyBanner(AdHandle banner) override { (void)banner; }
+  void loadInterstitial(const std::string& adUnitId,
+                        std::function<void(AdHandle, const std::optional<AdError>&)> done) override {
+    (void)adUnitId;
+    if (done) done(0, AdError{"no ads on this device"});
+  }
+  bool canShow(AdHandle interstitial) const override {
+    (void)interstitial;
+    return false;
+  }
+  void show(AdHandle interstitial) override { (void)interstitial; }
+  void destroyInterstitial(AdHandle interstitial) override { (void)interstitial; }
+  std::string responseInfo(AdHandle interstitial) const override {
+    (void)interstitial;
+    return "";
+  }
+  void subscribe(AdHandle interstitial, InterstitialEvents events) override {
+    (void)interstitial;
+    (void)events;
+  }
+};
+
 }  // namespace silabeo

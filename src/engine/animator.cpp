@@ -26,6 +26,20 @@ void Animator::advance(float dt) {
   if (Sprite* sp = owner_->sprite()) sp->picture = s.frames[static_cast<std::size_t>(k)];
 }
 
+void Animator::skip(int frames, float dt) {
+  if (frames <= 0) return;
+  advance(dt);
+  auto it = states.find(current_);
+  if (it == states.end() || it->second.frames.empty()) return;
+  int left = frames - 1;
+  if (it->second.loop) {
+    for (; left > 0; --left) elapsed_ += dt;
+  } else {
+    for (; left > 0 && moving(); --left) elapsed_ += dt;
+  }
+  advance(0);
+}
+
 bool Animator::moving() const {
   const std::string& name = current_.empty() ? initial : current_;
   auto it = states.find(name);

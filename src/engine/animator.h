@@ -27,6 +27,9 @@ class Animator {
 
   // Advances the animation and puts the current frame on the object's sprite.
   void advance(float dt);
+  // The same as `frames` calls of advance(dt), the clock summed frame by frame; it stops
+  // counting once the animation stands still, where more time changes nothing seen.
+  void skip(int frames, float dt);
   // Whether advancing would show another frame: a state of several frames that loops or has
   // not reached its last one.
   bool moving() const;

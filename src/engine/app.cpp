@@ -12,17 +12,32 @@
 
 namespace silabeo {
 
-App::App(Host& host, std::uint32_t seed)
-    : host_(host),
+namespace {
+// Stand-ins for what a host has not; they keep no state, so every run may share them.
+template <class Service, class None>
+Service& orNone(Service* service) {
+  static None none;
+  return service != nullptr ? *service : none;
+}
+}  // namespace
+
+App::App(const Host& host, std::uint32_t seed)
+    : screen_(orNone<Screen, NoScreen>(host.screen)),
+      speakers_(orNone<Speakers, NoSpeakers>(host.speakers)),
+      settingsStore_(orNone<SettingsStore, NoSettingsStore>(host.settings)),
+      documents_(orNone<Documents, NoDocuments>(host.documents)),
+      recorder_(orNone<VoiceRecorder, NoVoiceRecorder>(host.recorder)),
+      network_(orNone<Network, NoNetwork>(host.network)),
+      device_(orNone<Device, NoDevice>(host.device)),
       self_(std::make_shared<App*>(this)),
       random_(seed),
       audio_(*this),
       input_(std::make_unique<Input>(*this)),
       contacts_(std::make_unique<Contacts>(*this)),
-      ads_(std::make_unique<PostedAds>(*this, host.ads())) {
+      ads_(std::make_unique<PostedAds>(*this, orNone<AdService, NoAds>(host.ads))) {
   ClassFields::resetAll();
-  log_.setSink([this](const LogLine& line) { host_.logLine(line); });
-  settings_ = Settings(host_.loadSettings(), [this](const SettingsData& d) { host_.saveSettings(d); });
+  log_.setSink([this](const LogLine& line) { device_.logLine(line); });
+  settings_ = Settings(settingsStore_.loadSettings(), [this](const SettingsData& d) { settingsStore_.saveSettings(d); });
 }
 
 App::~App() {
@@ -113,7 +128,7 @@ double App::partsWake() const {
     if (c->updates_ || c->fixedUpdates_) wake = std::min(wake, c->nextChange());
   }
   for (const auto& o : objects_) {
-    if (wake <= time_) return time_;
+    if (wake <= time_ || !watched_) break;
     if (!o->animator() && !o->particles()) continue;
     if (!usable(*o)) continue;
     if ((o->animator() && o->animator()->moving()) || (o->particles() && o->particles()->isPlaying())) return time_;
@@ -135,7 +150,7 @@ std::string App::awakeBy() const {
     if ((c->updates_ || c->fixedUpdates_) && c->nextChange() <= time_) return name + ": a component moves it";
   }
   for (const auto& o : objects_) {
-    if (!usable(*o)) continue;
+    if (!usable(*o) || !watched_) continue;
     if (o->animator() && o->animator()->moving()) return o->name() + ": its animation runs";
     if (o->particles() && o->particles()->isPlaying()) return o->name() + ": its particles fly";
   }
@@ -145,6 +160,10 @@ std::string App::awakeBy() const {
 double App::nextWake() const {
   if (quietFrames_ < kQuietFramesBeforeRest) return time_;
   return partsWake();
+}
+
+bool App::scalingMeetsNothing(GameObject& object, float least, float most) const {
+  return contacts_->sameOverlapsWhenScaled(object, least, most);
 }
 
 double App::idleSeconds() const { return std::max(0.0, nextWake() - time_); }
@@ -167,6 +186,11 @@ void App::idleFrames(int frames, float dt) {
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (!c->dead_ && c->started_ && c->updates_ && usable(c->gameObject())) c->skipped(frames, dt);
+  }
+  for (const auto& o : objects_) {
+    if (!usable(*o)) continue;
+    if (Animator* a = o->animator()) a->skip(frames, dt);
+    if (ParticleEffect* p = o->particles()) p->skip(frames, dt);
   }
   quietFrames_ += frames;
 }
@@ -233,7 +257,7 @@ void App::loadScene(const std::string& name) {
 
 void App::carryOutLoad() {
   if (!pendingScene_) return;
-  if (!host_.sceneAssetsReady(*pendingScene_)) return;
+  if (!screen_.sceneAssetsReady(*pendingScene_)) return;
   std::string name = *pendingScene_;
   pendingScene_.reset();
 
@@ -260,7 +284,7 @@ void App::carryOutLoad() {
     if (o->parent_ == nullptr || builtSet.count(o->parent_) == 0) refs.emplace_back(o);
   for (auto& r : refs)
     if (r && !r->template_ && r->activeInHierarchy()) wake(*r);
-  host_.sceneLoaded(name);
+  screen_.sceneLoaded(name);
 }
 
 // ---- objects ----
@@ -547,9 +571,9 @@ void App::openUrl(const std::string& url) {
     log_.error("App: refused to open an address that " + why);
     return;
   }
-  host_.openUrl(url);
+  device_.openUrl(url);
 }
-void App::quit() { host_.quit(); }
+void App::quit() { device_.quit(); }
 
 void App::httpGet(const std::string& url, std::function<void(const HttpResult&)> done) {
   if (std::string refusal = address::refusal(url, true); !refusal.empty()) {
@@ -562,7 +586,7 @@ void App::httpGet(const std::string& url, std::function<void(const HttpResult&)>
     return;
   }
   auto self = weakSelf();
-  host_.httpGet(url, [self, done](const HttpResult& r) {
+  network_.httpGet(url, [self, done](const HttpResult& r) {
     if (auto a = self.lock())
       (*a)->post([done, r] {
         if (done) done(r);

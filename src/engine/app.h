@@ -1,5 +1,5 @@
-// One run of the app: the host, the clock, the log, the random generator, the settings,
-// the current scene and the objects that survive loads. Drives every frame.
+// One run of the app: the host's services, the clock, the log, the random generator, the
+// settings, the current scene and the objects that survive loads. Drives every frame.
 #pragma once
 
 #include <cstdint>
@@ -35,17 +35,22 @@ class App {
  public:
   static constexpr float kFixedStep = 0.02f;
 
-  explicit App(Host& host, std::uint32_t seed = 1);
+  // The host's services are used for the whole run; any it has not is its null default.
+  explicit App(const Host& host, std::uint32_t seed = 1);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  Host& host() { return host_; }
   Log& log() { return log_; }
   Random& random() { return random_; }
   Settings& settings() { return settings_; }
   Audio& audio() { return audio_; }
   Scheduler& scheduler() { return scheduler_; }
+  // The device's documents, exports and children's records; the parent's own voices.
+  Documents& documents() { return documents_; }
+  VoiceRecorder& recorder() { return recorder_; }
+  // The device's clock, for dating what a child did; game timing never reads it.
+  WallTime wallTime() const { return device_.wallTime(); }
 
   // One frame of dt seconds: load, input, fixed steps, updates, due calls, clean-up, draw.
   void frame(float dt);
@@ -64,6 +69,15 @@ class App {
   // is shown. A host sleeps until then, or until an event comes.
   static constexpr double kNever = Component::kNever;
   double nextWake() const;
+  // Whether anyone sees the frames (true unless told). A run nobody watches (a headless one)
+  // does not stay awake for motion that is only seen, sprite animations and particles: skipped
+  // frames move them on as those frames would have, so whatever is drawn later is the same.
+  void setWatched(bool watched) { watched_ = watched; }
+  bool watched() const { return watched_; }
+  // Whether scaling the object between `least` and `most` times its present size makes no
+  // contact begin (Contacts::sameOverlapsWhenScaled): a tween that only scales it may then let
+  // an unwatched run skip its frames.
+  bool scalingMeetsNothing(GameObject& object, float least, float most) const;
   // The same as seconds from now: 0 while frames are needed at the display's pace.
   double idleSeconds() const;
   // What keeps frames coming now, for a diagnostic line ("cuenta: appear moves it"); empty
@@ -80,7 +94,7 @@ class App {
   void pointerUp(int id, float x, float y);
   // The system took the finger away (focus lost): the object is let go, but it is no tap.
   void pointerCancel(int id);
-  ScreenSize screen() const { return host_.screenSize(); }
+  ScreenSize screen() const { return screen_.screenSize(); }
   // What a finger going down at this point (top-left origin) would hold.
   GameObject* hitTest(float x, float y) const;
   int fingersDown() const;
@@ -163,7 +177,14 @@ class App {
   void collectTree(GameObject& root, std::vector<GameObject*>& out);
   bool usable(const GameObject& o) const { return !o.destroyed_ && !o.template_ && o.activeInHierarchy(); }
 
-  Host& host_;
+  friend class Audio;
+  Screen& screen_;
+  Speakers& speakers_;
+  SettingsStore& settingsStore_;
+  Documents& documents_;
+  VoiceRecorder& recorder_;
+  Network& network_;
+  Device& device_;
   std::shared_ptr<App*> self_;
   Log log_;
   Random random_;
@@ -200,6 +221,7 @@ class App {
   // Frames in a row in which nothing happened and nothing moved; a few are run after every
   // change, so that components answering it have seen it before the screen rests.
   int quietFrames_ = 0;
+  bool watched_ = true;
   static constexpr int kQuietFramesBeforeRest = 2;
 };
 

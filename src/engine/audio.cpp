@@ -9,7 +9,7 @@ namespace silabeo {
 AudioClip Audio::clip(const std::string& name) {
   auto it = lengths_.find(name);
   if (it == lengths_.end()) {
-    float len = app_.host().clipLength(name);
+    float len = app_.speakers_.clipLength(name);
     if (len < 0) {
       if (reported_.insert(name).second) app_.log().error("Audio: missing sound clip: " + name);
       len = 0;
@@ -42,7 +42,7 @@ VoiceId Audio::start(const AudioClip& clip, float delay, const std::string& sour
   }
   VoiceId id = next_++;
   voices_[id] = Voice{now + delay + clip.length, speech};
-  app_.host().startVoice(VoiceStart{id, clip.name, delay, source});
+  app_.speakers_.startVoice(VoiceStart{id, clip.name, delay, source});
   return id;
 }
 
@@ -51,7 +51,7 @@ void Audio::stop(VoiceId id) {
   if (it == voices_.end()) return;
   bool playing = it->second.endsAt > app_.preciseTime();
   voices_.erase(it);
-  if (playing) app_.host().stopVoice(id);
+  if (playing) app_.speakers_.stopVoice(id);
 }
 
 bool Audio::isPlaying(VoiceId id) const {
@@ -62,7 +62,7 @@ bool Audio::isPlaying(VoiceId id) const {
 void Audio::stopAll() {
   double now = app_.preciseTime();
   for (const auto& [id, v] : voices_)
-    if (v.endsAt > now) app_.host().stopVoice(id);
+    if (v.endsAt > now) app_.speakers_.stopVoice(id);
   voices_.clear();
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/audio_clip.h"
-#include "engine/host.h"
+#include "engine/speakers.h"
 #include "engine/math.h"
 
 namespace silabeo {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/audio_clip.h"
-#include "engine/host.h"
+#include "engine/speakers.h"
 
 namespace silabeo {
 

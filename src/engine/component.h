@@ -45,6 +45,12 @@ class Component : public Trackable {
   static constexpr double kEveryFrame = -std::numeric_limits<double>::infinity();
   static constexpr double kNever = std::numeric_limits<double>::infinity();
   virtual double nextChange() const { return kEveryFrame; }
+  // For nextChange: a moment a little before `at` on the run's clock, so that the frame that
+  // reaches `at` is run even where the clock, read as a float, rounds across it.
+  static double justBefore(double at);
+  // For nextChange: the frame in which a clock counted down by a frame's time each update
+  // goes below zero; every frame before it only counts. kEveryFrame when frames have no time.
+  double whenCountedDown(float clock) const;
   // `frames` frames of dt went by in which nothing was due (App::idleFrames): a clock moves on
   // exactly as that many updates would have moved it. A component that only answers changes
   // made elsewhere needs nothing here.

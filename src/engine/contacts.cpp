@@ -61,4 +61,30 @@ void Contacts::step() {
   }
 }
 
+bool Contacts::sameOverlapsWhenScaled(GameObject& object, float least, float most) const {
+  for (GameObject* child : object.children())
+    if (child->colliderOn() || !child->children().empty()) return false;
+  if (!object.colliderOn() || object.layout() || !app_.usable(object)) return true;
+  if (!(least > 0 && most >= least && std::isfinite(most))) return false;
+  const Vec3 c = object.position();
+  const Vec3 s = object.worldScale();
+  const bool trigger = object.collider()->trigger;
+  const float hw = std::fabs(object.collider()->size.x * s.x) / 2, hh = std::fabs(object.collider()->size.y * s.y) / 2;
+  // A box growing about a fixed middle only gains overlaps: the same set at both ends of the
+  // range is the same set all through it.
+  auto overlaps = [&](GameObject& o, float k) {
+    Vec3 oc = o.position();
+    Vec3 os = o.worldScale();
+    float ow = std::fabs(o.collider()->size.x * os.x) / 2, oh = std::fabs(o.collider()->size.y * os.y) / 2;
+    return c.x - hw * k < oc.x + ow && oc.x - ow < c.x + hw * k && c.y - hh * k < oc.y + oh && oc.y - oh < c.y + hh * k;
+  };
+  for (const auto& other : app_.objects_) {
+    GameObject& o = *other;
+    if (&o == &object || o.layout() || !o.colliderOn() || !app_.usable(o)) continue;
+    if (!trigger && !o.collider()->trigger) continue;
+    if (overlaps(o, least) != overlaps(o, most)) return false;
+  }
+  return true;
+}
+
 }  // namespace silabeo

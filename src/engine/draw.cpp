@@ -26,7 +26,7 @@ bool overlaps(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y
 }  // namespace
 
 void App::buildDrawList() {
-  if (!host_.showsFrames()) return;
+  if (!screen_.showsFrames()) return;
   ScreenSize s = screen();
   auto H = static_cast<float>(s.height);
   DrawList list;
@@ -97,7 +97,7 @@ void App::buildDrawList() {
   bool changed = firstPresent_ || !(list == drawList_);
   firstPresent_ = false;
   drawList_ = std::move(list);
-  host_.present(drawList_, changed);
+  screen_.present(drawList_, changed);
 }
 
 }  // namespace silabeo

@@ -38,4 +38,16 @@ void ParticleEffect::advance(float dt) {
                    particles_.end());
 }
 
+void ParticleEffect::skip(int frames, float dt) {
+  for (auto& p : particles_)
+    for (int f = 0; f < frames && p.age < lifetime; ++f) {
+      p.age += dt;
+      p.velocity.y += gravity * dt;
+      p.offset = p.offset + p.velocity * dt;
+    }
+  particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                  [&](const Particle& p) { return p.age >= lifetime; }),
+                   particles_.end());
+}
+
 }  // namespace silabeo

@@ -33,6 +33,8 @@ class ParticleEffect {
   };
   const std::vector<Particle>& particles() const { return particles_; }
   void advance(float dt);
+  // The same as `frames` calls of advance(dt): each particle flies on alone until it dies.
+  void skip(int frames, float dt);
 
  private:
   friend class GameObject;

@@ -42,12 +42,12 @@ std::optional<Partida> AnotaPartida::termina(App& app, const std::array<Partida:
   if (terminada_ || !jugada) return std::nullopt;
   terminada_ = true;
   Partida p;
-  p.fecha = calendar::format(calendar::local(app.host().wallTime()));
+  p.fecha = calendar::format(calendar::local(app.wallTime()));
   p.juego = Partida::juegoDeEscena(app.sceneName());
   p.filas = filas;
   p.palabras = hechas_;
   for (AnswerRecord& r : respuestas_) {
-    r.unixSeconds = app.host().wallTime().unixSeconds;
+    r.unixSeconds = app.wallTime().unixSeconds;
     r.game = p.juego;
   }
   return p;

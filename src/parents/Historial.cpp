@@ -3,7 +3,7 @@
 #include "engine/calendar.h"
 #include "engine/text.h"
 #include "parents/Dominio.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/SilabasDePalabra.h"
 #include "engine/error_run.h"
 
@@ -36,7 +36,7 @@ std::optional<ChildId> Historial::nino(App& app) {
 }
 
 void Historial::importa(App& app, ChildRecords& registro) {
-  auto doc = app.host().readDocument(kDocumento);
+  auto doc = app.documents().readDocument(kDocumento);
   if (!doc) return;
   auto ninos = registro.children();
   if (ninos.empty()) return;
@@ -60,7 +60,7 @@ void Historial::importa(App& app, ChildRecords& registro) {
 }
 
 std::vector<Partida> Historial::lee(App& app) {
-  ChildRecords* registro = app.host().childRecords();
+  ChildRecords* registro = app.documents().childRecords();
   auto quien = nino(app);
   if (registro == nullptr || !quien) return leeTodo(app).partidas;
   importa(app, *registro);
@@ -78,7 +78,7 @@ std::vector<Partida> Historial::lee(App& app) {
 Historial::Lectura Historial::leeTodo(App& app) {
   Lectura l;
   std::vector<Partida>& out = l.partidas;
-  auto doc = app.host().readDocument(kDocumento);
+  auto doc = app.documents().readDocument(kDocumento);
   if (!doc) return l;
   std::vector<std::string> rotas;
   std::size_t n = 0;
@@ -99,11 +99,11 @@ Historial::Lectura Historial::leeTodo(App& app) {
   if (out.size() > kMaximo) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(kMaximo));
   if (rotas.empty()) return l;
 
-  std::string aparte = app.host().readDocument(kAparte).value_or("");
+  std::string aparte = app.documents().readDocument(kAparte).value_or("");
   if (!aparte.empty() && aparte.back() != '\n') aparte += '\n';
   for (const std::string& r : rotas) aparte += r + '\n';
   // Only once the broken lines are safe elsewhere may the history forget them.
-  if (app.host().writeDocument(kAparte, aparte)) {
+  if (app.documents().writeDocument(kAparte, aparte)) {
     escribe(app, l);
   } else {
     app.log().error("Historial: the broken entries could not be kept aside; they stay in the history");
@@ -116,7 +116,7 @@ bool Historial::escribe(App& app, const Lectura& l) {
   std::string doc;
   for (const Partida& p : l.partidas) doc += p.linea() + '\n';
   for (const std::string& r : l.sinApartar) doc += r + '\n';
-  if (app.host().writeDocument(kDocumento, doc)) return true;
+  if (app.documents().writeDocument(kDocumento, doc)) return true;
   app.log().error("Historial: it could not be written; the stored history is unchanged");
   return false;
 }
@@ -124,14 +124,14 @@ bool Historial::escribe(App& app, const Lectura& l) {
 bool Historial::anota(App& app, const Partida& partida) { return anota(app, partida, {}); }
 
 bool Historial::anota(App& app, const Partida& partida, const std::vector<AnswerRecord>& respuestas) {
-  ChildRecords* registro = app.host().childRecords();
+  ChildRecords* registro = app.documents().childRecords();
   if (auto quien = nino(app); registro != nullptr && quien) {
     importa(app, *registro);
     GameRecord juego;
     juego.line = partida.linea();
     juego.answers = respuestas;
     Dominio dominio(registro->mastery(*quien));
-    std::int64_t dia = calendar::dayNumber(calendar::local(app.host().wallTime()));
+    std::int64_t dia = calendar::dayNumber(calendar::local(app.wallTime()));
     for (const AnswerRecord& r : respuestas)
       if (r.kind == Dominio::kPalabra) dominio.palabra(r.asked, SilabasDePalabra::de(r.asked), r.firstTry, dia);
       else if (r.kind == Dominio::kSilaba) dominio.silaba(r.asked, r.firstTry, dia);
@@ -148,7 +148,7 @@ bool Historial::anota(App& app, const Partida& partida, const std::vector<Answer
 }
 
 bool Historial::borra(App& app) {
-  ChildRecords* registro = app.host().childRecords();
+  ChildRecords* registro = app.documents().childRecords();
   if (auto quien = nino(app); registro != nullptr && quien) {
     importa(app, *registro);  // an old document left unread would come back later
     return registro->clearGames(*quien);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/calendar.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/SegunLoQueSabe.h"
 
 namespace silabeo {
@@ -15,7 +15,7 @@ void MapaSilabas::muestraPalabras() {
 }
 
 void MapaSilabas::cambiaPalabras() {
-  ChildRecords* registro = app().host().childRecords();
+  ChildRecords* registro = app().documents().childRecords();
   auto nino = Ninos::actual(app());
   if (registro == nullptr || !nino) return;
   nino->wordChoice = nino->wordChoice == SegunLoQueSabe::kEleccion ? "" : SegunLoQueSabe::kEleccion;
@@ -25,10 +25,10 @@ void MapaSilabas::cambiaPalabras() {
 
 void MapaSilabas::start() {
   muestraPalabras();
-  ChildRecords* registro = app().host().childRecords();
+  ChildRecords* registro = app().documents().childRecords();
   auto nino = Ninos::actual(app());
   if (registro == nullptr || !nino) return;
-  WallTime ahora = app().host().wallTime();
+  WallTime ahora = app().wallTime();
   avance_ = Avance::de(registro->mastery(nino->id), registro->answers(nino->id),
                        calendar::dayNumber(calendar::local(ahora)), ahora.utcOffsetSeconds);
   if (GameObject* d = dibujo.get(); d != nullptr && d->sprite() != nullptr) d->sprite()->picture = nino->picture;

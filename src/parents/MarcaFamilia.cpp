@@ -4,7 +4,7 @@
 
 #include "engine/text.h"
 #include "games/kit/Silabeador.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/SegunLoQueSabe.h"
 
 namespace silabeo {
@@ -23,7 +23,7 @@ std::string MarcaFamilia::siguiente(const Dominio& dominio, const std::vector<st
 }
 
 void MarcaFamilia::start() {
-  ChildRecords* registro = app().host().childRecords();
+  ChildRecords* registro = app().documents().childRecords();
   auto nino = Ninos::actual(app());
   if (registro == nullptr || !nino || !SegunLoQueSabe::activo(app())) return;
   std::string f = siguiente(Dominio(registro->mastery(nino->id)), familias);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 
 namespace silabeo {
 
@@ -49,7 +49,7 @@ void PanelNinos::elige(std::size_t i) {
 }
 
 void PanelNinos::anade() {
-  ChildRecords* registro = app().host().childRecords();
+  ChildRecords* registro = app().documents().childRecords();
   if (registro == nullptr || ninos_.size() >= ChildRecords::kMostChildren) return;
   // The first animal nobody has yet.
   std::string dibujo = Ninos::dibujos().front();
@@ -71,7 +71,7 @@ void PanelNinos::anade() {
 }
 
 void PanelNinos::cambiaDibujo() {
-  ChildRecords* registro = app().host().childRecords();
+  ChildRecords* registro = app().documents().childRecords();
   if (registro == nullptr || elegido_ >= ninos_.size()) return;
   ChildProfile n = ninos_[elegido_];
   const auto& todos = Ninos::dibujos();
@@ -94,7 +94,7 @@ void PanelNinos::confirma() {
   }
   if (GameObject* p2 = pregunta2.get(); p2 == nullptr || !p2->activeSelf()) return;
   activa(pregunta2, false);
-  ChildRecords* registro = app().host().childRecords();
+  ChildRecords* registro = app().documents().childRecords();
   if (registro == nullptr || elegido_ >= ninos_.size() || !registro->removeChild(ninos_[elegido_].id)) {
     dice("No se pudo quitar");
     return;

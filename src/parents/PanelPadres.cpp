@@ -6,7 +6,7 @@
 #include "parents/Historial.h"
 #include "parents/Resumen.h"
 #include "parents/Trazo.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 
 namespace silabeo {
 
@@ -32,7 +32,7 @@ void PanelPadres::start() {
   historia_ = Historial::lee(app());
   if (confirmacion) confirmacion->setActive(false);
   // A host that lists no clips to record (a site without its voice list) offers no recording.
-  if (voces && app().host().voiceLines().empty()) voces->setActive(false);
+  if (voces && app().recorder().voiceLines().empty()) voces->setActive(false);
   muestra();
 }
 
@@ -43,7 +43,7 @@ void PanelPadres::elige(const std::string& j) {
 }
 
 void PanelPadres::muestra() {
-  std::int64_t hoy = calendar::dayNumber(calendar::local(app().host().wallTime()));
+  std::int64_t hoy = calendar::dayNumber(calendar::local(app().wallTime()));
   Resumen r = Resumen::de(historia_, juego, hoy, filasRepetir.size());
 
   for (auto& p : pestanas) {
@@ -71,14 +71,14 @@ void PanelPadres::muestra() {
 }
 
 void PanelPadres::exporta() {
-  DateTime ahora = calendar::local(app().host().wallTime());
+  DateTime ahora = calendar::local(app().wallTime());
   char nombre[64];
   // Where each child has a history of their own, the file says whose by the child's animal.
   auto nino = Ninos::actual(app());
   std::string quien = nino ? "-" + nino->picture : "";
   std::snprintf(nombre, sizeof nombre, "historial%s-%04d-%02d-%02d-%02d%02d.csv", quien.c_str(), ahora.year, ahora.month,
                 ahora.day, ahora.hour, ahora.minute);
-  std::string donde = app().host().exportFile(nombre, Historial::csv(historia_));
+  std::string donde = app().documents().exportFile(nombre, Historial::csv(historia_));
   dice(donde.empty() ? "No se pudo exportar el historial." : "Exportado: " + donde);
 }
 

@@ -45,7 +45,7 @@ constexpr const char* kNoSeOye = "Esta grabación no se puede oír; suena la voz
 }  // namespace
 
 void PanelVoces::start() {
-  lineas_ = app().host().voiceLines();
+  lineas_ = app().recorder().voiceLines();
   leeGrabadas();
   activa(guardar, false);
   activa(descartar, false);
@@ -61,8 +61,8 @@ void PanelVoces::start() {
 void PanelVoces::leeGrabadas() {
   grabadas_.clear();
   sinOir_.clear();
-  for (const std::string& c : app().host().ownVoices()) grabadas_.insert(c);
-  for (const std::string& c : app().host().unheardOwnVoices()) sinOir_.insert(c);
+  for (const std::string& c : app().recorder().ownVoices()) grabadas_.insert(c);
+  for (const std::string& c : app().recorder().unheardOwnVoices()) sinOir_.insert(c);
 }
 
 void PanelVoces::agrupa() {
@@ -137,7 +137,7 @@ void PanelVoces::pasaPagina(int cuanto) {
 void PanelVoces::empiezaGrabar() {
   if (grabando_ || clipElegido().empty()) return;
   std::string porque;
-  if (!app().host().startCapture(kFrecuencia, porque)) {
+  if (!app().recorder().startCapture(kFrecuencia, porque)) {
     // Nothing else changes: no take, no file, the clip keeps the voice it had.
     dice("No se puede grabar: " + porque + ".");
     return;
@@ -163,9 +163,9 @@ void PanelVoces::muestraGrabando(float nivelVoz) {
 }
 
 void PanelVoces::update() {
-  for (const VoiceNews& n : app().host().voiceNews()) atiende(n);
+  for (const VoiceNews& n : app().recorder().voiceNews()) atiende(n);
   if (!grabando_) return;
-  auto nuevas = app().host().takeCapture();
+  auto nuevas = app().recorder().takeCapture();
   muestras_.insert(muestras_.end(), nuevas.begin(), nuevas.end());
   if (!nuevas.empty()) {
     // The meter follows the loudness of what was just heard: a voice at the shipped level
@@ -179,16 +179,16 @@ void PanelVoces::update() {
 }
 
 void PanelVoces::onDisable() {
-  if (grabando_) app().host().stopCapture();
+  if (grabando_) app().recorder().stopCapture();
   grabando_ = false;
   muestraGrabando(-1);
 }
 
 void PanelVoces::terminaGrabar() {
   if (!grabando_) return;
-  auto nuevas = app().host().takeCapture();
+  auto nuevas = app().recorder().takeCapture();
   muestras_.insert(muestras_.end(), nuevas.begin(), nuevas.end());
-  app().host().stopCapture();
+  app().recorder().stopCapture();
   grabando_ = false;
   muestraGrabando(-1);
   std::vector<float> voz = Recording::trim(muestras_, kFrecuencia);
@@ -209,7 +209,7 @@ void PanelVoces::terminaGrabar() {
 
 void PanelVoces::escucha() {
   if (!toma_.empty()) {
-    app().host().playTake(toma_);
+    app().recorder().playTake(toma_);
     return;
   }
   if (!clipElegido().empty()) {
@@ -221,7 +221,7 @@ void PanelVoces::escucha() {
 void PanelVoces::guarda() {
   if (toma_.empty()) return;
   const std::string& clip = clipElegido();
-  if (!app().host().saveOwnVoice(clip, toma_)) {
+  if (!app().recorder().saveOwnVoice(clip, toma_)) {
     dice(kNoGuardada);
     return;
   }
@@ -257,7 +257,7 @@ void PanelVoces::restaura() {
   activa(confirmacion, false);
   const std::string& clip = clipElegido();
   if (grabadas_.count(clip) == 0) return;
-  if (!app().host().removeOwnVoice(clip)) {
+  if (!app().recorder().removeOwnVoice(clip)) {
     dice(kNoQuitada);
     return;
   }
@@ -272,7 +272,7 @@ void PanelVoces::restaura() {
 // a take its storage could not keep after all. The screen then says what it would have said.
 void PanelVoces::atiende(const VoiceNews& n) {
   if (n.kind == VoiceNews::Kind::MicrophoneLost) {
-    if (grabando_) app().host().stopCapture();
+    if (grabando_) app().recorder().stopCapture();
     grabando_ = false;
     muestraGrabando(-1);
     muestras_.clear();

@@ -2,7 +2,7 @@
 
 #include "engine/calendar.h"
 #include "parents/EligePalabras.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/Partida.h"
 #include "parents/Progresion.h"
 
@@ -14,10 +14,10 @@ bool SegunLoQueSabe::activo(App& app) {
 }
 
 std::optional<SegunLoQueSabe::Estado> SegunLoQueSabe::estado(App& app) {
-  ChildRecords* registro = app.host().childRecords();
+  ChildRecords* registro = app.documents().childRecords();
   auto nino = Ninos::actual(app);
   if (registro == nullptr || !nino || nino->wordChoice != kEleccion) return std::nullopt;
-  return Estado{Dominio(registro->mastery(nino->id)), calendar::dayNumber(calendar::local(app.host().wallTime()))};
+  return Estado{Dominio(registro->mastery(nino->id)), calendar::dayNumber(calendar::local(app.wallTime()))};
 }
 
 int SegunLoQueSabe::indice(App& app, const Estado& estado, const std::vector<std::string>& lista, int turno,

@@ -1,10 +1,11 @@
 #include "parents/ninos_scene.h"
 
+#include "engine/layers.h"
+#include "games/kit/Accion.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 #include "parents/PanelNinos.h"
-#include "parents/touchPadres.h"
 
 namespace silabeo {
 
@@ -12,10 +13,34 @@ namespace {
 
 using namespace paneles;
 
-enum Orden { kTarjeta = 10, kDibujo = 12, kTexto = 40, kVelo = 500, kPregunta = 501 };
+using layer::kCard;
+using layer::kText;
+
+// Where everything sits: positions from the middle of the 1280x720 reference canvas (inside a
+// card, from the card's middle), sizes, in canvas units.
+struct Lugar {
+  Vec2 en, tam;
+};
+constexpr Lugar kVolver{{90, -70}, {110, 110}};  // from the top left corner
+constexpr Vec2 kTitulo{0, 300};
+constexpr Vec2 kMensaje{0, 235};
+// Two rows of three cards, each with its animal and, under it, its name.
+constexpr float kPrimeraColumna = -340, kPasoColumnas = 340;
+constexpr float kFilaArriba = 120, kFilaAbajo = -130;
+constexpr Vec2 kTamTarjeta{240, 220};
+constexpr Lugar kAnimal{{0, 22}, {140, 140}};
+constexpr Vec2 kNombre{0, -70};
+// Along the bottom, what the buttons do to the chosen child.
+constexpr Lugar kAnadir{{-340, -300}, {280, 70}};
+constexpr Lugar kOtroDibujo{{0, -300}, {280, 70}};
+constexpr Lugar kQuitar{{340, -300}, {280, 70}};
+// Each question before a child is removed.
+constexpr Lugar kTarjetaPregunta{{0, 0}, {660, 360}};
+constexpr Vec2 kQue{0, 95}, kAviso{0, 45};
+constexpr Lugar kSi{{-140, -70}, {240, 80}}, kNo{{140, -70}, {240, 80}};
 
 GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 donde, const std::string& t, float letra,
-                  int orden = kTexto) {
+                  int orden = kText) {
   GameObject& o = panel(app, nombre, "", kCentro, donde, {letra * 16, letra * 1.3f}, orden, padre);
   Label& l = o.addLabel(t);
   l.fontSize = letra;
@@ -23,25 +48,27 @@ GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 d
   return o;
 }
 
-GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t, Vec2 donde, Vec2 tam, int orden,
+// A pill button with its words; the caller binds what it does.
+GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t, Lugar lugar, int orden,
                        GameObject* padre = nullptr) {
-  GameObject& b = boton(app, nombre, "boton_texto", kCentro, donde, tam, orden, padre);
+  GameObject& b = boton(app, nombre, "boton_texto", kCentro, lugar.en, lugar.tam, orden, padre);
   Label& l = b.addLabel(t);
   l.fontSize = 26;
   l.color = escena::kTinta;
-  b.addComponent<touchPadres>();
   return b;
 }
 
 // One of the two questions before a child is removed, over a veil that keeps other taps off.
-GameObject& pregunta(App& app, const std::string& nombre, const std::string& que, const std::string& aviso) {
-  GameObject& velo = cubre(app, nombre, "velo", kVelo);
+GameObject& pregunta(App& app, PanelNinos& p, const std::string& nombre, const std::string& que,
+                     const std::string& aviso) {
+  GameObject& velo = cubre(app, nombre, "velo", layer::kVeil);
   velo.addCollider();
-  GameObject& tarjeta = panel(app, "tarjeta_" + nombre, "tarjeta_lista", kCentro, {0, 0}, {660, 360}, kPregunta, &velo);
-  texto(app, "que_" + nombre, &tarjeta, {0, 95}, que, 30, kPregunta + 1);
-  texto(app, "aviso_" + nombre, &tarjeta, {0, 45}, aviso, 24, kPregunta + 1);
-  botonTexto(app, "quitarSi", "Sí, quitar", {-140, -70}, {240, 80}, kPregunta + 1, &tarjeta);
-  botonTexto(app, "quitarNo", "No", {140, -70}, {240, 80}, kPregunta + 1, &tarjeta);
+  GameObject& tarjeta = panel(app, "tarjeta_" + nombre, "tarjeta_lista", kCentro, kTarjetaPregunta.en,
+                              kTarjetaPregunta.tam, layer::kQuestion, &velo);
+  texto(app, "que_" + nombre, &tarjeta, kQue, que, 30, layer::kQuestion + 1);
+  texto(app, "aviso_" + nombre, &tarjeta, kAviso, aviso, 24, layer::kQuestion + 1);
+  alTocar(botonTexto(app, "quitarSi", "Sí, quitar", kSi, layer::kQuestion + 1, &tarjeta), p, &PanelNinos::confirma);
+  alTocar(botonTexto(app, "quitarNo", "No", kNo, layer::kQuestion + 1, &tarjeta), p, &PanelNinos::noQuita);
   return velo;
 }
 
@@ -50,27 +77,28 @@ GameObject& pregunta(App& app, const std::string& nombre, const std::string& que
 void buildNinosScene(App& app) {
   escena::camara(app, "fondo_padres");
   PanelNinos& p = app.create("PanelNinos").addComponent<PanelNinos>();
-  boton(app, "volverPadres", "boton_volver", kArribaIzquierda, {90, -70}, {110, 110}, kTarjeta)
-      .addComponent<touchPadres>();
-  texto(app, "titulo", nullptr, {0, 300}, "Los niños", 46);
+  alTocarAbre(boton(app, "volverPadres", "boton_volver", kArribaIzquierda, kVolver.en, kVolver.tam, kCard), "padres");
+  texto(app, "titulo", nullptr, kTitulo, "Los niños", 46);
 
-  // Two rows of three cards; a tap chooses the child the buttons below act on.
+  // A tap on a card chooses the child the buttons below act on.
   for (std::size_t i = 0; i < ChildRecords::kMostChildren; ++i) {
-    float x = -340.0f + 340.0f * static_cast<float>(i % 3);
-    float y = i < 3 ? 120.0f : -130.0f;
-    GameObject& t = boton(app, "tarjetaNino_" + std::to_string(i), "tarjeta", kCentro, {x, y}, {240, 220}, kTarjeta);
-    panel(app, "animal_" + std::to_string(i), Ninos::dibujos()[i % Ninos::dibujos().size()], kCentro, {0, 22}, {140, 140},
-          kDibujo, &t);
-    texto(app, "nombre_" + std::to_string(i), &t, {0, -70}, "", 24, kDibujo + 1);
-    t.addComponent<touchPadres>();
+    float x = kPrimeraColumna + kPasoColumnas * static_cast<float>(i % 3);
+    float y = i < 3 ? kFilaArriba : kFilaAbajo;
+    GameObject& t = boton(app, "tarjetaNino_" + std::to_string(i), "tarjeta", kCentro, {x, y}, kTamTarjeta, kCard);
+    panel(app, "animal_" + std::to_string(i), Ninos::dibujos()[i % Ninos::dibujos().size()], kCentro, kAnimal.en,
+          kAnimal.tam, layer::kOnCard, &t);
+    texto(app, "nombre_" + std::to_string(i), &t, kNombre, "", 24, layer::kOnCardText);
+    alTocar(t, p, &PanelNinos::elige, i);
     p.tarjetas.emplace_back(&t);
   }
-  p.anadir = &botonTexto(app, "anadirNino", "Añadir un niño", {-340, -300}, {280, 70}, kTarjeta);
-  botonTexto(app, "otroDibujo", "Otro animal", {0, -300}, {280, 70}, kTarjeta);
-  p.quitar = &botonTexto(app, "quitarNino", "Quitar", {340, -300}, {280, 70}, kTarjeta);
-  p.mensaje = &texto(app, "mensaje", nullptr, {0, 235}, "", 24);
-  p.pregunta1 = &pregunta(app, "pregunta1", "¿Quitar a este niño?", "Se borra todo lo que jugó.");
-  p.pregunta2 = &pregunta(app, "pregunta2", "¿Seguro?", "No se puede deshacer.");
+  p.anadir = &botonTexto(app, "anadirNino", "Añadir un niño", kAnadir, kCard);
+  alTocar(*p.anadir, p, &PanelNinos::anade);
+  alTocar(botonTexto(app, "otroDibujo", "Otro animal", kOtroDibujo, kCard), p, &PanelNinos::cambiaDibujo);
+  p.quitar = &botonTexto(app, "quitarNino", "Quitar", kQuitar, kCard);
+  alTocar(*p.quitar, p, &PanelNinos::pideQuitar);
+  p.mensaje = &texto(app, "mensaje", nullptr, kMensaje, "", 24);
+  p.pregunta1 = &pregunta(app, p, "pregunta1", "¿Quitar a este niño?", "Se borra todo lo que jugó.");
+  p.pregunta2 = &pregunta(app, p, "pregunta2", "¿Seguro?", "No se puede deshacer.");
 }
 
 }  // namespace silabeo

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layers.h"
 #include "engine/text.h"
 #include "games/kit/BancoPalabras.h"
 #include "shell/CeldaGaleria.h"
@@ -78,7 +79,7 @@ void buildGaleriaScene(App& app) {
   GameObject& fondo = app.create("fondo");
   Layout& fl = fondo.addLayout();
   fl.sizeDelta = {1280, 720};
-  fondo.setOrder(-10);
+  fondo.setOrder(layer::kBackground);
   fondo.addCollider();
   fondo.addGesture(GestureKind::Press);
   fondo.addGesture(GestureKind::Release);

@@ -1,17 +1,19 @@
 #include "shell/menu_scene.h"
 
+#include "engine/layers.h"
 #include "engine/settings_keys.h"
+#include "games/kit/Accion.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
 #include "shell/AdsManager.h"
+#include "shell/AdultGate.h"
 #include "shell/LoadingScreen.h"
 #include "shell/Saludo.h"
 #include "games/kit/Voz.h"
 #include "shell/appear.h"
 #include "shell/califica.h"
-#include "parents/Ninos.h"
-#include "parents/touchNino.h"
-#include "parents/touchPadres.h"
+#include "shell/Ninos.h"
+#include "shell/touchNino.h"
 #include "shell/touchCalifica.h"
 #include "shell/touchMenu.h"
 #include "shell/touchSonido.h"
@@ -23,7 +25,6 @@ namespace {
 
 using namespace paneles;
 
-enum Orden { kBoton = 10, kTarjeta = 500, kPantallaDeCarga = 1000 };
 
 constexpr Vec2 kBotonChico{130, 130};
 
@@ -38,7 +39,7 @@ void botones(App& app) {
   // The four tiles are in place within half a second: a child's first tap lands on one.
   float retraso = 0;
   for (const Juego& j : juegos) {
-    GameObject& b = boton(app, j.nombre, j.dibujo, kCentro, {x, -40}, {260, 260}, kBoton);
+    GameObject& b = boton(app, j.nombre, j.dibujo, kCentro, {x, -40}, {260, 260}, layer::kCard);
     b.addComponent<touchMenu>();
     // The tiles rise into place one after another.
     appear& a = b.addComponent<appear>();
@@ -52,21 +53,25 @@ void botones(App& app) {
   GameObject& hint = aviso(app, kAbajoDerecha, {-640, 100});  // beside the buttons it explains
 
   // Below the banner's strip at the top.
-  boton(app, "Menu", "boton_menu", kArribaIzquierda, {100, -180}, kBotonChico, kBoton).addComponent<touchMenu>();
-  boton(app, "salir", "boton_salir", kAbajoIzquierda, {100, 100}, kBotonChico, kBoton).addComponent<touchMenu>();
-  GameObject& puntuar = boton(app, "PUNTUAR", "boton_puntuar", kAbajoDerecha, {-260, 100}, kBotonChico, kBoton);
+  boton(app, "Menu", "boton_menu", kArribaIzquierda, {100, -180}, kBotonChico, layer::kCard).addComponent<touchMenu>();
+  boton(app, "salir", "boton_salir", kAbajoIzquierda, {100, 100}, kBotonChico, layer::kCard).addComponent<touchMenu>();
+  GameObject& puntuar = boton(app, "PUNTUAR", "boton_puntuar", kAbajoDerecha, {-260, 100}, kBotonChico, layer::kCard);
   puntuar.addComponent<touchMenu>();
   conPuerta(puntuar, &hint);
-  GameObject& politicas = boton(app, "politicas", "boton_politicas", kAbajoDerecha, {-100, 100}, kBotonChico, kBoton);
+  GameObject& politicas = boton(app, "politicas", "boton_politicas", kAbajoDerecha, {-100, 100}, kBotonChico, layer::kCard);
   politicas.addComponent<touchMenu>();
   conPuerta(politicas, &hint);
 
   // The grown-ups' corner, out of the way of the tiles and behind the same hold as the store.
-  GameObject& padres = boton(app, "padres", "boton_candado", kArribaIzquierda, {250, -180}, {100, 100}, kBoton);
-  padres.addComponent<touchPadres>();
+  GameObject& padres = boton(app, "padres", "boton_candado", kArribaIzquierda, {250, -180}, {100, 100}, layer::kCard);
+  alTocar(padres, [](Accion& a) {
+    if (!AdultGate::allows(a.gameObject()) || a.app().isLoading()) return;
+    LoadingScreen::show();
+    a.app().loadScene("padres");
+  });
   conPuerta(padres, &hint);
 
-  GameObject& hola = boton(app, "sonido", "boton_sonido", kArribaDerecha, {-100, -180}, kBotonChico, kBoton);
+  GameObject& hola = boton(app, "sonido", "boton_sonido", kArribaDerecha, {-100, -180}, kBotonChico, layer::kCard);
   hola.addAudio().clip = app.audio().clip("hola");
   hola.addComponent<touchSonido>();
 }
@@ -74,25 +79,26 @@ void botones(App& app) {
 // The child playing, in the top right corner, and the picker its tap opens: every child's
 // animal on a veil that keeps taps off the menu. Only where the host keeps children's records.
 void ninos(App& app) {
-  if (app.host().childRecords() == nullptr) return;
+  if (app.documents().childRecords() == nullptr) return;
   auto actual = Ninos::actual(app);
   // The animal sits on a round button, as the menu's other corner buttons do.
-  GameObject& nino = boton(app, "nino", "boton_redondo", kArribaDerecha, {-260, -180}, kBotonChico, kBoton);
-  panel(app, "dibujoNino", actual ? actual->picture : Ninos::dibujos().front(), kCentro, {0, 0}, {100, 100}, kBoton + 1,
+  GameObject& nino = boton(app, "nino", "boton_redondo", kArribaDerecha, {-260, -180}, kBotonChico, layer::kCard);
+  panel(app, "dibujoNino", actual ? actual->picture : Ninos::dibujos().front(), kCentro, {0, 0}, {100, 100}, layer::kOnCard,
         &nino);
   touchNino& elige = nino.addComponent<touchNino>();
-  GameObject& velo = cubre(app, "Ninos", "velo", kTarjeta);
+  alTocar(nino, elige, &touchNino::abre);
+  GameObject& velo = cubre(app, "Ninos", "velo", layer::kVeil);
   velo.addCollider();
   velo.addGesture(GestureKind::Tap);  // a tap beside the cards closes the picker
-  velo.addComponent<touchNino>();
+  alTocar(velo, elige, &touchNino::cierra);
   // Two rows of three cards, apart from each other and inside the screen at 4:3 too.
   for (std::size_t i = 0; i < ChildRecords::kMostChildren; ++i) {
     float x = -300.0f + 300.0f * static_cast<float>(i % 3);
     float y = i < 3 ? 140.0f : -150.0f;
-    GameObject& hueco = boton(app, "nino_" + std::to_string(i), "tarjeta", kCentro, {x, y}, {250, 250}, kTarjeta + 1, &velo);
+    GameObject& hueco = boton(app, "nino_" + std::to_string(i), "tarjeta", kCentro, {x, y}, {250, 250}, layer::kQuestion, &velo);
     panel(app, "dibujo_" + std::to_string(i), Ninos::dibujos()[i % Ninos::dibujos().size()], kCentro, {0, 0}, {200, 200},
-          kTarjeta + 2, &hueco);
-    hueco.addComponent<touchNino>();
+          layer::kQuestion + 1, &hueco);
+    alTocar(hueco, elige, &touchNino::elige, i);
     elige.huecos.push_back(Ref<GameObject>(&hueco));
   }
   elige.velo = Ref<GameObject>(&velo);
@@ -102,19 +108,19 @@ void ninos(App& app) {
 // The rating question, for the grown-up: a veil that keeps taps off the menu, a card with
 // five stars, yes and no, and a loudspeaker that asks the question aloud.
 GameObject& panelCalificar(App& app, GameObject* hint) {
-  GameObject& velo = cubre(app, "Calificar", "velo", kTarjeta);
+  GameObject& velo = cubre(app, "Calificar", "velo", layer::kVeil);
   velo.addCollider();
-  GameObject& tarjeta = panel(app, "tarjetaCalificar", "panel_calificar", kCentro, {0, 0}, {800, 460}, kTarjeta + 1, &velo);
+  GameObject& tarjeta = panel(app, "tarjetaCalificar", "panel_calificar", kCentro, {0, 0}, {800, 460}, layer::kQuestion, &velo);
   appear& a = tarjeta.addComponent<appear>();
   a.distance = {0, 600};
   a.smoothTime = 0.3f;
-  GameObject& pregunta = boton(app, "preguntaCalificar", "boton_sonido", kCentro, {0, 20}, {140, 140}, kTarjeta + 2, &tarjeta);
+  GameObject& pregunta = boton(app, "preguntaCalificar", "boton_sonido", kCentro, {0, 20}, {140, 140}, layer::kQuestion + 1, &tarjeta);
   pregunta.addAudio().clip = app.audio().clip("calificar");
   pregunta.addComponent<touchSonido>();
-  GameObject& si = boton(app, "botonSi", "boton_si", kCentro, {-170, -130}, {150, 150}, kTarjeta + 2, &tarjeta);
+  GameObject& si = boton(app, "botonSi", "boton_si", kCentro, {-170, -130}, {150, 150}, layer::kQuestion + 1, &tarjeta);
   si.addComponent<touchCalifica>();
   conPuerta(si, hint);
-  boton(app, "botonNo", "boton_no", kCentro, {170, -130}, {150, 150}, kTarjeta + 2, &tarjeta)
+  boton(app, "botonNo", "boton_no", kCentro, {170, -130}, {150, 150}, layer::kQuestion + 1, &tarjeta)
       .addComponent<touchCalifica>();
   velo.setActive(false);  // shown by the prompt when it is time to ask
   return velo;
@@ -127,7 +133,7 @@ void buildMenuScene(App& app) {
   escena::camara(app, "fondo_menu");
 
   // First of all, so that a menu loaded again finds the live overlay before anything else.
-  GameObject& carga = cubre(app, "LoadingScreen", "", kPantallaDeCarga);
+  GameObject& carga = cubre(app, "LoadingScreen", "", layer::kLoading);
   carga.addComponent<LoadingScreen>().texture = {"cargando1", "cargando2", "cargando3"};
 
   botones(app);
@@ -135,7 +141,7 @@ void buildMenuScene(App& app) {
 
   // Made before the prompt, which wakes after it and may show it.
   GameObject& hintCalificar = aviso(app, kCentro, {0, -300});
-  hintCalificar.setOrder(kTarjeta + 3);
+  hintCalificar.setOrder(layer::kQuestion + 2);
   hintCalificar.setName("avisoCalificar");
   GameObject& pregunta = panelCalificar(app, &hintCalificar);
   app.create("califica").addComponent<califica>().calificar = Ref<GameObject>(&pregunta);

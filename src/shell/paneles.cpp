@@ -1,5 +1,6 @@
 #include "shell/paneles.h"
 
+#include "engine/layers.h"
 #include "shell/AdultGate.h"
 
 namespace silabeo::paneles {
@@ -31,7 +32,7 @@ void conPuerta(GameObject& boton, GameObject* aviso) {
 }
 
 GameObject& aviso(App& app, Vec2 anchor, Vec2 position) {
-  GameObject& o = panel(app, "aviso", "etiqueta", anchor, position, {600, 100}, 40);
+  GameObject& o = panel(app, "aviso", "etiqueta", anchor, position, {600, 100}, layer::kText);
   Label& l = o.addLabel("Para adultos: mantén pulsado 3 segundos");
   l.fontSize = 27;
   l.color = {0.11f, 0.16f, 0.29f, 1};

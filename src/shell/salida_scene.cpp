@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/layers.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
 #include "games/kit/Voz.h"
@@ -15,7 +16,8 @@ namespace {
 
 using namespace paneles;
 
-enum Orden { kTarjeta = 10, kIcono = 11 };
+using layer::kCard;
+using layer::kOnCard;
 
 // Where everything sits: positions from the middle of the 1280x720 reference canvas, sizes,
 // in canvas units.
@@ -64,10 +66,10 @@ void buildSalidaScene(App& app) {
     float x = kPrimeraTarjeta.x + kPasoTarjetas * static_cast<float>(i % kColumnas);
     float y = kPrimeraTarjeta.y - kPasoTarjetas * static_cast<float>(i / kColumnas);
     const std::string nombre = enlaces[i].boton;
-    GameObject& tarjeta = boton(app, nombre, "tarjeta", kCentro, {x, y}, kTamTarjeta, kTarjeta);
+    GameObject& tarjeta = boton(app, nombre, "tarjeta", kCentro, {x, y}, kTamTarjeta, kCard);
     tarjeta.addComponent<touchSalida>();
     conPuerta(tarjeta, &hint);
-    panel(app, nombre + "_icono", iconos().at(nombre), kCentro, kIconoEnTarjeta.en, kIconoEnTarjeta.tam, kIcono,
+    panel(app, nombre + "_icono", iconos().at(nombre), kCentro, kIconoEnTarjeta.en, kIconoEnTarjeta.tam, kOnCard,
           &tarjeta);
   }
 
@@ -75,10 +77,10 @@ void buildSalidaScene(App& app) {
 
   // Under the cards: the door of the exit button, then a bar that empties as the app
   // closes, so a grown-up sees that it goes by itself in a moment.
-  panel(app, "puerta", "boton_salir", kCentro, kPuerta.en, kPuerta.tam, kTarjeta);
-  panel(app, "fondoCuenta", "barra_fondo", kCentro, kFondoCuenta.en, kFondoCuenta.tam, kTarjeta);
+  panel(app, "puerta", "boton_salir", kCentro, kPuerta.en, kPuerta.tam, kCard);
+  panel(app, "fondoCuenta", "barra_fondo", kCentro, kFondoCuenta.en, kFondoCuenta.tam, kCard);
   // Held at its left end, it empties towards the door.
-  GameObject& barra = panel(app, "cuentaAtras", "barra", kCentro, kBarra.en, kBarra.tam, kIcono);
+  GameObject& barra = panel(app, "cuentaAtras", "barra", kCentro, kBarra.en, kBarra.tam, kOnCard);
   barra.layout()->pivot = {0, 0.5f};
   barra.addComponent<cuentaAtras>().ancho = kBarra.tam.x;
 }

@@ -58,7 +58,7 @@ TEST(CacheBound, AStormOfDrawnSizesStaysWithinTheBoundAndTheScreen) {
 TEST(CacheBound, AResizeStormLeavesTheCachesWithinTheBoundOfTheLastSize) {
   ScratchFolder folder;
   auto host = std::make_unique<SdlHost>(testing::hostIn(folder, 1024, 768));
-  App app(*host);
+  App app(host->services());
   app.registerScene("t", [](App& a) {
     testing::tinyScene(a);
     a.create("silaba").addLabel("MA").fontSize = 1.0f;

@@ -51,7 +51,7 @@ struct Window {
   SdlHost host;
   App app;
   DesktopLoop loop;
-  Window(int w, int h) : host(testing::hostIn(folder, w, h)), app(host), loop(host, app) {
+  Window(int w, int h) : host(testing::hostIn(folder, w, h)), app(host.services()), loop(host, app) {
     app.registerScene("t", testing::tinyScene);
     app.loadScene("t");
     loop.step(0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "sdl_fixture.h"
 
 namespace silabeo {
@@ -118,6 +120,58 @@ TEST_F(MixerTest, MutedVoicesAreNeverSentToTheDevice) {
   mixer.advance(0.2f);
   EXPECT_FALSE(mixer.audible());
   EXPECT_EQ(mixer.voicesStarted(), 0u);
+}
+
+// An open device keeps a thread feeding it silence: after a second with nothing playing it is
+// closed, and opened again in time for the next voice, one scheduled ahead included.
+TEST_F(MixerTest, TheDeviceRestsInSilenceAndWakesInTimeForTheNextVoice) {
+  Mixer mixer = make(false);
+  // The dummy device plays in real time while the test's clock leaps: each voice is stopped
+  // as if it had ended (the device is asked, and would be waited for, otherwise).
+  mixer.start({1, "cuarto", 0, ""});  // a quarter of a second
+  mixer.stop(1);
+  EXPECT_NEAR(mixer.secondsToNextWork(), 0.25 + Mixer::kRestAfter, 0.01);
+  mixer.advance(0.5f);
+  EXPECT_FALSE(mixer.resting());
+  mixer.advance(0.8f);
+  EXPECT_TRUE(mixer.resting()) << "a second after the sound ended";
+  EXPECT_TRUE(mixer.audible()) << "resting is not muted";
+  EXPECT_EQ(mixer.secondsToNextWork(), std::numeric_limits<double>::infinity());
+
+  mixer.start({2, "uno", 0, ""});
+  EXPECT_FALSE(mixer.resting()) << "a voice started now wakes it at once";
+  EXPECT_EQ(mixer.voicesStarted(), 2u);
+  mixer.stop(2);
+  mixer.advance(2.1f);
+  ASSERT_TRUE(mixer.resting());
+
+  mixer.start({3, "uno", 2.0f, ""});
+  EXPECT_NEAR(mixer.secondsToNextWork(), 2.0 - Mixer::kWakeAhead, 1e-6);
+  mixer.advance(1.85f);
+  EXPECT_TRUE(mixer.resting());
+  mixer.advance(0.1f);
+  EXPECT_FALSE(mixer.resting()) << "woken ahead of the voice";
+  EXPECT_EQ(mixer.voicesStarted(), 2u) << "but the voice starts on time, not early";
+  mixer.advance(0.05f);
+  EXPECT_EQ(mixer.voicesStarted(), 3u);
+  EXPECT_FALSE(mixer.waiting(3));
+  mixer.advance(Mixer::kRestAfter + 0.1f);
+  EXPECT_FALSE(mixer.resting()) << "still heard on the device: it is given more time";
+  mixer.stop(3);
+  mixer.advance(Mixer::kRestAfter + 0.1f);
+  EXPECT_TRUE(mixer.resting());
+}
+
+// A voice due soon after a sound keeps the device open rather than closing it for a moment.
+TEST_F(MixerTest, AVoiceDueSoonKeepsTheDeviceOpen) {
+  Mixer mixer = make(false);
+  mixer.start({1, "cuarto", 0, ""});
+  mixer.start({2, "cuarto", 1.8f, ""});
+  for (int i = 0; i < 120; ++i) {
+    mixer.advance(1.0f / 60);
+    ASSERT_FALSE(mixer.resting()) << "frame " << i;
+  }
+  EXPECT_EQ(mixer.voicesStarted(), 2u);
 }
 
 TEST_F(MixerTest, ACrowdOfVoicesGetsChannels) {

@@ -36,7 +36,7 @@ class RenderTest : public ::testing::Test {
     app.reset();
     host.reset();
     host = std::make_unique<SdlHost>(testing::hostIn(folder, width, height));
-    app = std::make_unique<App>(*host);
+    app = std::make_unique<App>(host->services());
     app->registerScene("t", [this](App& a) {
       testing::tinyScene(a);
       if (extra) extra(a);

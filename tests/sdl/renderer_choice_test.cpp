@@ -54,7 +54,7 @@ TEST(RendererChoice, AMachineWithoutGpuDeviceNodesHasNoGpu) {
 TEST(MeasureFrames, TheFirstFrameIsToldApartFromTheMedianP99AndWorst) {
   testing::ScratchFolder folder;
   SdlHost host(testing::hostIn(folder, 320, 240));
-  App app(host);
+  App app(host.services());
   app.registerScene("t", testing::tinyScene);
   app.loadScene("t");
   DesktopLoop loop(host, app);

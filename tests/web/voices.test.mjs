@@ -29,7 +29,8 @@ after(async () => {
 
 // The first row of the list: the menu's greeting, the first clip a child hears.
 const FIRST = { clip: 'hola', label: '¡Hola! Vamos a jugar con las …' };
-const RECORDED = `${FIRST.label}  · grabada`;
+// A recorded row's mark takes the place of some of its words, so that it still fits at 4:3.
+const RECORDED = '¡Hola! Vamos a …  · grabada';
 
 const label = async (page, name) => (await objects(page)).find((o) => o.name === name)?.label;
 const gameTime = (page) => page.evaluate(() => window.silabeoTest.time());

@@ -180,7 +180,9 @@ void controlador::suena(std::size_t indice) {
   app().audio().playClipAtPoint(sonidos[indice], camara ? camara->gameObject().position() : Vec3{});
 }
 
-double controlador::nextChange() const { return aplaudir && timer >= 0.0f ? kEveryFrame : kNever; }
+// While the hand claps, each update only counts the clock down (the hand's animation is its
+// own): the next change is the frame in which the clock goes below zero.
+double controlador::nextChange() const { return aplaudir && timer >= 0.0f ? whenCountedDown(timer) : kNever; }
 
 void controlador::skipped(int frames, float dt) {
   for (int i = 0; i < frames; ++i) timer.get() -= dt;

@@ -3,36 +3,19 @@
 // or after one of the others.
 #pragma once
 
-#include <cstdint>
-
-#include "games/kit/bot.h"
+#include "games/kit/bot_turnos.h"
 
 namespace silabeo {
 
 class BotFactory;
 
-class Juego2Bot : public Bot {
+class Juego2Bot : public BotDeTurnos {
  public:
-  explicit Juego2Bot(bool wrongFirst) : wrongFirst_(wrongFirst) {}
-  void act(Fingers& driver) override;
-  // Until the turn's clock has run the moment it looks, when that is what it waits for.
-  long framesToWait(Fingers& driver) override {
-    (void)driver;
-    return wait_;
-  }
+  using BotDeTurnos::BotDeTurnos;
+  void act(Fingers& driver) override;  // turn_: the odd picture of the turn being played
 
   // "right" and "wrong-then-right".
   static void addTo(BotFactory& factory);
-
-  // Seconds on the turn's clock before each tap, so the board shows time taken.
-  static constexpr float kLook = 1.0f;
-
- private:
-  bool wrongFirst_;
-  std::uint32_t turn_ = 0;  // the odd picture of the turn being played
-  bool wrongDone_ = false;  // this turn's wrong picture has been tapped
-  long wait_ = 1;           // frames until the next look, from the latest act
-  Ref<GameObject> comenzar_;
 };
 
 }  // namespace silabeo

@@ -18,6 +18,16 @@ void BotonDespierta::update() {
   mira();
 }
 
+double BotonDespierta::nextChange() const {
+  if (desde_ < 0) return kNever;
+  GameObject& b = gameObject();
+  const float ahora = escala_.x != 0 ? b.localScale().x / escala_.x : 0;
+  if (app().watched() || !(ahora > 0) || !(pop > 0) ||
+      !app().scalingMeetsNothing(b, 1 / ahora, (1 + std::fabs(crece)) / ahora))
+    return kEveryFrame;
+  return justBefore(desde_ + pop);
+}
+
 void BotonDespierta::mira() {
   GameObject& b = gameObject();
   if (Sprite* s = b.sprite()) s->color.a = despierto_ ? 1.0f : dormido;

@@ -14,7 +14,8 @@ class BotonDespierta : public ComponentOf<BotonDespierta> {
 
   void awake() override;
   void update() override;
-  double nextChange() const override { return desde_ >= 0 ? kEveryFrame : kNever; }
+  // Unwatched, a pop that makes no contact begin changes nothing until it ends.
+  double nextChange() const override;
 
   bool despierto() const { return despierto_; }
 

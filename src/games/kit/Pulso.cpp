@@ -26,6 +26,15 @@ void Pulso::para() {
   hasta_ = -1;
 }
 
+double Pulso::nextChange() const {
+  if (!pulsando()) return kNever;
+  GameObject& o = gameObject();
+  const float ahora = base_.x != 0 ? o.localScale().x / base_.x : 0;
+  if (app().watched() || !(ahora > 0) || !app().scalingMeetsNothing(o, 1 / ahora, (1 + std::fabs(amplitud)) / ahora))
+    return kEveryFrame;
+  return justBefore(hasta_);
+}
+
 void Pulso::update() {
   if (hasta_ < 0) return;
   float t = app().time();

@@ -16,7 +16,8 @@ class Pulso : public ComponentOf<Pulso> {
   void para();
   bool pulsando() const { return hasta_ >= 0; }
   void update() override;
-  double nextChange() const override { return pulsando() ? kEveryFrame : kNever; }
+  // Unwatched, a pulse that makes no contact begin changes nothing until it ends.
+  double nextChange() const override;
 
   // Pulses the object for that long, giving it a pulse first if it has none.
   static void en(GameObject& o, float segundos);

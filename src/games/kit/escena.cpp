@@ -1,5 +1,6 @@
 #include "games/kit/escena.h"
 
+#include "engine/layers.h"
 #include "games/kit/BotonDespierta.h"
 #include "games/kit/Festejo.h"
 #include "games/kit/PlacaPalabra.h"
@@ -13,7 +14,7 @@ GameObject& camara(App& app, const std::string& fondo, Vec2 tamFondo) {
   cam.setLocalPosition({0, 0, -10});
   cam.addCamera();
   GameObject& f = app.create("fondo");
-  f.setOrder(-10);
+  f.setOrder(layer::kBackground);
   f.addSprite(fondo, tamFondo);
   return cam;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layers.h"
 #include "engine/text.h"
 #include "games/kit/escena.h"
 #include "games/kit/Altavoz.h"
@@ -78,7 +79,7 @@ constexpr const char* kElogios[] = {"bien1", "bien2", "bien3", "bien4", "bien5"}
 constexpr const char* kAnimos[] = {"otra_vez", "otra_vez2"};
 constexpr Color kLetraAzul{0.1f, 0.3f, 0.85f, 1};  // the letters on the light round buttons
 
-enum Orden { kFondoOrden = -10, kMarco = 0, kTexto = 3, kCartas = 5, kBotones = 6, kEfectos = 8 };
+enum Orden { kMarco = 0, kTexto = 3, kCartas = 5, kBotones = 6, kEfectos = 8 };
 
 GameObject& camara(App& app, const std::string& nombre, float x, int depth, bool on) {
   GameObject& o = app.create(nombre);
@@ -95,7 +96,7 @@ GameObject& camara(App& app, const std::string& nombre, float x, int depth, bool
 void fondo(App& app, const std::string& nombre, float x) {
   GameObject& f = app.create(nombre);
   f.setLocalPosition({x, 0, 0});
-  f.setOrder(kFondoOrden);
+  f.setOrder(layer::kBackground);
   f.addSprite("fondo_juego4", kFondo);
   f.addCollider(kFondo);
 }

@@ -1,5 +1,6 @@
 #include "hosts/common/house_ads.h"
 
+#include "engine/layers.h"
 #include "engine/app.h"
 #include "engine/settings_keys.h"
 #include "engine/tap_action.h"
@@ -8,9 +9,6 @@ namespace silabeo {
 
 namespace {
 
-// Above every scene, below the loading overlay.
-constexpr int kBannerOrder = 900;
-constexpr int kCardOrder = 950;
 constexpr float kBannerHeight = 90;  // canvas units of the 1280x720 reference
 
 Layout& stretch(GameObject& o) {
@@ -121,7 +119,7 @@ void HouseAds::refreshBanner() {
   }
   if (o == nullptr) {
     o = &a->create(kBanner);
-    o->setOrder(kBannerOrder);
+    o->setOrder(layer::kAdBanner);
     o->addSprite("anuncio_banner");
     Label& text = o->addLabel();
     text.fontSize = 34;
@@ -182,13 +180,13 @@ GameObject& HouseAds::cardObject() {
   };
   // The veil covers the screen and takes every tap, so nothing of the scene is hit behind it.
   GameObject& veil = a.create(kCard);
-  veil.setOrder(kCardOrder);
+  veil.setOrder(layer::kAdCard);
   stretch(veil);
   veil.addSprite("velo");
   veil.addCollider();
 
   GameObject& promo = a.create(kPromo, &veil);
-  promo.setOrder(kCardOrder + 1);
+  promo.setOrder(layer::kAdCard + 1);
   centred(promo, {0, -20}, {880, 607});
   promo.addSprite("anuncio_tarjeta");
   promo.addCollider();
@@ -196,19 +194,19 @@ GameObject& HouseAds::cardObject() {
   promo.addComponent<TapAction>(reach(&HouseAds::promoTapped));
 
   GameObject& picture = a.create("HouseAdPicture", &promo);
-  picture.setOrder(kCardOrder + 2);
+  picture.setOrder(layer::kAdCard + 2);
   centred(picture, {0, 0}, {270, 270});
   picture.addSprite("");
 
   GameObject& text = a.create("HouseAdText", &promo);
-  text.setOrder(kCardOrder + 2);
+  text.setOrder(layer::kAdCard + 2);
   centred(text, {0, -210}, {800, 80});
   Label& l = text.addLabel();
   l.fontSize = 40;
   l.color = {0.11f, 0.16f, 0.29f, 1};
 
   GameObject& close = a.create(kClose, &promo);
-  close.setOrder(kCardOrder + 3);
+  close.setOrder(layer::kAdCard + 3);
   Layout& cl = close.addLayout();
   cl.anchorMin = cl.anchorMax = {1, 1};
   cl.anchoredPosition = {-60, -60};

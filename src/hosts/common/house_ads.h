@@ -34,7 +34,7 @@ class HouseAds final : public AdService {
   HouseAds& operator=(const HouseAds&) = delete;
 
   // The run whose screen shows the ads. The App takes its service when it is made, so a
-  // host makes this first, hands it out from Host::ads(), and attaches the App once it
+  // host makes this first, lends it as Host::ads (services()), and attaches the App once it
   // exists. Until then, and after the run has ended, nothing is drawn or delivered.
   void attach(App& app);
 

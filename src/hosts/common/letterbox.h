@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "engine/host.h"
+#include "engine/screen.h"
 #include "engine/math.h"
 
 namespace silabeo {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/host.h"
+#include "engine/voice_recorder.h"
 #include "engine/log.h"
 
 namespace silabeo {

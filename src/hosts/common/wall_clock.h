@@ -1,7 +1,7 @@
 // The device's clock and time zone, read the one way both hosts that have them can.
 #pragma once
 
-#include "engine/host.h"
+#include "engine/device.h"
 
 namespace silabeo {
 

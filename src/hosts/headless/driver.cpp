@@ -15,7 +15,9 @@ Driver::Driver(Content content) : Driver(std::move(content), Options{}) {}
 Driver::Driver(Content content, Options options) : options_(options) {
   host.screen = options.screen;
   host.storedSettings = options.settings;
-  app_ = std::make_unique<App>(host, options.seed);
+  app_ = std::make_unique<App>(host.services(), options.seed);
+  // Nobody watches these frames; a shot draws them as they would be.
+  app_->setWatched(false);
   host.setClock([this] { return app_ ? app_->time() : 0.0f; });
   if (content) content(*app_);
 }

@@ -20,8 +20,17 @@
 
 namespace silabeo {
 
-class HeadlessHost final : public Host {
+class HeadlessHost final : public Screen,
+                           public Speakers,
+                           public SettingsStore,
+                           public Documents,
+                           public VoiceRecorder,
+                           public Network,
+                           public Device {
  public:
+  // Every service is this host's; the ads are adService.
+  Host services() { return Host{this, this, this, this, this, this, &adService, this}; }
+
   struct Sound {
     float time;
     VoiceId id;
@@ -102,25 +111,28 @@ class HeadlessHost final : public Host {
   // microphone. A run may skip frames only while this is false.
   bool wantsFrameAt(float now) const;
 
-  // ---- Host ----
+  // ---- Screen ----
   ScreenSize screenSize() const override { return screen; }
   bool showsFrames() const override { return buildFrames; }
   void present(const DrawList& list, bool changed) override;
+  bool sceneAssetsReady(const std::string& scene) override;
+  void sceneLoaded(const std::string& scene) override;
+  // ---- Speakers ----
   float clipLength(const std::string& clip) override;
   void startVoice(const VoiceStart& voice) override;
   void stopVoice(VoiceId id) override;
-  bool sceneAssetsReady(const std::string& scene) override;
-  void sceneLoaded(const std::string& scene) override;
+  // ---- SettingsStore ----
   SettingsData loadSettings() override { return storedSettings; }
   void saveSettings(const SettingsData& data) override {
     storedSettings = data;
     if (settingsSaved) settingsSaved(data);
   }
+  // ---- Documents ----
   std::optional<std::string> readDocument(const std::string& name) override;
   bool writeDocument(const std::string& name, const std::string& text) override;
   std::string exportFile(const std::string& name, const std::string& text) override;
-  WallTime wallTime() const override;
   ChildRecords* childRecords() override { return records.get(); }
+  // ---- VoiceRecorder ----
   std::vector<VoiceLine> voiceLines() override { return voices; }
   bool startCapture(int sampleRate, std::string& why) override;
   std::vector<float> takeCapture() override;
@@ -131,10 +143,12 @@ class HeadlessHost final : public Host {
   std::vector<std::string> ownVoices() override;
   std::vector<std::string> unheardOwnVoices() override { return diskVoices_ ? diskVoices_->unheard() : std::vector<std::string>{}; }
   std::vector<VoiceNews> voiceNews() override;
+  // ---- Network ----
+  void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
+  // ---- Device ----
+  WallTime wallTime() const override;
   void openUrl(const std::string& url) override;
   void quit() override;
-  void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
-  AdService& ads() override { return adService; }
   void logLine(const LogLine& line) override;
 
  private:

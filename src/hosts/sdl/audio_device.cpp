@@ -19,13 +19,15 @@ bool AudioDevice::start(bool dummy) {
   if (dummy) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (!ok) return false;
   subsystem_ = true;
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0) return true;
+  if (openMixer()) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   subsystem_ = false;
   return false;
 }
 
-AudioDevice::AudioDevice(bool silent, Log& log) : silent_(silent) {
+bool AudioDevice::openMixer() { return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0; }
+
+AudioDevice::AudioDevice(bool silent, Log& log) : log_(log), silent_(silent) {
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
     log.error(std::string("AudioDevice: this SDL_mixer cannot decode OGG (") + Mix_GetError() + ")");
   if (start(silent)) {
@@ -41,14 +43,41 @@ AudioDevice::AudioDevice(bool silent, Log& log) : silent_(silent) {
       return;
     }
   }
+  readSpec();
+}
+
+bool AudioDevice::readSpec() {
   Uint16 format = 0;
   if (Mix_QuerySpec(&frequency_, &format, &channels_) == 0) {
-    log.error(std::string("AudioDevice: the mixer reports no format (") + Mix_GetError() + ")");
+    log_.error(std::string("AudioDevice: the mixer reports no format (") + Mix_GetError() + ")");
+    Mix_CloseAudio();
     open_ = false;
-    return;
+    return false;
   }
   bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
+  format_ = format;
   Mix_AllocateChannels(32);
+  return true;
+}
+
+void AudioDevice::rest() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  open_ = false;
+}
+
+bool AudioDevice::wake() {
+  if (open_ || !subsystem_) return open_;
+  if (!openMixer()) {
+    log_.error(std::string("AudioDevice: the sound device cannot be opened again (") + Mix_GetError() + ")");
+    return false;
+  }
+  open_ = true;
+  const int frequency = frequency_, channels = channels_;
+  const unsigned format = format_;
+  if (!readSpec()) return false;
+  return frequency == frequency_ && channels == channels_ && format == format_;
 }
 
 AudioDevice::~AudioDevice() {

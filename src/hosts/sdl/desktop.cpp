@@ -86,7 +86,7 @@ int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& r
     // A child should not meet the same words in the same order every day; a picture
     // should come out the same every time.
     std::uint32_t seed = options.seed ? *options.seed : screenshot ? 1u : std::random_device{}();
-    App app(host, seed);
+    App app(host.services(), seed);
     host.attach(app);
     if (registerContent) registerContent(app);
     if (!app.hasScene(options.scene)) {

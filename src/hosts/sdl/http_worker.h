@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/host.h"
+#include "engine/network.h"
 
 namespace silabeo {
 

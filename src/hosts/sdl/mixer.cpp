@@ -24,7 +24,34 @@ void Mixer::openDevice() {
   if (!deviceWanted_) return;
   deviceWanted_ = false;
   device_ = std::make_unique<AudioDevice>(false, log_);
+  quietFrom_ = now_;
 }
+
+void Mixer::rest() {
+  heardBeforeRest_ = device_->audible();
+  device_->rest();
+  resting_ = true;
+  // The channels went with the device; a take being listened to is over.
+  channelVoice_.clear();
+  takeChannel_ = -1;
+  for (Mix_Chunk* c : retired_) Mix_FreeChunk(c);
+  retired_.clear();
+}
+
+bool Mixer::wakeDevice() {
+  if (!resting_) return deviceOpen();
+  resting_ = false;
+  quietFrom_ = now_;
+  if (!device_->wake()) {
+    // Another format: what was decoded for the old one would play at the wrong pitch.
+    for (auto& [name, c] : chunks_)
+      if (c != nullptr) Mix_FreeChunk(c);
+    chunks_.clear();
+  }
+  return deviceOpen();
+}
+
+void Mixer::heardFor(double seconds) { quietFrom_ = std::max(quietFrom_, now_ + std::max(0.0, seconds)); }
 
 Mixer::~Mixer() {
   if (deviceOpen()) Mix_HaltChannel(-1);
@@ -44,7 +71,7 @@ void Mixer::forget(const std::string& clip) {
 }
 
 void Mixer::playTake(const std::string& wav) {
-  if (!deviceOpen() || mute_) return;
+  if (!audible() || !wakeDevice()) return;
   if (take_ != nullptr) {
     if (takeChannel_ >= 0) Mix_HaltChannel(takeChannel_);
     Mix_FreeChunk(take_);
@@ -56,6 +83,7 @@ void Mixer::playTake(const std::string& wav) {
     return;
   }
   takeChannel_ = Mix_PlayChannel(-1, take_, 0);
+  heardFor(device_->seconds(*take_));
 }
 
 void Mixer::noFile(const std::string& clip) {
@@ -133,7 +161,7 @@ void Mixer::start(const VoiceStart& voice) {
 }
 
 void Mixer::play(VoiceId id, const std::string& clip) {
-  if (!audible()) return;
+  if (!audible() || !wakeDevice()) return;
   Mix_Chunk* c = chunk(clip);
   if (c == nullptr) return;
   int channel = Mix_PlayChannel(-1, c, 0);
@@ -148,6 +176,7 @@ void Mixer::play(VoiceId id, const std::string& clip) {
   }
   if (static_cast<std::size_t>(channel) >= channelVoice_.size()) channelVoice_.resize(channel + 1, 0);
   channelVoice_[channel] = id;
+  heardFor(device_->seconds(*c));
   ++started_;
 }
 
@@ -173,12 +202,38 @@ void Mixer::advance(float seconds) {
   });
   std::stable_sort(due.begin(), due.end(), [](const Waiting& a, const Waiting& b) { return a.at < b.at; });
   for (const Waiting& w : due) play(w.id, w.clip);
+  if (!device_) return;
+  double next = nextWaiting();
+  if (resting_) {
+    if (heardBeforeRest_ && next - now_ <= kWakeAhead) wakeDevice();
+    return;
+  }
+  if (!deviceOpen() || now_ < restAt()) return;
+  // Lengths are the clips' own; a device that lags behind them is given more time.
+  if (Mix_Playing(-1) > 0) {
+    quietFrom_ = now_;
+    return;
+  }
+  rest();
 }
 
-double Mixer::secondsToNextVoice() const {
+double Mixer::nextWaiting() const {
   double next = std::numeric_limits<double>::infinity();
-  for (const Waiting& w : waiting_) next = std::min(next, w.at - now_);
-  return std::max(0.0, next);
+  for (const Waiting& w : waiting_) next = std::min(next, w.at);
+  return next;
+}
+
+double Mixer::restAt() const {
+  double at = quietFrom_ + kRestAfter;
+  // A voice due soon after would have to wake it again at once: it stays open for it.
+  return nextWaiting() - at > kRestAfter ? at : std::numeric_limits<double>::infinity();
+}
+
+double Mixer::secondsToNextWork() const {
+  double next = nextWaiting();
+  if (resting_ && heardBeforeRest_) next -= kWakeAhead;
+  if (deviceOpen()) next = std::min(next, restAt());
+  return std::max(0.0, next - now_);
 }
 
 bool Mixer::waiting(VoiceId id) const {

@@ -1,6 +1,8 @@
 // Plays the game's sounds through SDL_mixer.
 // Clips are loaded once by name; voices start now or after a delay measured on the
-// host's own frame clock, and stop by id.
+// host's own frame clock, and stop by id. The device rests (closed) once nothing has played
+// for kRestAfter seconds and wakes before the next voice is due, so a still screen costs no
+// audio thread.
 #pragma once
 
 #include <SDL2/SDL_mixer.h>
@@ -13,7 +15,7 @@
 
 #include "hosts/sdl/audio_device.h"
 #include "hosts/common/clip_files.h"
-#include "engine/host.h"
+#include "engine/speakers.h"
 
 namespace silabeo {
 
@@ -25,6 +27,10 @@ class Mixer {
   // then wait for it.
   Mixer(ClipFiles files, bool mute, Log& log, bool openLater = false);
   void openDevice();
+  // Seconds of silence after which the device rests, and how early it wakes before a voice
+  // that was scheduled ahead (opening one takes a moment; the voice still starts on time).
+  static constexpr double kRestAfter = 1.0;
+  static constexpr double kWakeAhead = 0.1;
   ~Mixer();
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
@@ -43,11 +49,13 @@ class Mixer {
   void advance(float seconds);
 
   const ClipFiles& files() const { return files_; }
-  bool audible() const { return !mute_ && deviceOpen() && device_->audible(); }
+  bool audible() const { return !mute_ && device_ && (resting_ ? heardBeforeRest_ : device_->open() && device_->audible()); }
   bool deviceOpen() const { return device_ && device_->open(); }
+  bool resting() const { return resting_; }
   bool waiting(VoiceId id) const;
-  // Seconds on its clock until the next waiting voice is due; infinity when none waits.
-  double secondsToNextVoice() const;
+  // Seconds on its clock until it next has work: a waiting voice is due (or the device must
+  // wake for it), or the device may rest; infinity when there is none.
+  double secondsToNextWork() const;
   // How many voices have reached the device (muted ones never do).
   std::uint64_t voicesStarted() const { return started_; }
 
@@ -56,6 +64,11 @@ class Mixer {
   void noFile(const std::string& clip);  // logs what was looked for
   float measure(const std::string& clip);
   void play(VoiceId id, const std::string& clip);
+  bool wakeDevice();
+  double nextWaiting() const;  // on its clock; infinity when no voice waits
+  double restAt() const;       // when the open device may rest; infinity while a voice is near
+  void rest();
+  void heardFor(double seconds);  // something plays from now for that long
 
   std::unique_ptr<AudioDevice> device_;  // none when muted
   ClipFiles files_;
@@ -77,6 +90,9 @@ class Mixer {
   std::vector<Waiting> waiting_;
   std::vector<VoiceId> channelVoice_;  // which voice each mixer channel was last given
   double now_ = 0;
+  bool resting_ = false;
+  bool heardBeforeRest_ = false;
+  double quietFrom_ = 0;  // on its clock: when what was last started ends
   std::uint64_t started_ = 0;
 };
 

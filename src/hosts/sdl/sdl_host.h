@@ -50,7 +50,13 @@ struct SdlHostOptions {
   std::function<bool(const std::string& url)> openInBrowser;
 };
 
-class SdlHost final : public Host {
+class SdlHost final : public Screen,
+                      public Speakers,
+                      public SettingsStore,
+                      public Documents,
+                      public VoiceRecorder,
+                      public Network,
+                      public Device {
  public:
   // Throws std::runtime_error when there can be no window or no renderer.
   explicit SdlHost(SdlHostOptions options);
@@ -58,14 +64,20 @@ class SdlHost final : public Host {
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
-  // ---- Host ----
+  // Every service is this host's; the ads are the house ads.
+  Host services() { return Host{this, this, this, this, this, this, houseAds_.get(), this}; }
+
+  // ---- Screen ----
   ScreenSize screenSize() const override { return box_.logical(); }
   void present(const DrawList& list, bool changed) override;
+  // ---- Speakers ----
   float clipLength(const std::string& clip) override { return mixer_->length(clip); }
   void startVoice(const VoiceStart& voice) override { mixer_->start(voice); }
   void stopVoice(VoiceId id) override { mixer_->stop(id); }
+  // ---- SettingsStore ----
   SettingsData loadSettings() override { return settings_; }
   void saveSettings(const SettingsData& data) override;
+  // ---- Documents ----
   std::optional<std::string> readDocument(const std::string& name) override { return data_->documents().read(name); }
   // A database that could not be opened leaves the history in its text document.
   ChildRecords* childRecords() override { return records_ && records_->ok() ? records_.get() : nullptr; }
@@ -75,7 +87,7 @@ class SdlHost final : public Host {
   std::string exportFile(const std::string& name, const std::string& text) override {
     return data_->documents().exportFile(name, text);
   }
-  WallTime wallTime() const override;
+  // ---- VoiceRecorder ----
   std::vector<VoiceLine> voiceLines() override;
   bool startCapture(int sampleRate, std::string& why) override { return microphone_.start(sampleRate, why); }
   std::vector<float> takeCapture() override { return microphone_.take(); }
@@ -86,10 +98,12 @@ class SdlHost final : public Host {
   bool removeOwnVoice(const std::string& clip) override;
   std::vector<std::string> ownVoices() override { return ownVoices_->recorded(); }
   std::vector<std::string> unheardOwnVoices() override { return ownVoices_->unheard(); }
+  // ---- Network ----
+  void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
+  // ---- Device ----
+  WallTime wallTime() const override;
   void openUrl(const std::string& url) override;
   void quit() override { quit_ = true; }
-  void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
-  AdService& ads() override { return *houseAds_; }
   void logLine(const LogLine& line) override;
 
   // ---- the loop ----
@@ -101,7 +115,7 @@ class SdlHost final : public Host {
   bool presentedLastFrame() const { return presented_; }
   // Seconds until the host itself has something due (a sound that starts later); infinity
   // when nothing. Web answers come as events and wake the loop themselves.
-  double secondsToNextSound() const { return mixer_->secondsToNextVoice(); }
+  double secondsToNextSound() const { return mixer_->secondsToNextWork(); }
   // The next frame is drawn even if nothing changed (frame-time measurements).
   void forceRedraw() { redraw_ = true; }
   bool vsync() const { return renderer_->vsync(); }

@@ -22,9 +22,18 @@ namespace silabeo {
 
 class App;
 
-class WebHost final : public Host {
+class WebHost final : public Screen,
+                      public Speakers,
+                      public SettingsStore,
+                      public Documents,
+                      public VoiceRecorder,
+                      public Network,
+                      public Device {
  public:
   WebHost();
+
+  // Every service is this host's; the ads are the house ads of this run.
+  Host services() { return Host{this, this, this, this, this, this, houseAds_.get(), this}; }
 
   // ---- set up by the page before the run starts ----
   void attach(App& app);
@@ -57,21 +66,24 @@ class WebHost final : public Host {
     return q;
   }
 
-  // ---- Host ----
+  // ---- Screen ----
   ScreenSize screenSize() const override { return box_.logical(); }
   void present(const DrawList& list, bool changed) override;
+  bool sceneAssetsReady(const std::string& scene) override;
+  void sceneLoaded(const std::string& scene) override;
+  // ---- Speakers ----
   float clipLength(const std::string& clip) override;
   void startVoice(const VoiceStart& voice) override;
   void stopVoice(VoiceId id) override;
-  bool sceneAssetsReady(const std::string& scene) override;
-  void sceneLoaded(const std::string& scene) override;
+  // ---- SettingsStore ----
   SettingsData loadSettings() override { return settings_.load(); }
   void saveSettings(const SettingsData& data) override;
+  // ---- Documents ----
   // The history in the browser's storage, a key per document; exports become downloads.
   std::optional<std::string> readDocument(const std::string& name) override;
   bool writeDocument(const std::string& name, const std::string& text) override;
   std::string exportFile(const std::string& name, const std::string& text) override;
-  WallTime wallTime() const override;
+  // ---- VoiceRecorder ----
   // The own voice: getUserMedia, Web Audio, and the takes in the browser's storage.
   std::vector<VoiceLine> voiceLines() override;
   bool startCapture(int sampleRate, std::string& why) override { return microphone_.start(sampleRate, why); }
@@ -82,10 +94,12 @@ class WebHost final : public Host {
   bool removeOwnVoice(const std::string& clip) override;
   std::vector<std::string> ownVoices() override { return ownVoices_.recorded(); }
   std::vector<VoiceNews> voiceNews() override;
+  // ---- Network ----
+  void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
+  // ---- Device ----
+  WallTime wallTime() const override;
   void openUrl(const std::string& url) override;
   void quit() override;
-  void httpGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
-  AdService& ads() override { return *houseAds_; }
   void logLine(const LogLine& line) override;
 
  private:

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "hosts/common/voice_manifest.h"
-#include "engine/host.h"
 #include "engine/log.h"
 
 namespace silabeo {

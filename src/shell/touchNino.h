@@ -1,28 +1,28 @@
 // The menu's child picker: the current child's animal in a corner; a tap shows every child's
 // animal and a tap on one makes that child the one playing. No gate: choosing oneself is the
-// child's own.
+// child's own. The scene binds the corner, the veil and the cards to its operations.
 #pragma once
 
 #include <vector>
 
 #include "engine/app.h"
-#include "games/kit/ToqueBoton.h"
 
 namespace silabeo {
 
-class touchNino : public ToqueBoton<touchNino> {
+class touchNino : public ComponentOf<touchNino> {
  public:
-  // Set by the scene on the corner button (the veil and the cards, each with its animal as
-  // its first child); the veil and the cards find it by its name.
+  // Set by the scene on the corner button: the veil and the cards, each with its animal as
+  // its first child.
   Ref<GameObject> velo;
   std::vector<Ref<GameObject>> huecos;
 
   void start() override;
-  void tappedHandler(const Gesture& sender, const GestureEvent& eventArgs);
 
-  // Shows the animals of the children there are; hides the picker.
+  // Shows the animals of the children there are; hides the picker (a tap beside the animals
+  // changes nothing); makes the child of card `i` the one playing. None while a load is on.
   void abre();
   void cierra();
+  void elige(std::size_t i);
   // Shows the current child's animal on the corner button.
   void muestraActual();
 };

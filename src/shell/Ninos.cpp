@@ -1,4 +1,4 @@
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 
 #include "engine/settings_keys.h"
 
@@ -10,7 +10,7 @@ const std::vector<std::string>& Ninos::dibujos() {
 }
 
 std::vector<ChildProfile> Ninos::todos(App& app) {
-  ChildRecords* registro = app.host().childRecords();
+  ChildRecords* registro = app.documents().childRecords();
   return registro == nullptr ? std::vector<ChildProfile>{} : registro->children();
 }
 

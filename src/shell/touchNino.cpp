@@ -1,19 +1,10 @@
-#include "parents/touchNino.h"
+#include "shell/touchNino.h"
 
-#include "engine/text.h"
-#include "parents/Ninos.h"
+#include "shell/Ninos.h"
 
 namespace silabeo {
 
-namespace {
-
-touchNino* esquina(App& app) { return app.findComponent<touchNino>("nino"); }
-
-}  // namespace
-
-void touchNino::start() {
-  if (gameObject().name() == "nino") muestraActual();
-}
+void touchNino::start() { muestraActual(); }
 
 void touchNino::muestraActual() {
   auto n = Ninos::actual(app());
@@ -22,6 +13,7 @@ void touchNino::muestraActual() {
 }
 
 void touchNino::abre() {
+  if (app().isLoading()) return;
   auto ninos = Ninos::todos(app());
   GameObject* v = velo.get();
   if (v == nullptr || ninos.size() < 2) return;  // one child has nobody to choose between
@@ -36,27 +28,16 @@ void touchNino::abre() {
 }
 
 void touchNino::cierra() {
+  if (app().isLoading()) return;
   if (GameObject* v = velo.get()) v->setActive(false);
 }
 
-void touchNino::tappedHandler(const Gesture&, const GestureEvent&) {
-  const std::string& nombre = gameObject().name();
-  touchNino* boton = esquina(app());
-  if (boton == nullptr || app().isLoading()) return;
-  if (nombre == "nino") {
-    boton->abre();
-    return;
-  }
-  if (nombre == "Ninos") {  // a tap beside the animals changes nothing
-    boton->cierra();
-    return;
-  }
-  int i = -1;
-  if (!text::startsWith(nombre, "nino_") || !text::parseInt(nombre.substr(5), i) || i < 0) return;
+void touchNino::elige(std::size_t i) {
+  if (app().isLoading()) return;
   auto ninos = Ninos::todos(app());
-  if (static_cast<std::size_t>(i) < ninos.size()) Ninos::elige(app(), ninos[static_cast<std::size_t>(i)].id);
-  boton->muestraActual();
-  boton->cierra();
+  if (i < ninos.size()) Ninos::elige(app(), ninos[i].id);
+  muestraActual();
+  cierra();
 }
 
 }  // namespace silabeo
