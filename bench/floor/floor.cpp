@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "silabeo-floor: %s\n", SDL_GetError());
     return 1;
   }
+  // As the game's software renderer does: the window's pixels go to X11 directly, not through
+  // an OpenGL texture (which would load a GL driver the floor does not need).
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   SDL_Window* window = SDL_CreateWindow("Silabeo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
