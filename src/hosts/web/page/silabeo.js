@@ -84,6 +84,7 @@ function redraw() {
 const page = {
   frameBegin: (...a) => screen.frameBegin(...a),
   sprite: (...a) => screen.sprite(...a),
+  fill: (...a) => screen.fill(...a),
   text: (...a) => screen.text(...a),
   frameEnd: () => {
     screen.frameEnd();
