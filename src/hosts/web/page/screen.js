@@ -105,12 +105,16 @@ export class Screen {
 
   sprite(name, x, y, w, h, r, g, b, a) { this.item('sprite', name, x, y, w, h, 0, r, g, b, a); }
 
+  // A flat rectangle of one colour (a veil, a chart's bar).
+  fill(x, y, w, h, r, g, b, a) { this.item('fill', '', x, y, w, h, 0, r, g, b, a); }
+
   text(text, x, y, w, h, px, r, g, b, a) { this.item('text', text, x, y, w, h, px, r, g, b, a); }
 
-  // A sprite that hides everything under it: opaque, over the whole view, its picture in.
+  // An item that hides everything under it: an opaque fill, or sprite with its picture in,
+  // over the whole view.
   covers(it) {
-    return it.kind === 'sprite' && it.a >= 1 && it.x <= 0.5 && it.y <= 0.5 && it.x + it.w >= this.boxWidth - 0.5 &&
-      it.y + it.h >= this.boxHeight - 0.5 && this.picture(it.name).state === 'ready';
+    return it.kind !== 'text' && it.a >= 1 && it.x <= 0.5 && it.y <= 0.5 && it.x + it.w >= this.boxWidth - 0.5 &&
+      it.y + it.h >= this.boxHeight - 0.5 && (it.kind === 'fill' || this.picture(it.name).state === 'ready');
   }
 
   frameEnd() {
@@ -158,6 +162,7 @@ export class Screen {
     for (let i = from; i < to; i++) {
       const it = this.list[i];
       if (it.kind === 'sprite') this.drawSprite(ctx, it.name, it.x, it.y, it.w, it.h, it.r, it.g, it.b, it.a);
+      else if (it.kind === 'fill') this.drawFill(ctx, it.x, it.y, it.w, it.h, it.r, it.g, it.b, it.a);
       else this.drawText(ctx, it.name, it.x, it.y, it.w, it.h, it.px, it.r, it.g, it.b, it.a);
     }
     ctx.restore();
@@ -194,10 +199,8 @@ export class Screen {
     ctx.globalAlpha = 1;
   }
 
-  fill(x, y, w, h, r, g, b, a) {
-    this.items++;
+  drawFill(ctx, x, y, w, h, r, g, b, a) {
     if (a <= 0) return;
-    const ctx = this.ctx;
     ctx.globalAlpha = a;
     ctx.fillStyle = rgb(r, g, b);
     ctx.fillRect(x, y, w, h);
