@@ -132,6 +132,21 @@ class OwnVoice : public ::testing::Test {
   Driver d;
 };
 
+// The arrows under the list turn its pages, each way, and stop at both ends.
+TEST_F(OwnVoice, TheArrowsTurnThePagesBothWaysAndStopAtTheEnds) {
+  openVoces();
+  auto firstRow = [&] { return d.get("fila_0").label()->text; };
+  auto group = [&] { return d.get("grupo").label()->text; };
+  const std::string first = firstRow(), firstGroup = group();
+  ASSERT_EQ(d.tap("anterior"), "anterior");
+  EXPECT_EQ(firstRow(), first) << "there is no page before the first";
+  ASSERT_EQ(d.tap("siguiente"), "siguiente");
+  EXPECT_NE(firstRow() + group(), first + firstGroup) << "the next page shows other lines";
+  ASSERT_EQ(d.tap("anterior"), "anterior");
+  EXPECT_EQ(firstRow(), first);
+  EXPECT_EQ(group(), firstGroup);
+}
+
 TEST_F(OwnVoice, ARecordingIsTrimmedLevelledKeptAndUsedByTheNextScene) {
   EXPECT_FLOAT_EQ(lengthIn("juego1", "cebra"), 1.0f) << "the shipped voice (the headless default length)";
   d.host.micSamples = silence(0.5f) + tone(0.8f, 0.04f) + silence(0.6f);

@@ -13,8 +13,15 @@ struct Entry {
   std::size_t index;
 };
 
+bool shows(const Sprite* sp) { return sp != nullptr && (sp->flat || !sp->picture.empty()); }
+
+DrawItem spriteItem(const Sprite& sp, Rect r) {
+  if (sp.flat) return {DrawKind::Fill, "", "", r, 0, sp.color.clamped()};
+  return {DrawKind::Sprite, sp.picture, "", r, 0, sp.color.clamped()};
+}
+
 bool drawable(GameObject& o) {
-  return (o.sprite() && !o.sprite()->picture.empty()) || (o.label() && !o.label()->text.empty()) ||
+  return shows(o.sprite()) || (o.label() && !o.label()->text.empty()) ||
          (o.particles() && o.particles()->isPlaying());
 }
 
@@ -56,11 +63,10 @@ void App::buildDrawList() {
       GameObject& o = *e.object;
       Vec3 p = cam->worldToScreen(o.position());
       Vec3 sc = o.worldScale();
-      if (const Sprite* sp = o.sprite(); sp && !sp->picture.empty()) {
+      if (const Sprite* sp = o.sprite(); shows(sp)) {
         float w = sp->size.x * sc.x * ppu, h = sp->size.y * sc.y * ppu;
         Rect r{p.x - w / 2, p.y - h / 2, w, h};
-        if (w > 0 && h > 0 && overlaps(r, view))
-          list.items.push_back({DrawKind::Sprite, sp->picture, "", flip(r, H), 0, sp->color.clamped()});
+        if (w > 0 && h > 0 && overlaps(r, view)) list.items.push_back(spriteItem(*sp, flip(r, H)));
       }
       if (const Label* lb = o.label(); lb && !lb->text.empty()) {
         float px = lb->fontSize * sc.y * ppu;
@@ -88,8 +94,7 @@ void App::buildDrawList() {
   for (const Entry& e : panels) {
     GameObject& o = *e.object;
     Rect r = layoutRect(o);
-    if (const Sprite* sp = o.sprite(); sp && !sp->picture.empty())
-      list.items.push_back({DrawKind::Sprite, sp->picture, "", flip(r, H), 0, sp->color.clamped()});
+    if (const Sprite* sp = o.sprite(); shows(sp)) list.items.push_back(spriteItem(*sp, flip(r, H)));
     if (const Label* lb = o.label(); lb && !lb->text.empty())
       list.items.push_back({DrawKind::Text, "", lb->text, flip(r, H), lb->fontSize * k, lb->color.clamped()});
   }

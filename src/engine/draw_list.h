@@ -1,4 +1,4 @@
-// What one frame shows: a flat list of pictures, texts and particles in drawing order.
+// What one frame shows: a flat list of pictures, flat fills, texts and particles in drawing order.
 #pragma once
 
 #include <string>
@@ -8,14 +8,15 @@
 
 namespace silabeo {
 
-enum class DrawKind { Sprite, Text };
+// Fill: a rectangle of its colour alone (a veil, a chart's bar): no picture is made for it.
+enum class DrawKind { Sprite, Text, Fill };
 
 // Positions are screen pixels, origin at the top-left corner, y downwards (as windows count).
 struct DrawItem {
   DrawKind kind = DrawKind::Sprite;
   std::string picture;  // sprite: picture name
   std::string text;     // text: UTF-8
-  Rect rect;            // sprite: destination; text: box centred on the label's position
+  Rect rect;            // sprite, fill: destination; text: box centred on the label's position
   float fontPixels = 0;
   Color color;  // already clamped to 0..1
   friend bool operator==(const DrawItem&, const DrawItem&) = default;

@@ -91,7 +91,15 @@ Sprite& GameObject::addSprite(std::string picture, Vec2 size) {
   if (!sprite_) sprite_ = Sprite{};
   sprite_->picture = std::move(picture);
   sprite_->size = size;
+  sprite_->flat = false;
   return *sprite_;
+}
+
+Sprite& GameObject::addFill(Color color, Vec2 size) {
+  Sprite& s = addSprite("", size);
+  s.color = color;
+  s.flat = true;
+  return s;
 }
 
 Layout& GameObject::addLayout() {

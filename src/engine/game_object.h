@@ -66,6 +66,8 @@ class GameObject final : public Trackable {
   Label& addLabel(std::string text = "");
   Sprite* sprite() { return sprite_ ? &*sprite_ : nullptr; }
   Sprite& addSprite(std::string picture, Vec2 size = {1, 1});
+  // A sprite drawn as a flat rectangle of one colour, with no picture.
+  Sprite& addFill(Color color, Vec2 size = {1, 1});
   Layout* layout() { return layout_ ? &*layout_ : nullptr; }
   Layout& addLayout();
   Camera* camera() { return camera_ ? &*camera_ : nullptr; }

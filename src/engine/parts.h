@@ -24,6 +24,9 @@ struct Sprite {
   std::string picture;
   Vec2 size{1, 1};  // world units (a screen-space panel fills its layout rectangle instead)
   Color color{1, 1, 1, 1};
+  // A flat rectangle of `color` in place of a picture: a veil over the whole screen would
+  // otherwise be a screen-sized picture kept in memory.
+  bool flat = false;
 };
 
 // A screen-space panel's place on a 1280x720 reference canvas scaled to fit the screen.

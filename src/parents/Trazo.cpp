@@ -24,7 +24,7 @@ GameObject& pieza(GameObject& marco, const std::string& nombre, Vec2 pivote, flo
 GameObject& Trazo::bloque(GameObject& marco, const std::string& nombre, float x, float y, float w, float h, Color color,
                           int orden) {
   GameObject& o = pieza(marco, nombre, {0.5f, 0}, x, y, w, h, orden);
-  o.addSprite("cuadro").color = color;
+  o.addFill(color);
   return o;
 }
 

@@ -54,8 +54,7 @@ GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 d
 }
 
 void leyenda(App& app, GameObject& tarjeta, Vec2 donde, Color color, const std::string& t) {
-  GameObject& m = panel(app, "leyenda_" + t, "cuadro", kCentro, donde, {24, 24}, kText, &tarjeta);
-  m.sprite()->color = color;
+  relleno(app, "leyenda_" + t, kCentro, donde, {24, 24}, color, kText, &tarjeta);
   float ancho = 13.0f * static_cast<float>(t.size());
   texto(app, "leyenda " + t, &tarjeta, {donde.x + 22 + ancho / 2, donde.y}, t, 24, escena::kSuave, kText, ancho);
 }
@@ -114,9 +113,8 @@ void buildMapaScene(App& app) {
   texto(app, "tituloSemanas", &semanas, kTituloSemanas, "Sílabas que sabe, semana a semana", 24);
   for (int i = 0; i < Avance::kSemanas; ++i) {
     float x = kPrimeraSemana + kPasoSemanas * static_cast<float>(i);
-    GameObject& b = panel(app, "semana_" + std::to_string(i), "cuadro", kCentro, {x, MapaSilabas::kPieBarras}, {40, 4},
-                          layer::kChart, &semanas);
-    b.sprite()->color = MapaSilabas::kSabida;
+    GameObject& b = relleno(app, "semana_" + std::to_string(i), kCentro, {x, MapaSilabas::kPieBarras}, {40, 4},
+                            MapaSilabas::kSabida, layer::kChart, &semanas);
     texto(app, "cuantas_" + std::to_string(i), &b, {0, 16}, "", 20, escena::kSuave, kText, 60);
     mapa.semanas.emplace_back(&b);
   }

@@ -61,7 +61,7 @@ GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t
 // One of the two questions before a child is removed, over a veil that keeps other taps off.
 GameObject& pregunta(App& app, PanelNinos& p, const std::string& nombre, const std::string& que,
                      const std::string& aviso) {
-  GameObject& velo = cubre(app, nombre, "velo", layer::kVeil);
+  GameObject& velo = paneles::velo(app, nombre, layer::kVeil);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjeta_" + nombre, "tarjeta_lista", kCentro, kTarjetaPregunta.en,
                               kTarjetaPregunta.tam, layer::kQuestion, &velo);

@@ -84,8 +84,7 @@ GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t
 
 // A small square of colour and its meaning, for the bar chart's legend.
 void leyenda(App& app, GameObject& tarjeta, Vec2 donde, Color color, const std::string& t) {
-  GameObject& m = panel(app, "leyenda_" + t, "cuadro", kCentro, donde, {22, 22}, kText, &tarjeta);
-  m.sprite()->color = color;
+  relleno(app, "leyenda_" + t, kCentro, donde, {22, 22}, color, kText, &tarjeta);
   GameObject& l = texto(app, "leyenda " + t, &tarjeta, kCentro, {donde.x + 20 + 7.5f * static_cast<float>(t.size()), donde.y}, t, 22, kSuave);
   l.layout()->sizeDelta = {15.0f * static_cast<float>(t.size()), 28};
 }
@@ -140,7 +139,7 @@ void listas(App& app, PanelPadres& p) {
 
 // The second question before the history is cleared, over a veil that keeps other taps off.
 GameObject& confirmacion(App& app, PanelPadres& p) {
-  GameObject& velo = cubre(app, "confirmacion", "velo", kVeil);
+  GameObject& velo = paneles::velo(app, "confirmacion", kVeil);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjetaBorrar", "tarjeta_lista", kCentro, kTarjetaBorrar.en, kTarjetaBorrar.tam,
                               kQuestion, &velo);

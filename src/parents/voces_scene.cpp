@@ -84,7 +84,7 @@ GameObject& botonTexto(App& app, const std::string& nombre, const std::string& t
 // The second question before a recording is removed, over a veil that keeps other taps off,
 // as clearing the history asks.
 GameObject& confirmacion(App& app, PanelVoces& p) {
-  GameObject& velo = cubre(app, "confirmacion", "velo", layer::kVeil);
+  GameObject& velo = paneles::velo(app, "confirmacion", layer::kVeil);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjetaRestaurar", "tarjeta_lista", kCentro, kTarjetaRestaurar.en,
                               kTarjetaRestaurar.tam, layer::kQuestion, &velo);
@@ -136,9 +136,8 @@ void buildVocesScene(App& app) {
   grabar.addComponent<BotonGrabar>();
   p.grabar = &grabar;
   // The level meter, under the button: a bar growing from its left end while it listens.
-  GameObject& nivel = panel(app, "nivel", "cuadro", kCentro, kNivel, {p.anchoNivel, 12}, kText);
+  GameObject& nivel = relleno(app, "nivel", kCentro, kNivel, {p.anchoNivel, 12}, {0.3f, 0.8f, 0.35f, 1}, kText);
   nivel.layout()->pivot = {0, 0.5f};
-  nivel.sprite()->color = {0.3f, 0.8f, 0.35f, 1};
   p.nivel = &nivel;
   texto(app, "grabar_rotulo", kGrabarRotulo, "Mantén pulsado para grabar", 24, kSuave);
 

@@ -87,7 +87,7 @@ void ninos(App& app) {
         &nino);
   touchNino& elige = nino.addComponent<touchNino>();
   alTocar(nino, elige, &touchNino::abre);
-  GameObject& velo = cubre(app, "Ninos", "velo", layer::kVeil);
+  GameObject& velo = paneles::velo(app, "Ninos", layer::kVeil);
   velo.addCollider();
   velo.addGesture(GestureKind::Tap);  // a tap beside the cards closes the picker
   alTocar(velo, elige, &touchNino::cierra);
@@ -108,7 +108,7 @@ void ninos(App& app) {
 // The rating question, for the grown-up: a veil that keeps taps off the menu, a card with
 // five stars, yes and no, and a loudspeaker that asks the question aloud.
 GameObject& panelCalificar(App& app, GameObject* hint) {
-  GameObject& velo = cubre(app, "Calificar", "velo", layer::kVeil);
+  GameObject& velo = paneles::velo(app, "Calificar", layer::kVeil);
   velo.addCollider();
   GameObject& tarjeta = panel(app, "tarjetaCalificar", "panel_calificar", kCentro, {0, 0}, {800, 460}, layer::kQuestion, &velo);
   appear& a = tarjeta.addComponent<appear>();

@@ -51,4 +51,17 @@ GameObject& cubre(App& app, const std::string& name, const std::string& picture,
   return o;
 }
 
+GameObject& velo(App& app, const std::string& name, int order, GameObject* parent) {
+  GameObject& o = cubre(app, name, "", order, parent);
+  o.addFill(kColorVelo);
+  return o;
+}
+
+GameObject& relleno(App& app, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, Color color, int order,
+                    GameObject* parent) {
+  GameObject& o = panel(app, name, "", anchor, position, size, order, parent);
+  o.addFill(color);
+  return o;
+}
+
 }  // namespace silabeo::paneles

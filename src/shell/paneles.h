@@ -27,5 +27,11 @@ GameObject& aviso(App& app, Vec2 anchor, Vec2 position);
 // A panel covering its whole parent (or the screen).
 GameObject& cubre(App& app, const std::string& name, const std::string& picture, int order,
                   GameObject* parent = nullptr);
+// The dark see-through veil over the whole screen behind a question: a flat fill.
+inline constexpr Color kColorVelo{0x1B / 255.0f, 0x2A / 255.0f, 0x4A / 255.0f, 0.45f};
+GameObject& velo(App& app, const std::string& name, int order, GameObject* parent = nullptr);
+// A flat rectangle of one colour (a chart's bar, a legend's square, a level meter).
+GameObject& relleno(App& app, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, Color color, int order,
+                    GameObject* parent = nullptr);
 
 }  // namespace silabeo::paneles

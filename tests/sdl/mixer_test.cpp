@@ -1,9 +1,11 @@
 #include "hosts/sdl/mixer.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "hosts/sdl/mixer_library.h"
 #include "sdl_fixture.h"
 
 namespace silabeo {
@@ -63,11 +65,22 @@ TEST_F(MixerTest, VoicesStartedBeforeALateDeviceOpensAreHeardOnceItIs) {
   mixer.start({2, "medio", 0.5f, ""});
   mixer.advance(1.0f);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "not opened before it is asked to be";
+  // Each test runs in a process of its own: nothing else has loaded SDL_mixer yet.
+  EXPECT_EQ(dlopen(MixerLibrary::kFile, RTLD_LAZY | RTLD_NOLOAD), nullptr) << "SDL_mixer is loaded with the device";
   EXPECT_EQ(mixer.voicesStarted(), 0u);
   EXPECT_NEAR(mixer.length("uno"), 1.0f, 0.01f) << "lengths need no device";
   mixer.openDevice();
   mixer.advance(1.0f / 60);
   EXPECT_EQ(mixer.voicesStarted(), 2u);
+  EXPECT_NE(dlopen(MixerLibrary::kFile, RTLD_LAZY | RTLD_NOLOAD), nullptr);
+}
+
+// A library that cannot be loaded is named in the reason the game logs.
+TEST(MixerLibrary, AMissingLibraryIsNamed) {
+  std::string why;
+  EXPECT_EQ(MixerLibrary::load("libSDL2_mixer-not-installed.so.0", why), nullptr);
+  EXPECT_NE(why.find("SDL_mixer cannot be loaded"), std::string::npos) << why;
+  EXPECT_NE(why.find("libSDL2_mixer-not-installed.so.0"), std::string::npos) << why;
 }
 
 TEST_F(MixerTest, RememberedLengthsStandInForDecodingButNotForClipsLeftOut) {

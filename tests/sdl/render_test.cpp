@@ -121,6 +121,30 @@ TEST_F(RenderTest, TheSpriteColourTintsAndFadesThePicture) {
   }
 }
 
+// A veil over the whole screen is blended as its colour alone: no screen-sized picture is
+// made or kept for it, at any window size.
+TEST_F(RenderTest, AFlatFillIsItsColourOverWhatLiesUnderAndMakesNoPicture) {
+  extra = [](App& a) {
+    GameObject& velo = a.create("velo");
+    Layout& l = velo.addLayout();
+    l.anchorMin = {0, 0};
+    l.anchorMax = {1, 1};
+    l.sizeDelta = {0, 0};
+    velo.setOrder(10);
+    velo.addFill({0, 0, 1, 0.5f});
+  };
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{2560, 1600}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    open(w, h);
+    SurfacePtr s = frame();
+    ASSERT_TRUE(s);
+    expectNear(pixel(*s, w / 2, h / 2), {128, 0, 128});  // over the fish
+    expectNear(pixel(*s, w / 2, h / 2 + h / 5 + 10), {118, 122, 255});  // over the sky, below the fish
+    EXPECT_EQ(host->pictures().textureCount(), 1u);  // the fish's
+    EXPECT_EQ(host->pictures().rasterisations(), 1);
+  }
+}
+
 TEST_F(RenderTest, APictureIsRasterisedAgainOnlyWhenItsSizeChangesALot) {
   open(1280, 720);
   int before = host->pictures().rasterisations();
@@ -262,15 +286,12 @@ std::string bytesOf(const SDL_Surface& s) {
   return out;
 }
 
-// What lies under a veil across the whole screen is laid once while it stands still (the
-// software path): the frames show the very pixels drawn item by item, and a change under
-// the veil shows the frame it happens.
+// Under a veil across the whole screen (the software path lays the background into a
+// picture of its own): the frames show the very pixels drawn item by item, and a change
+// under the veil shows the frame it happens.
 TEST(RenderBase, AStillScreenUnderAVeilIsThePixelsDrawnItemByItem) {
   ScratchFolder folder;
   testing::writeFile(folder / "assets/pictures/fondo.svg", testing::squareSvg("#3366cc"));
-  testing::writeFile(folder / "assets/pictures/velo.svg",
-                     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 9\"><rect width=\"16\" height=\"9\" "
-                     "fill=\"#1B2A4A\" fill-opacity=\"0.45\"/></svg>\n");
   testing::writeFile(folder / "assets/pictures/bola.svg",
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><circle cx=\"5\" cy=\"5\" r=\"4\" "
                      "fill=\"#ffcc00\" fill-opacity=\"0.7\"/></svg>\n");
@@ -281,7 +302,7 @@ TEST(RenderBase, AStillScreenUnderAVeilIsThePixelsDrawnItemByItem) {
     l.items.push_back({DrawKind::Sprite, "fondo", "", Rect{0, 0, 320, 180}, 0, Color{1, 1, 1, 1}});
     l.items.push_back({DrawKind::Sprite, "bola", "", Rect{20.5f, 30.25f, 61, 61}, 0, under});
     l.items.push_back({DrawKind::Text, "", "ma", Rect{100, 20, 80, 40}, 24, Color{1, 1, 1, 1}});
-    if (veiled) l.items.push_back({DrawKind::Sprite, "velo", "", Rect{-5, -5, 330, 190}, 0, Color{1, 1, 1, 1}});
+    if (veiled) l.items.push_back({DrawKind::Fill, "", "", Rect{-5, -5, 330, 190}, 0, Color{0.1f, 0.16f, 0.29f, 0.45f}});
     l.items.push_back({DrawKind::Sprite, "bola", "", Rect{150, 60, 80, 80}, 0, Color{1, 1, 1, 0.8f}});
     return l;
   };
@@ -306,7 +327,7 @@ TEST(RenderBase, AStillScreenUnderAVeilIsThePixelsDrawnItemByItem) {
     std::string itemByItem = firstFrameOf(list(white, true));
     ASSERT_FALSE(itemByItem.empty());
     EXPECT_TRUE(shown(list(white, true)) == itemByItem);
-    EXPECT_TRUE(shown(list(white, true)) == itemByItem) << "laid under the veil";
+    EXPECT_TRUE(shown(list(white, true)) == itemByItem) << "the same frame again";
     EXPECT_TRUE(shown(list(white, true)) == itemByItem);
     std::string pinkByItem = firstFrameOf(list(pink, true));
     EXPECT_FALSE(pinkByItem == itemByItem);

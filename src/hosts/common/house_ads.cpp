@@ -10,6 +10,8 @@ namespace silabeo {
 namespace {
 
 constexpr float kBannerHeight = 90;  // canvas units of the 1280x720 reference
+// The game's own dark see-through veil, drawn flat: no screen-sized picture is made for it.
+constexpr Color kVeil{0x1B / 255.0f, 0x2A / 255.0f, 0x4A / 255.0f, 0.45f};
 
 Layout& stretch(GameObject& o) {
   Layout& l = o.addLayout();
@@ -182,7 +184,7 @@ GameObject& HouseAds::cardObject() {
   GameObject& veil = a.create(kCard);
   veil.setOrder(layer::kAdCard);
   stretch(veil);
-  veil.addSprite("velo");
+  veil.addFill(kVeil);
   veil.addCollider();
 
   GameObject& promo = a.create(kPromo, &veil);

@@ -25,11 +25,15 @@ bool AudioDevice::start(bool dummy) {
   return false;
 }
 
-bool AudioDevice::openMixer() { return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0; }
+bool AudioDevice::openMixer() { return mix_->openAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0; }
 
-AudioDevice::AudioDevice(bool silent, Log& log) : log_(log), silent_(silent) {
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-    log.error(std::string("AudioDevice: this SDL_mixer cannot decode OGG (") + Mix_GetError() + ")");
+AudioDevice::AudioDevice(bool silent, Log& log) : log_(log), mix_(MixerLibrary::get()), silent_(silent) {
+  if (mix_ == nullptr) {
+    log.error("AudioDevice: " + MixerLibrary::why() + "; the game goes on without sound");
+    return;
+  }
+  if ((mix_->init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    log.error(std::string("AudioDevice: this SDL_mixer cannot decode OGG (") + SDL_GetError() + ")");
   if (start(silent)) {
     open_ = true;
   } else {
@@ -48,29 +52,29 @@ AudioDevice::AudioDevice(bool silent, Log& log) : log_(log), silent_(silent) {
 
 bool AudioDevice::readSpec() {
   Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency_, &format, &channels_) == 0) {
-    log_.error(std::string("AudioDevice: the mixer reports no format (") + Mix_GetError() + ")");
-    Mix_CloseAudio();
+  if (mix_->querySpec(&frequency_, &format, &channels_) == 0) {
+    log_.error(std::string("AudioDevice: the mixer reports no format (") + SDL_GetError() + ")");
+    mix_->closeAudio();
     open_ = false;
     return false;
   }
   bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
   format_ = format;
-  Mix_AllocateChannels(32);
+  mix_->allocateChannels(32);
   return true;
 }
 
 void AudioDevice::rest() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  mix_->haltChannel(-1);
+  mix_->closeAudio();
   open_ = false;
 }
 
 bool AudioDevice::wake() {
   if (open_ || !subsystem_) return open_;
   if (!openMixer()) {
-    log_.error(std::string("AudioDevice: the sound device cannot be opened again (") + Mix_GetError() + ")");
+    log_.error(std::string("AudioDevice: the sound device cannot be opened again (") + SDL_GetError() + ")");
     return false;
   }
   open_ = true;
@@ -82,8 +86,8 @@ bool AudioDevice::wake() {
 
 AudioDevice::~AudioDevice() {
   if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mix_->haltChannel(-1);
+    mix_->closeAudio();
   }
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

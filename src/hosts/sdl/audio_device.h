@@ -2,11 +2,13 @@
 // Asked to be silent, or when no sound card answers, it runs on SDL's dummy driver:
 // clips still decode (their lengths are known) and nothing is heard.
 // It can rest: closed while nothing plays (an open device keeps a thread feeding it silence)
-// and opened again, on the same driver, before the next sound.
+// and opened again, on the same driver, before the next sound. Without SDL_mixer (loaded
+// here, see MixerLibrary) it stays closed and the game goes on without sound.
 #pragma once
 
 #include <SDL2/SDL_mixer.h>
 
+#include "hosts/sdl/mixer_library.h"
 #include "engine/log.h"
 
 namespace silabeo {
@@ -25,6 +27,8 @@ class AudioDevice {
   // it still fits). A device that cannot be opened again stays closed, logged.
   bool wake();
   bool audible() const { return open_ && !silent_; }
+  // SDL_mixer's functions; null when it could not be loaded (then nothing was ever decoded).
+  const MixerLibrary* library() const { return mix_; }
   // Seconds of sound in a chunk decoded for this device.
   float seconds(const Mix_Chunk& chunk) const;
 
@@ -33,6 +37,7 @@ class AudioDevice {
   bool openMixer();
   bool readSpec();
   Log& log_;
+  const MixerLibrary* mix_ = nullptr;
   bool silent_;
   bool subsystem_ = false;
   bool open_ = false;

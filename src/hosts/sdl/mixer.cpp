@@ -34,7 +34,7 @@ void Mixer::rest() {
   // The channels went with the device; a take being listened to is over.
   channelVoice_.clear();
   takeChannel_ = -1;
-  for (Mix_Chunk* c : retired_) Mix_FreeChunk(c);
+  for (Mix_Chunk* c : retired_) mix().freeChunk(c);
   retired_.clear();
 }
 
@@ -45,7 +45,7 @@ bool Mixer::wakeDevice() {
   if (!device_->wake()) {
     // Another format: what was decoded for the old one would play at the wrong pitch.
     for (auto& [name, c] : chunks_)
-      if (c != nullptr) Mix_FreeChunk(c);
+      if (c != nullptr) mix().freeChunk(c);
     chunks_.clear();
   }
   return deviceOpen();
@@ -54,11 +54,12 @@ bool Mixer::wakeDevice() {
 void Mixer::heardFor(double seconds) { quietFrom_ = std::max(quietFrom_, now_ + std::max(0.0, seconds)); }
 
 Mixer::~Mixer() {
-  if (deviceOpen()) Mix_HaltChannel(-1);
+  if (!device_ || device_->library() == nullptr) return;  // then nothing was ever decoded
+  if (deviceOpen()) mix().haltChannel(-1);
   for (auto& [name, c] : chunks_)
-    if (c != nullptr) Mix_FreeChunk(c);
-  for (Mix_Chunk* c : retired_) Mix_FreeChunk(c);
-  if (take_ != nullptr) Mix_FreeChunk(take_);
+    if (c != nullptr) mix().freeChunk(c);
+  for (Mix_Chunk* c : retired_) mix().freeChunk(c);
+  if (take_ != nullptr) mix().freeChunk(take_);
 }
 
 void Mixer::forget(const std::string& clip) {
@@ -73,16 +74,16 @@ void Mixer::forget(const std::string& clip) {
 void Mixer::playTake(const std::string& wav) {
   if (!audible() || !wakeDevice()) return;
   if (take_ != nullptr) {
-    if (takeChannel_ >= 0) Mix_HaltChannel(takeChannel_);
-    Mix_FreeChunk(take_);
+    if (takeChannel_ >= 0) mix().haltChannel(takeChannel_);
+    mix().freeChunk(take_);
     take_ = nullptr;
   }
-  take_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  take_ = mix().loadWavRw(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (take_ == nullptr) {
-    log_.error(std::string("Mixer: the take cannot be played (") + Mix_GetError() + ")");
+    log_.error(std::string("Mixer: the take cannot be played (") + SDL_GetError() + ")");
     return;
   }
-  takeChannel_ = Mix_PlayChannel(-1, take_, 0);
+  takeChannel_ = mix().playChannel(-1, take_, 0);
   heardFor(device_->seconds(*take_));
 }
 
@@ -105,8 +106,8 @@ Mix_Chunk* Mixer::chunk(const std::string& clip) {
     BoundedFile::Result got = BoundedFile::read(*file, WavLength::kMostBytes);
     if (got.status != BoundedFile::Status::Read)
       log_.error("Mixer: " + file->string() + " " + (got.why.empty() ? "is missing" : got.why));
-    else if (!(c = Mix_LoadWAV_RW(SDL_RWFromConstMem(got.bytes.data(), static_cast<int>(got.bytes.size())), 1)))
-      log_.error("Mixer: " + file->string() + " cannot be decoded (" + Mix_GetError() + ")");
+    else if (!(c = mix().loadWavRw(SDL_RWFromConstMem(got.bytes.data(), static_cast<int>(got.bytes.size())), 1)))
+      log_.error("Mixer: " + file->string() + " cannot be decoded (" + SDL_GetError() + ")");
   }
   chunks_[clip] = c;
   return c;
@@ -130,7 +131,7 @@ float Mixer::measure(const std::string& clip) {
     float seconds = c != nullptr ? device_->seconds(*c) : -1.0f;
     if (c != nullptr) {
       // Decoded again when it is first played.
-      Mix_FreeChunk(c);
+      mix().freeChunk(c);
       chunks_.erase(clip);
     }
     return seconds;
@@ -164,14 +165,14 @@ void Mixer::play(VoiceId id, const std::string& clip) {
   if (!audible() || !wakeDevice()) return;
   Mix_Chunk* c = chunk(clip);
   if (c == nullptr) return;
-  int channel = Mix_PlayChannel(-1, c, 0);
-  if (channel < 0 && Mix_AllocateChannels(-1) < kMostChannels) {
+  int channel = mix().playChannel(-1, c, 0);
+  if (channel < 0 && mix().allocateChannels(-1) < kMostChannels) {
     // Every channel busy: a crowd of sounds at once; make room rather than drop one.
-    Mix_AllocateChannels(std::min(kMostChannels, std::max(8, Mix_AllocateChannels(-1) * 2)));
-    channel = Mix_PlayChannel(-1, c, 0);
+    mix().allocateChannels(std::min(kMostChannels, std::max(8, mix().allocateChannels(-1) * 2)));
+    channel = mix().playChannel(-1, c, 0);
   }
   if (channel < 0) {
-    log_.error("Mixer: clip \"" + clip + "\" was not played (" + Mix_GetError() + ")");
+    log_.error("Mixer: clip \"" + clip + "\" was not played (" + SDL_GetError() + ")");
     return;
   }
   if (static_cast<std::size_t>(channel) >= channelVoice_.size()) channelVoice_.resize(channel + 1, 0);
@@ -186,7 +187,7 @@ void Mixer::stop(VoiceId id) {
   for (std::size_t ch = 0; ch < channelVoice_.size(); ++ch) {
     if (channelVoice_[ch] != id) continue;
     // A channel that finished may already carry a newer voice; only this one's is halted.
-    if (Mix_Playing(static_cast<int>(ch)) != 0) Mix_HaltChannel(static_cast<int>(ch));
+    if (mix().playing(static_cast<int>(ch)) != 0) mix().haltChannel(static_cast<int>(ch));
     channelVoice_[ch] = 0;
   }
 }
@@ -210,7 +211,7 @@ void Mixer::advance(float seconds) {
   }
   if (!deviceOpen() || now_ < restAt()) return;
   // Lengths are the clips' own; a device that lags behind them is given more time.
-  if (Mix_Playing(-1) > 0) {
+  if (mix().playing(-1) > 0) {
     quietFrom_ = now_;
     return;
   }

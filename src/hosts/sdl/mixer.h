@@ -60,6 +60,8 @@ class Mixer {
   std::uint64_t voicesStarted() const { return started_; }
 
  private:
+  // SDL_mixer's functions; only once something was decoded or the device opened.
+  const MixerLibrary& mix() const { return *device_->library(); }
   Mix_Chunk* chunk(const std::string& clip);
   void noFile(const std::string& clip);  // logs what was looked for
   float measure(const std::string& clip);

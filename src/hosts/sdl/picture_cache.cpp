@@ -43,7 +43,9 @@ void PictureCache::setScreen(int width, int height) {
   textures_.setMostBytes(std::max(kLeastBytes, kScreensOfBytes * screenBytes));
 }
 
-PictureCache::~PictureCache() = default;
+PictureCache::~PictureCache() {
+  for (Made& m : toStore_) disk_.store(m.key, *m.pixels, m.aspect);
+}
 
 PictureCache::Source& PictureCache::source(const std::string& name) {
   auto it = sources_.find(name);
@@ -51,6 +53,8 @@ PictureCache::Source& PictureCache::source(const std::string& name) {
   Source s;
   if (plainFileStem(name)) s.svg = SvgPicture::read(folder_ / (name + ".svg"));
   s.hash = RasterCache::hash(s.svg.bytes());
+  // Its shape from the file: the first picture made of it covers its rectangle, no second.
+  s.aspect = s.svg.aspect();
   return sources_.emplace(name, std::move(s)).first->second;
 }
 
@@ -71,8 +75,10 @@ PictureCache::Made PictureCache::produce(const std::string& name, Source& src, i
 
 SDL_Texture* PictureCache::finish(const std::string& name, Made& made) {
   if (!made.pixels) return nullptr;
-  if (made.fresh) disk_.store(made.key, *made.pixels, made.aspect);
-  return textureOf(name, *made.pixels);
+  SDL_Texture* t = textureOf(name, *made.pixels);
+  // Kept on disk once the frame is shown: writing it is no part of showing it.
+  if (made.fresh) toStore_.push_back(std::move(made));
+  return t;
 }
 
 SurfacePtr PictureCache::rasterise(Source& src, int width, int height) const {
@@ -203,6 +209,10 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
     if (SDL_Texture* t = finish(*j.name, j.made)) textures_.put(j.key, {t});
 }
 
-void PictureCache::endFrame() { textures_.endFrame(); }
+void PictureCache::endFrame() {
+  for (Made& m : toStore_) disk_.store(m.key, *m.pixels, m.aspect);
+  toStore_.clear();
+  textures_.endFrame();
+}
 
 }  // namespace silabeo

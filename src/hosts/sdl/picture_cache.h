@@ -43,7 +43,8 @@ class PictureCache {
   // start's first frame would otherwise draw a whole screen of pictures one after another).
   // The pixels are the same as get() alone would make.
   void prepare(const std::vector<Wanted>& wanted);
-  // Called once a frame is shown: lets go of textures that have not been used lately.
+  // Called once a frame is shown: keeps the pictures made for it on disk and lets go of
+  // textures that have not been used lately.
   void endFrame();
   // The screen drawn on, in pixels: it bounds the sizes rasterised and the bytes kept.
   void setScreen(int width, int height);
@@ -60,7 +61,7 @@ class PictureCache {
   };
   struct Source {
     SvgPicture svg;
-    float aspect = 0;  // width / height, once drawn
+    float aspect = 0;  // width / height: from the file, else once drawn
     bool reported = false;
     std::uint64_t hash = 0;  // of the file's bytes
   };
@@ -90,6 +91,7 @@ class PictureCache {
   std::map<std::string, Source> sources_;
   TextureCache<Texture> textures_;
   RasterCache disk_;
+  std::vector<Made> toStore_;  // made this frame, written to disk after it is shown
   mutable std::atomic<int> rasterisations_{0};
 };
 

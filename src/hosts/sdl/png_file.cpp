@@ -1,11 +1,11 @@
 #include "hosts/sdl/png_file.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+
+#include "hosts/sdl/image_library.h"
 
 namespace silabeo {
 
@@ -44,6 +44,11 @@ struct Sink {
 bool PngFile::write(SDL_Surface& picture, const std::filesystem::path& file, std::string& why) {
   std::string bytes;
   Sint64 position = 0;
+  const ImageLibrary* image = ImageLibrary::get();
+  if (image == nullptr) {
+    why = ImageLibrary::why();
+    return false;
+  }
   SDL_RWops* rw = SDL_AllocRW();
   if (rw == nullptr) {
     why = SDL_GetError();
@@ -56,8 +61,8 @@ bool PngFile::write(SDL_Surface& picture, const std::filesystem::path& file, std
   rw->close = Sink::close;
   rw->hidden.unknown.data1 = &bytes;
   rw->hidden.unknown.data2 = &position;
-  if (IMG_SavePNG_RW(&picture, rw, 1) != 0 || bytes.empty()) {
-    why = std::string("the picture cannot be made (") + IMG_GetError() + ")";
+  if (image->savePngRw(&picture, rw, 1) != 0 || bytes.empty()) {
+    why = std::string("the picture cannot be made (") + SDL_GetError() + ")";
     return false;
   }
   std::FILE* f = std::fopen(file.c_str(), "wb");

@@ -114,10 +114,13 @@ SurfacePtr RasterCache::decode(std::string_view bytes, const Key& key, float& as
 
 fs::path RasterCache::fileOf(const Key& k) const {
   // The rasteriser's version is part of the name: another SDL_image may draw differently.
-  const SDL_version* image = IMG_Linked_Version();
+  // The one built against, so that a start whose pictures are all kept never loads it
+  // (Debian's package of the game is rebuilt when SDL_image changes).
+  SDL_version image{};
+  SDL_IMAGE_VERSION(&image);
   char tail[96];
   std::snprintf(tail, sizeof tail, "-%dx%d-%08x-%016llx-%d%d%d.px", k.width, k.height, k.state,
-                static_cast<unsigned long long>(k.source), image->major, image->minor, image->patch);
+                static_cast<unsigned long long>(k.source), image.major, image.minor, image.patch);
   return folder_ / (k.name + tail);
 }
 

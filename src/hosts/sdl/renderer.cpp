@@ -150,7 +150,10 @@ void Renderer::copy(SDL_Texture* t, const SDL_FRect& dst, Color c) {
 
 void Renderer::drawItem(const DrawItem& item, SDL_Texture* picture, SDL_FRect dst, float sy, TextCache& texts) {
   Color c = item.color.clamped();
-  if (item.kind == DrawKind::Sprite) {
+  if (item.kind == DrawKind::Fill) {
+    setColor(renderer_, c);
+    SDL_RenderFillRectF(renderer_, &dst);
+  } else if (item.kind == DrawKind::Sprite) {
     if (picture != nullptr)
       copy(picture, dst, c);
     else
@@ -249,6 +252,8 @@ void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pi
   if (software_) {
     auto covers = [&](std::size_t i) {
       const Ready& r = ready[i];
+      // A flat fill (a veil) gets no laid picture of its own: saving a screen-sized picture is
+      // what it is for. It is blended in each frame drawn; a still screen is not drawn again.
       return r.shown && list.items[i].kind == DrawKind::Sprite && r.texture != nullptr &&
              r.dst.x <= static_cast<float>(view.x) && r.dst.y <= static_cast<float>(view.y) &&
              r.dst.x + r.dst.w >= static_cast<float>(view.x + view.w) &&

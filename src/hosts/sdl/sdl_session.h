@@ -1,4 +1,4 @@
-// Starts SDL and SDL_image for the life of a host and stops them after it.
+// Starts SDL for the life of a host and stops them after it.
 // It also sets the hints the game relies on (a mouse never pretends to be a finger;
 // pictures scale smoothly).
 #pragma once

@@ -29,12 +29,17 @@ class SvgPicture {
   // follow the other. Null when it cannot be drawn (problem() says why).
   SurfacePtr rasterise(int width, int height);
   // A picture in which nothing at all would show is as broken as one that does not parse.
+  // Told from the file's elements, without drawing it: a shape outside <defs>.
   bool showsSomething();
+  // Its width / height from the root's width and height, or its viewBox; 0 when it says
+  // neither. Known before drawing, so that the first picture made is the one shown.
+  float aspect() const { return aspect_; }
 
  private:
   State state_ = State::Missing;
   std::string problem_;
   std::string bytes_;
+  float aspect_ = 0;
 };
 
 }  // namespace silabeo

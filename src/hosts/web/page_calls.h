@@ -8,11 +8,13 @@
 
 extern "C" {
 // One picture: the whole canvas is cleared to the bars' colour, the game's box to the sky's,
-// then sprites and texts follow in drawing order, positions relative to the box.
+// then sprites, fills and texts follow in drawing order, positions relative to the box.
 void silabeo_page_frame_begin(int outWidth, int outHeight, int boxX, int boxY, int boxWidth, int boxHeight, float r,
                               float g, float b);
 void silabeo_page_sprite(const char* picture, float x, float y, float w, float h, float r, float g, float b,
                          float a);
+// A flat rectangle of one colour (a veil, a chart's bar).
+void silabeo_page_fill(float x, float y, float w, float h, float r, float g, float b, float a);
 void silabeo_page_text(const char* text, float x, float y, float w, float h, float pixels, float r, float g, float b,
                        float a);
 void silabeo_page_frame_end();

@@ -73,6 +73,9 @@ void WebHost::present(const DrawList& list, bool changed) {
     if (item.kind == DrawKind::Sprite) {
       if (r.w <= 0 || r.h <= 0) continue;
       silabeo_page_sprite(item.picture.c_str(), r.x * sx, r.y * sy, r.w * sx, r.h * sy, c.r, c.g, c.b, c.a);
+    } else if (item.kind == DrawKind::Fill) {
+      if (r.w <= 0 || r.h <= 0) continue;
+      silabeo_page_fill(r.x * sx, r.y * sy, r.w * sx, r.h * sy, c.r, c.g, c.b, c.a);
     } else if (!item.text.empty() && std::isfinite(item.fontPixels)) {
       silabeo_page_text(item.text.c_str(), r.x * sx, r.y * sy, r.w * sx, r.h * sy, item.fontPixels * sy, c.r, c.g, c.b,
                         c.a);

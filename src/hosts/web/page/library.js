@@ -26,6 +26,7 @@ mergeInto(LibraryManager.library, {
   silabeo_page_sprite: function (picture, x, y, w, h, r, g, b, a) {
     Module.page.sprite(UTF8ToString(picture), x, y, w, h, r, g, b, a);
   },
+  silabeo_page_fill: function (x, y, w, h, r, g, b, a) { Module.page.fill(x, y, w, h, r, g, b, a); },
   silabeo_page_text: function (text, x, y, w, h, px, r, g, b, a) {
     Module.page.text(UTF8ToString(text), x, y, w, h, px, r, g, b, a);
   },

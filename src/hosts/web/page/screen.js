@@ -128,6 +128,16 @@ export class Screen {
     ctx.globalAlpha = 1;
   }
 
+  fill(x, y, w, h, r, g, b, a) {
+    this.items++;
+    if (a <= 0) return;
+    const ctx = this.ctx;
+    ctx.globalAlpha = a;
+    ctx.fillStyle = rgb(r, g, b);
+    ctx.fillRect(x, y, w, h);
+    ctx.globalAlpha = 1;
+  }
+
   // The picture at w x h pixels; `part`: the picture drawn at part.w x part.h from part.x,
   // part.y, of which the w x h window at 0, 0 is kept.
   raster(name, image, w, h, r, g, b, part = null) {

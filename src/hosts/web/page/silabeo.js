@@ -82,6 +82,7 @@ function redraw() {
 const page = {
   frameBegin: (...a) => screen.frameBegin(...a),
   sprite: (...a) => screen.sprite(...a),
+  fill: (...a) => screen.fill(...a),
   text: (...a) => screen.text(...a),
   frameEnd: () => {
     screen.frameEnd();
