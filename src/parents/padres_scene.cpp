@@ -58,8 +58,8 @@ constexpr float kPrimeraFila = 38, kPasoFilas = 38;
 constexpr Vec2 kMensaje{-190, -338};
 constexpr Lugar kExportar{{320, -318}, {205, 78}};
 constexpr Lugar kBorrar{{532, -318}, {205, 78}};
-constexpr Lugar kLoQueSabe{{370, 300}, {190, 66}};
-constexpr Lugar kNinos{{-370, 300}, {150, 66}};
+constexpr Lugar kLoQueSabe{{370, 305}, {190, 78}};
+constexpr Lugar kNinos{{-370, 305}, {150, 78}};
 // The question before the history is cleared.
 constexpr Lugar kTarjetaBorrar{{0, 0}, {620, 360}};
 constexpr Vec2 kPregunta{0, 95}, kAviso{0, 45};
