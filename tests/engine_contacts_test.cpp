@@ -126,7 +126,8 @@ TEST(ContactPairs, ScalingMeetsNothingOnlyWhenNoSizeInTheRangeMakesAContactBegin
       {"grows into a trigger", true, {1.1f, 0, 0}, 1.3f, false, false},
       {"already over the trigger", true, {0.5f, 0, 0}, 1.3f, false, true},
       {"grows into a plain collider: no contact between two", false, {1.1f, 0, 0}, 1.3f, false, true},
-      {"a child's collider moves with it", true, {3, 0, 0}, 1.3f, true, false},
+      {"its trigger child grows with it, far from a collider", false, {3, 0, 0}, 1.3f, true, true},
+      {"its trigger child grows with it into a collider", false, {1.1f, 0, 0}, 1.3f, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +135,12 @@ TEST(ContactPairs, ScalingMeetsNothingOnlyWhenNoSizeInTheRangeMakesAContactBegin
       app.registerScene("par", [&](App& a) {
         GameObject& o = a.create("a");
         o.addCollider({1, 1});
-        if (c.childCollider) a.create("hijo", &o).addCollider({0.2f, 0.2f});
+        if (c.childCollider) {
+          // A trigger at the right edge of a plain "a": only it can meet a plain collider beside.
+          GameObject& hijo = a.create("hijo", &o);
+          hijo.addCollider({0.2f, 0.2f}, true);
+          hijo.setPosition({0.4f, 0, 0});
+        }
         GameObject& other = a.create("b");
         other.addCollider({1, 1}, c.otherTrigger);
         other.setPosition(c.otherAt);

@@ -6,12 +6,23 @@
 #define _GNU_SOURCE
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
+#include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
 
 static int done;
+
+/* What a program does right after its first frame (keeping the pictures it made for a later
+ * start) is done before it is stopped, as in any real run that outlives its first frame. */
+static void* leave_soon(void* unused) {
+  (void)unused;
+  struct timespec wait = {0, 300 * 1000 * 1000};
+  nanosleep(&wait, NULL);
+  _exit(0);
+  return NULL;
+}
 
 static int shows_something(SDL_Renderer* r) {
   int (*output_size)(SDL_Renderer*, int*, int*) =
@@ -60,7 +71,9 @@ void SDL_RenderPresent(SDL_Renderer* r) {
       fclose(f);
     }
     real(r);
-    if (getenv("SILABEO_EXIT_AFTER_FIRST_FRAME") != NULL) _exit(0);
+    pthread_t leaving;
+    if (getenv("SILABEO_EXIT_AFTER_FIRST_FRAME") != NULL && pthread_create(&leaving, NULL, leave_soon, NULL) != 0)
+      _exit(0);
     return;
   }
   real(r);

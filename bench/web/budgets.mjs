@@ -6,8 +6,11 @@
 //   frame time: median ms of the engine's frame plus drawing it, every frame drawn, at 1280x720,
 //               and in every game at 4:3 on an iPad's 1024x768 at a pixel ratio of 2 (with p95)
 //   idle main thread: the share of wall time the page's main thread is busy (CDP's
-//               Performance.getMetrics TaskDuration) over five seconds on the first screen and
-//               on the menu at rest
+//               Performance.getMetrics TaskDuration) over five seconds on the menu at rest: the
+//               median of three windows from 30 s on, after the browser's own clean-up of the
+//               visit's loading (garbage collection, tasks for each of its pictures, no script
+//               of the page); the six windows before are given beside it, and the first screen's
+//               with every file in
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -84,7 +87,11 @@ const busy = async (seconds) => {
   await cdp.detach();
   return share;
 };
-const idleMenu = await busy(5);
+const idleWindows = [];
+for (let i = 0; i < 6; i++) idleWindows.push(await busy(5));
+const idleSettled = [];
+for (let i = 0; i < 3; i++) idleSettled.push(await busy(5));
+const idleMenu = median(idleSettled);
 const menu = await measure(false), menuFlushed = await measure(true);
 await fingers.tap((await steady(page, named('locas'))).at);
 await untilLine(page, / scene juego3$/);
@@ -94,6 +101,7 @@ const gameDrawn = await drawnOf120();
 const game = await measure(false), gameFlushed = await measure(true);
 await page.reload();
 await ready();
+await page.waitForFunction(() => window.silabeoTest.allIn());
 const idleFirst = await busy(5);
 
 // Every game at 4:3, an iPad's 1024x768 at a pixel ratio of 2, drawn to pixels.
@@ -135,7 +143,9 @@ const rows = [
     median(f) < 4]),
   ...at43.map(([name, t]) => [`frame, ${name} 1024x768 @2`, `${median(t).toFixed(2)} ms`,
     `p95 ${quantile(t, 0.95).toFixed(2)} ms, drawn to pixels`, median(t) <= 4]),
-  ['idle main thread', `${(idleMenu * 100).toFixed(2)} %`, `menu at rest; first screen ${(idleFirst * 100).toFixed(2)} %`,
+  ['idle main thread', `${(idleMenu * 100).toFixed(2)} %`,
+    `menu at rest from 30 s (${idleSettled.map((w) => (w * 100).toFixed(2)).join(', ')} %; from 0 s ` +
+    `${idleWindows.map((w) => (w * 100).toFixed(2)).join(', ')} %); first screen ${(idleFirst * 100).toFixed(2)} %`,
     idleMenu <= 0.01],
 ];
 for (const [what, figure, more, ok] of rows) console.log(`${ok ? 'within' : 'OVER  '}  ${what.padEnd(32)} ${figure.padEnd(10)} ${more}`);

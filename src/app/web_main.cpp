@@ -1,7 +1,8 @@
 // The browser game's entry points: the page calls these to set up the run, feed it
-// pointers and answers, and play one frame per animation frame.
+// pointers and answers, and play a frame when the game has something to show.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "hosts/web/web_host.h"
 #include "engine/app.h"
 #include "app/boot.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
 
 using namespace silabeo;
 
@@ -28,6 +31,8 @@ Run& run() {
 }
 
 constexpr float kLongestFrame = 0.1f;  // as the desktop: a stall is not a jump in the game
+constexpr float kPageFrame = 1.0f / 60;  // the display's pace, at which a rest's time is counted
+constexpr int kMostRested = 60 * 60 * 60 * 24;  // a day of frames at once (an int's clocks)
 
 std::string dumpText;
 
@@ -40,6 +45,28 @@ std::string num(float v) {
   if (s.back() == '.') s.pop_back();
   if (s == "-0") s = "0";
   return s;
+}
+
+// What a finger can touch of the object, as width and height in device pixels: its panel's
+// rectangle, or its collider's box as the camera that shows it sees it ("-" when it has no
+// collider or no camera shows it).
+std::string touchSize(App& app, GameObject& o) {
+  if (!o.collider() && !o.layout()) return "-";
+  if (o.layout()) {
+    Rect r = app.layoutRect(o);
+    return num(r.w) + "," + num(r.h);
+  }
+  auto cams = app.cameras();
+  std::sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+  const Vec3 c = o.position(), s = o.worldScale();
+  const float hw = std::fabs(o.collider()->size.x * s.x) / 2, hh = std::fabs(o.collider()->size.y * s.y) / 2;
+  for (Camera* cam : cams) {
+    Vec3 p = cam->worldToScreen(c);
+    if (!cam->pixelRect().contains({p.x, p.y})) continue;
+    Vec3 lo = cam->worldToScreen({c.x - hw, c.y - hh, c.z}), hi = cam->worldToScreen({c.x + hw, c.y + hh, c.z});
+    return num(std::fabs(hi.x - lo.x)) + "," + num(std::fabs(hi.y - lo.y));
+  }
+  return "-";
 }
 
 }  // namespace
@@ -76,6 +103,45 @@ EMSCRIPTEN_KEEPALIVE int silabeo_frame(float dt) {
 }
 
 EMSCRIPTEN_KEEPALIVE void silabeo_redraw() { run().host.redraw(); }
+
+// The page rested `seconds` since its last frame, as silabeo_idle allowed, and wakes now
+// (before it hands over the input that woke it). Nothing was due in that time, so it is
+// counted whole, as the frames a display would have shown there, run as clocks only (a
+// turn's clock counts the seconds a child thought), up to the game's next work and leaving
+// the last frame to be played. Returns the seconds so counted.
+EMSCRIPTEN_KEEPALIVE double silabeo_rested(double seconds) {
+  Run& r = run();
+  if (!r.app || !std::isfinite(seconds) || seconds <= 0) return 0;
+  // As the headless driver skips: frame k starts where frame k-1 ended, and is idle when it
+  // ends before the game's next work is due.
+  const double wake = r.app->nextWake();
+  double start = r.app->preciseTime();
+  int idle = 0;
+  while (seconds - idle * kPageFrame > kPageFrame && start + kPageFrame < wake && idle < kMostRested) {
+    start += kPageFrame;
+    ++idle;
+  }
+  r.app->idleFrames(idle, kPageFrame);
+  return idle * static_cast<double>(kPageFrame);
+}
+
+// Seconds the page may wait before the next frame has anything to do (a timer the game set,
+// a change a component announced); infinity when only input or an answer can change the
+// screen; 0 while frames are needed at the display's pace (something moves, a finger is
+// down, a scene loads, an answer waits). Input and answers wake the page earlier.
+EMSCRIPTEN_KEEPALIVE double silabeo_idle() {
+  Run& r = run();
+  if (!r.app || r.host.wantsFrame()) return 0;
+  return r.app->idleSeconds();
+}
+
+// Tests only: what keeps frames coming now ("" when the page may rest).
+EMSCRIPTEN_KEEPALIVE const char* silabeo_awake_by() {
+  static std::string why;
+  Run& r = run();
+  why = r.app ? r.app->awakeBy() : "";
+  return why.c_str();
+}
 
 // 1 while a scene load waits for its pictures and clips (the page shows its own loading
 // picture until the first scene is in).
@@ -132,7 +198,8 @@ EMSCRIPTEN_KEEPALIVE void silabeo_voice_news(int kind, const char* clip, const c
 }
 
 // Tests only: one line per active object, as the headless dump, with the device pixel
-// point where a finger would touch it ("at=X,Y", or "at=-" when it is off every camera).
+// point where a finger would touch it ("at=X,Y", or "at=-" when it is off every camera) and
+// the size of what it can touch there ("size=W,H", see touchSize).
 EMSCRIPTEN_KEEPALIVE const char* silabeo_dump() {
   Run& r = run();
   dumpText.clear();
@@ -147,7 +214,7 @@ EMSCRIPTEN_KEEPALIVE const char* silabeo_dump() {
            num(static_cast<float>(box.y()) + static_cast<float>(box.height()) - s->y);
     dumpText += "dump " + o->name() + " tag=" + o->tag() + " visible=" + (o->visible() ? "1" : "0") +
                 " collider=" + (o->colliderOn() ? "1" : "0") + " label=\"" + (o->label() ? o->label()->text : "") +
-                "\" pos=" + num(p.x) + "," + num(p.y) + "," + num(p.z) + " at=" + at + "\n";
+                "\" pos=" + num(p.x) + "," + num(p.y) + "," + num(p.z) + " at=" + at + " size=" + touchSize(*r.app, *o) + "\n";
   }
   return dumpText.c_str();
 }

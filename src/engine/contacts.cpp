@@ -62,27 +62,48 @@ void Contacts::step() {
 }
 
 bool Contacts::sameOverlapsWhenScaled(GameObject& object, float least, float most) const {
-  for (GameObject* child : object.children())
-    if (child->colliderOn() || !child->children().empty()) return false;
-  if (!object.colliderOn() || object.layout() || !app_.usable(object)) return true;
   if (!(least > 0 && most >= least && std::isfinite(most))) return false;
-  const Vec3 c = object.position();
-  const Vec3 s = object.worldScale();
-  const bool trigger = object.collider()->trigger;
-  const float hw = std::fabs(object.collider()->size.x * s.x) / 2, hh = std::fabs(object.collider()->size.y * s.y) / 2;
-  // A box growing about a fixed middle only gains overlaps: the same set at both ends of the
-  // range is the same set all through it.
-  auto overlaps = [&](GameObject& o, float k) {
-    Vec3 oc = o.position();
-    Vec3 os = o.worldScale();
-    float ow = std::fabs(o.collider()->size.x * os.x) / 2, oh = std::fabs(o.collider()->size.y * os.y) / 2;
-    return c.x - hw * k < oc.x + ow && oc.x - ow < c.x + hw * k && c.y - hh * k < oc.y + oh && oc.y - oh < c.y + hh * k;
+  struct Rect {
+    float minX, maxX, minY, maxY;
   };
-  for (const auto& other : app_.objects_) {
-    GameObject& o = *other;
-    if (&o == &object || o.layout() || !o.colliderOn() || !app_.usable(o)) continue;
-    if (!trigger && !o.collider()->trigger) continue;
-    if (overlaps(o, least) != overlaps(o, most)) return false;
+  auto boxOf = [](GameObject& o) {
+    Vec3 c = o.position();
+    Vec3 s = o.worldScale();
+    float hw = std::fabs(o.collider()->size.x * s.x) / 2, hh = std::fabs(o.collider()->size.y * s.y) / 2;
+    return Rect{c.x - hw, c.x + hw, c.y - hh, c.y + hh};
+  };
+  auto meet = [](const Rect& a, const Rect& b) { return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY; };
+  // The object and everything under it scale together about its middle: boxes among them keep
+  // their overlaps, and each box's edges move steadily with the factor, so every box the range
+  // gives holds the common part of the two at its ends and lies within the hull of those two.
+  std::vector<GameObject*> moving;
+  std::vector<GameObject*> todo{&object};
+  while (!todo.empty()) {
+    GameObject* o = todo.back();
+    todo.pop_back();
+    if (!app_.usable(*o)) continue;
+    if (o->colliderOn() && !o->layout()) moving.push_back(o);
+    for (GameObject* child : o->children()) todo.push_back(child);
+  }
+  if (moving.empty()) return true;
+  const Vec3 p = object.position();
+  auto scaled = [&](const Rect& r, float k) {
+    return Rect{p.x + (r.minX - p.x) * k, p.x + (r.maxX - p.x) * k, p.y + (r.minY - p.y) * k, p.y + (r.maxY - p.y) * k};
+  };
+  for (GameObject* m : moving) {
+    const Rect now = boxOf(*m);
+    const Rect a = scaled(now, least), b = scaled(now, most);
+    const Rect hull{std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::min(a.minY, b.minY), std::max(a.maxY, b.maxY)};
+    const Rect common{std::max(a.minX, b.minX), std::min(a.maxX, b.maxX), std::max(a.minY, b.minY), std::min(a.maxY, b.maxY)};
+    const bool trigger = m->collider()->trigger;
+    for (const auto& other : app_.objects_) {
+      GameObject& o = *other;
+      if (o.layout() || !o.colliderOn() || !app_.usable(o)) continue;
+      if (std::find(moving.begin(), moving.end(), &o) != moving.end()) continue;
+      if (!trigger && !o.collider()->trigger) continue;
+      const Rect r = boxOf(o);
+      if (meet(r, hull) && !meet(r, common)) return false;
+    }
   }
   return true;
 }

@@ -17,7 +17,7 @@ class Contacts {
   // Whether the object, its collider grown anywhere between `least` and `most` times its present
   // size about its middle, would overlap the same colliders a contact can be reported with as it
   // does now at `least`: then a tween that scales it within that range makes no contact begin.
-  // False when a child of it has a collider (it would move with it).
+  // Its children's colliders scale and move with it, and are looked at too.
   bool sameOverlapsWhenScaled(GameObject& object, float least, float most) const;
   std::size_t touching() const { return previous_.size(); }
 

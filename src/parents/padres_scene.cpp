@@ -33,10 +33,12 @@ struct Lugar {
 };
 constexpr Lugar kEsquina{{90, -70}, {110, 110}};  // home (top left) and own voices (top right)
 constexpr Vec2 kTitulo{0, 300};
-// The games' tabs, left to right, and the games' total beside them.
-constexpr Vec2 kPrimeraPestana{-460, 225};
-constexpr float kPasoPestanas = 270;
-constexpr Vec2 kTamPestana{250, 72};
+// The games' tabs, left to right, and the games' total beside them. The row starts right of
+// the home button (at 16:9 its corner reaches down to the row). Buttons are 78 high: 44 CSS px
+// on a phone held sideways (412 px of height for 720).
+constexpr Vec2 kPrimeraPestana{-365, 225};
+constexpr float kPasoPestanas = 245;
+constexpr Vec2 kTamPestana{230, 78};
 constexpr Vec2 kTotal{425, 225};
 // The charts, on the left: words and attempts per day, then seconds per word.
 constexpr Lugar kTarjetaBarras{{-190, 55}, {820, 260}};
@@ -54,8 +56,8 @@ constexpr Vec2 kTituloLista{0, 80};
 constexpr float kPrimeraFila = 38, kPasoFilas = 38;
 // Along the bottom: the message, export and clear; along the top, the child's screens.
 constexpr Vec2 kMensaje{-190, -338};
-constexpr Lugar kExportar{{320, -318}, {205, 66}};
-constexpr Lugar kBorrar{{532, -318}, {205, 66}};
+constexpr Lugar kExportar{{320, -318}, {205, 78}};
+constexpr Lugar kBorrar{{532, -318}, {205, 78}};
 constexpr Lugar kLoQueSabe{{370, 300}, {190, 66}};
 constexpr Lugar kNinos{{-370, 300}, {150, 66}};
 // The question before the history is cleared.

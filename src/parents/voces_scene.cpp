@@ -27,14 +27,15 @@ struct Lugar {
 constexpr Lugar kVolver{{90, -70}, {110, 110}};  // from the top left corner
 constexpr Vec2 kTitulo{0, 300};
 constexpr Lugar kTarjetaVoces{{0, -40}, {1180, 520}};
-// On the left, the list: the group's name, five rows, the page and its arrows.
+// On the left, the list: the group's name, five rows, the page and its arrows. Rows are 78
+// high: 44 CSS px on a phone held sideways (412 px of height for 720).
 constexpr Vec2 kGrupo{-290, 196};
-constexpr Vec2 kPrimeraFila{-290, 138};
-constexpr float kPasoFilas = 78;
-constexpr Vec2 kTamFila{540, 66};
-constexpr Vec2 kPagina{-290, -250};
-constexpr Vec2 kAnterior{-480, -250}, kSiguiente{-100, -250};
-constexpr float kFlecha = 80;
+constexpr Vec2 kPrimeraFila{-290, 141};
+constexpr float kPasoFilas = 80;
+constexpr Vec2 kTamFila{540, 78};
+constexpr Vec2 kPagina{-290, -262};
+constexpr Vec2 kAnterior{-480, -262}, kSiguiente{-100, -262};
+constexpr float kFlecha = 78;
 // On the right, the chosen line: its text, where it is heard, the microphone and its meter,
 // and the four answers in a row.
 constexpr Vec2 kPrimerTexto{290, 180};

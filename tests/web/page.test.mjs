@@ -31,11 +31,18 @@ async function open(size, { url = site.url, context = null, query = '?test&seed=
   return { context, page, errors, fingers: await Fingers.on(page) };
 }
 
-// How many different colours a grid of the canvas's pixels shows: 1 for a blank canvas.
+// How many different colours a grid of the screen's pixels shows (the game's canvas over
+// the base under it): 1 for a blank screen.
 function colours(page) {
   return page.evaluate(() => {
     const c = document.getElementById('game');
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const both = document.createElement('canvas');
+    both.width = c.width;
+    both.height = c.height;
+    const g = both.getContext('2d');
+    g.drawImage(document.getElementById('base'), 0, 0);
+    g.drawImage(c, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
     const seen = new Set();
     for (let y = 0; y < c.height; y += 7) for (let x = 0; x < c.width; x += 7) {
       const i = (y * c.width + x) * 4;
@@ -194,8 +201,10 @@ test('the game clock stands still while the page is hidden and goes on without a
   assert.equal(await page.evaluate(() => window.silabeoTest.time()), hiddenAt, 'no frame is played while hidden');
   await hide(false);
   await frames(3);
+  // Shown again the loop goes on (on the still menu it rests at once), from where it stopped.
+  assert.notEqual(await page.evaluate(() => window.silabeoTest.loop()), 'stopped');
   const gained = (await page.evaluate(() => window.silabeoTest.time())) - hiddenAt;
-  assert.ok(gained > 0 && gained < 0.2, `back from ${Math.round(away)} ms away, the game moved on by ${gained} s`);
+  assert.ok(gained >= 0 && gained < 0.2, `back from ${Math.round(away)} ms away, the game moved on by ${gained} s`);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -86,16 +86,18 @@ export class Fingers {
   }
 }
 
-// The page's object dump as records: { name, tag, visible, collider, label, at: {x, y} in CSS px }.
+// The page's object dump as records: { name, tag, visible, collider, label, at: {x, y} and
+// size: {w, h} of what a finger can touch there, in CSS px (null when off the screen or none) }.
 export async function objects(page) {
   return page.evaluate(() => {
     const ratio = window.silabeoTest.ratio();
     return window.silabeoTest.dump().map((line) => {
-      const m = line.match(/^dump (.*) tag=(\S*) visible=(\d) collider=(\d) label="(.*)" pos=\S+ at=(\S+)$/);
+      const m = line.match(/^dump (.*) tag=(\S*) visible=(\d) collider=(\d) label="(.*)" pos=\S+ at=(\S+) size=(\S+)$/);
       if (!m) return null;
       const at = m[6] === '-' ? null : m[6].split(',').map(Number);
+      const size = m[7] === '-' ? null : m[7].split(',').map(Number);
       return { name: m[1], tag: m[2], visible: m[3] === '1', collider: m[4] === '1', label: m[5],
-        at: at && { x: at[0] / ratio, y: at[1] / ratio } };
+        at: at && { x: at[0] / ratio, y: at[1] / ratio }, size: size && { w: size[0] / ratio, h: size[1] / ratio } };
     }).filter(Boolean);
   });
 }
@@ -137,8 +139,9 @@ export const shot = (page, name, size) => page.screenshot({ path: path.join(shot
 
 // The grown-ups' gate: a finger held on `at` for three seconds of the game's time.
 export async function holdGate(page, fingers, at) {
-  const start = await page.evaluate(() => window.silabeoTest.time());
+  // Read once the finger is down: a resting page's clock catches up with the wall clock then.
   await fingers.down(at);
+  const start = await page.evaluate(() => window.silabeoTest.time());
   await page.waitForFunction((t) => window.silabeoTest.time() > t + 3.3, start, { timeout: 10000 });
   await fingers.up();
 }

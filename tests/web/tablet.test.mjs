@@ -34,19 +34,32 @@ async function toMenu(page, fingers, size) {
 
 const loop = (page) => page.evaluate(() => window.silabeoTest.loop());
 
-test('on the menu at rest the page asks for no frames, the game\'s time goes on, and a tap wakes it', async () => {
+test('at rest the page asks for no frames; a timer the game set wakes it, and so does a finger, with the time rested counted', async () => {
   const size = { width: 1280, height: 720 };
   const { context, page, errors, fingers } = await open(size);
   const locas = await toMenu(page, fingers, size);
+  // The menu changes only when touched: no frames, no timer, and the game's clock stands.
   await page.waitForFunction(() => window.silabeoTest.loop() === 'rest', null, { timeout: 20000 });
+  assert.equal(await page.evaluate(() => window.silabeoTest.idle()), Infinity);
   const t0 = await page.evaluate(() => window.silabeoTest.time());
-  // While resting the game's clock still follows the wall clock, so its timers come due.
-  await page.waitForFunction((t) => window.silabeoTest.time() > t + 0.6, t0, { timeout: 10000 });
-  assert.equal(await loop(page), 'rest');
+  const drawn = await page.evaluate(() => window.silabeoTest.drawnFrames());
+  const wall0 = Date.now();
+  await new Promise((r) => setTimeout(r, 800));
+  assert.equal(await page.evaluate(() => window.silabeoTest.time()), t0, 'no frame while resting');
+  assert.equal(await page.evaluate(() => window.silabeoTest.drawnFrames()), drawn);
   await fingers.down(locas.at);
   assert.equal(await loop(page), 'frames', 'a finger wakes the frames');
+  const rested = (Date.now() - wall0) / 1000;
+  assert.ok(await page.evaluate(() => window.silabeoTest.time()) >= t0 + rested - 0.2, 'the time rested is counted');
   await fingers.up();
   await untilLine(page, / scene juego3$/);
+  // Game 3 waits for its start button, then gives the first word after a pause: the page
+  // rests until then and is woken by the game's own timer.
+  await fingers.tap((await steady(page, named('comenzar'))).at);
+  await page.waitForFunction(() => window.silabeoTest.loop() === 'rest' && Number.isFinite(window.silabeoTest.idle()),
+    null, { timeout: 20000 });
+  const [at, due] = await page.evaluate(() => [window.silabeoTest.time(), window.silabeoTest.idle()]);
+  await page.waitForFunction((t) => window.silabeoTest.time() >= t, at + due, { timeout: 10000 });
   assert.deepEqual(errors, []);
   await context.close();
 });

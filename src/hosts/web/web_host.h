@@ -57,6 +57,9 @@ class WebHost final : public Screen,
   void tell(VoiceNews news) { news_.push_back(std::move(news)); }
   // Before each frame: answers that came in are handed to the game, between frames.
   void beginFrame();
+  // Something for the next frame that the game's own clock does not know of: a redraw, or
+  // an answer that came in.
+  bool wantsFrame() const { return redraw_ || !answers_.empty(); }
   bool takeQuit() {
     bool q = quit_;
     quit_ = false;

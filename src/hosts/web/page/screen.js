@@ -1,6 +1,10 @@
 // The canvas: draws the web host's draw lists at the device's pixel ratio, with pictures
 // from the SVG files rasterised once per size (as the desktop's picture cache does) and
 // text in Andika. Also the first screen, drawn before the game starts.
+// A frame is laid in two canvases, as the desktop's software frames keep a base: the sky and
+// the list's first items, up to the last that covers the whole view (a background, a veil
+// over a still screen), go into a canvas under the game's, laid again only when they change;
+// the game's canvas is cleared and gets the rest. So a frame never copies the whole screen.
 
 const KEEP_FRAMES = 600;           // a picture size unused this long is let go
 const MOST_BYTES = 96 * 1024 * 1024;  // pixels kept for all picture sizes together
@@ -8,7 +12,19 @@ const MOST_BYTES = 96 * 1024 * 1024;  // pixels kept for all picture sizes toget
 export class Screen {
   constructor(canvas, { onPictureReady, log }) {
     this.canvas = canvas;
-    this.ctx = canvas.getContext('2d', { alpha: false });
+    this.ctx = canvas.getContext('2d');
+    // The base, under the game's canvas and the same size; touches go to the game's.
+    this.base = document.createElement('canvas');
+    this.base.id = 'base';
+    this.base.setAttribute('aria-hidden', 'true');
+    for (const [k, v] of Object.entries({ display: 'block', position: 'fixed', inset: '0', width: '100vw',
+      height: '100vh', pointerEvents: 'none' })) this.base.style[k] = v;
+    this.base.style.height = '100dvh';
+    canvas.before(this.base);
+    this.baseCtx = this.base.getContext('2d', { alpha: false });
+    this.baseKey = '';
+    this.list = [];   // the frame's items as they come: kept until frameEnd lays them
+    this.used = 0;    // how many of them this frame has
     this.onPictureReady = onPictureReady;
     this.log = log;
     this.pictures = new Map();  // name -> { image, state: 'loading' | 'ready' | 'failed' }
@@ -29,6 +45,9 @@ export class Screen {
     if (w === this.canvas.width && h === this.canvas.height) return false;
     this.canvas.width = w;
     this.canvas.height = h;
+    this.base.width = w;
+    this.base.height = h;
+    this.baseKey = '';
     this.rasters.clear();
     this.bytes = 0;
     return true;
@@ -68,39 +87,91 @@ export class Screen {
   }
 
   frameBegin(ow, oh, bx, by, bw, bh, r, g, b) {
-    const ctx = this.ctx;
     this.items = 0;
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = 1;
-    const bars = bx > 0 || by > 0 || bw < ow || bh < oh;
-    if (bars) {
-      ctx.fillStyle = rgb(r * 0.72, g * 0.72, b * 0.72);
-      ctx.fillRect(0, 0, ow, oh);
-    }
-    ctx.fillStyle = rgb(r, g, b);
-    ctx.fillRect(bx, by, bw, bh);
+    this.used = 0;
+    this.view = { ow, oh, bx, by, bw, bh, r, g, b };
     this.boxWidth = bw;
     this.boxHeight = bh;
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(bx, by, bw, bh);
-    ctx.clip();
-    ctx.translate(bx, by);
+  }
+
+  // Kept in a list of reused records: a frame allocates nothing for its items.
+  item(kind, name, x, y, w, h, px, r, g, b, a) {
+    this.items++;
+    let it = this.list[this.used];
+    if (!it) { it = {}; this.list[this.used] = it; }
+    this.used++;
+    Object.assign(it, { kind, name, x, y, w, h, px, r, g, b, a });
+  }
+
+  sprite(name, x, y, w, h, r, g, b, a) { this.item('sprite', name, x, y, w, h, 0, r, g, b, a); }
+
+  // A flat rectangle of one colour (a veil, a chart's bar).
+  fill(x, y, w, h, r, g, b, a) { this.item('fill', '', x, y, w, h, 0, r, g, b, a); }
+
+  text(text, x, y, w, h, px, r, g, b, a) { this.item('text', text, x, y, w, h, px, r, g, b, a); }
+
+  // An item that hides everything under it: an opaque fill, or sprite with its picture in,
+  // over the whole view.
+  covers(it) {
+    return it.kind !== 'text' && it.a >= 1 && it.x <= 0.5 && it.y <= 0.5 && it.x + it.w >= this.boxWidth - 0.5 &&
+      it.y + it.h >= this.boxHeight - 0.5 && (it.kind === 'fill' || this.picture(it.name).state === 'ready');
   }
 
   frameEnd() {
-    this.ctx.restore();
+    const v = this.view;
+    let last = -1;
+    for (let i = 0; i < this.used; i++) if (this.covers(this.list[i])) last = i;
+    // The base is laid again only when what it holds changes.
+    let key = `${v.ow}|${v.oh}|${v.bx}|${v.by}|${v.bw}|${v.bh}|${v.r}|${v.g}|${v.b}`;
+    for (let i = 0; i <= last; i++) {
+      const it = this.list[i];
+      key += `|${it.kind}|${it.name}|${it.x}|${it.y}|${it.w}|${it.h}|${it.px}|${it.r}|${it.g}|${it.b}|${it.a}|${it.kind === 'sprite' ? this.picture(it.name).state : ''}`;
+    }
+    if (key !== this.baseKey) {
+      this.baseKey = key;
+      const ctx = this.baseCtx;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      if (v.bx > 0 || v.by > 0 || v.bw < v.ow || v.bh < v.oh) {
+        ctx.fillStyle = rgb(v.r * 0.72, v.g * 0.72, v.b * 0.72);
+        ctx.fillRect(0, 0, v.ow, v.oh);
+      }
+      ctx.fillStyle = rgb(v.r, v.g, v.b);
+      ctx.fillRect(v.bx, v.by, v.bw, v.bh);
+      this.lay(ctx, 0, last + 1);
+    }
+    const ctx = this.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.clearRect(0, 0, v.ow, v.oh);
+    this.lay(ctx, last + 1, this.used);
     this.lastItems = this.items;
     this.frame++;
     if (this.frame % 60 === 0 || this.bytes > MOST_BYTES) this.evict();
   }
 
-  sprite(name, x, y, w, h, r, g, b, a) {
-    this.items++;
+  // Items from..to-1 of the frame's list into ctx, clipped to the game's box.
+  lay(ctx, from, to) {
+    if (from >= to) return;
+    const v = this.view;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(v.bx, v.by, v.bw, v.bh);
+    ctx.clip();
+    ctx.translate(v.bx, v.by);
+    for (let i = from; i < to; i++) {
+      const it = this.list[i];
+      if (it.kind === 'sprite') this.drawSprite(ctx, it.name, it.x, it.y, it.w, it.h, it.r, it.g, it.b, it.a);
+      else if (it.kind === 'fill') this.drawFill(ctx, it.x, it.y, it.w, it.h, it.r, it.g, it.b, it.a);
+      else this.drawText(ctx, it.name, it.x, it.y, it.w, it.h, it.px, it.r, it.g, it.b, it.a);
+    }
+    ctx.restore();
+  }
+
+  drawSprite(ctx, name, x, y, w, h, r, g, b, a) {
     if (a <= 0) return;
     const p = this.picture(name);
     if (p.state === 'loading') return;  // drawn again once it arrives
-    const ctx = this.ctx;
     ctx.globalAlpha = a;
     if (p.state === 'failed') {
       // Loud on purpose, as on the desktop: a missing picture must be noticed.
@@ -128,10 +199,8 @@ export class Screen {
     ctx.globalAlpha = 1;
   }
 
-  fill(x, y, w, h, r, g, b, a) {
-    this.items++;
+  drawFill(ctx, x, y, w, h, r, g, b, a) {
     if (a <= 0) return;
-    const ctx = this.ctx;
     ctx.globalAlpha = a;
     ctx.fillStyle = rgb(r, g, b);
     ctx.fillRect(x, y, w, h);
@@ -180,10 +249,8 @@ export class Screen {
     }
   }
 
-  text(text, x, y, w, h, px, r, g, b, a) {
-    this.items++;
+  drawText(ctx, text, x, y, w, h, px, r, g, b, a) {
     if (a <= 0 || !(px > 0)) return;
-    const ctx = this.ctx;
     const size = Math.min(Math.max(Math.round(px), 4), 400);
     ctx.font = `${size}px Andika, sans-serif`;
     ctx.fillStyle = rgb(r, g, b);
@@ -194,16 +261,17 @@ export class Screen {
     // the capitals' middle sits at the box's middle.
     const lines = text.split('\n');
     const lineHeight = size * 1.25;
-    const cap = this.capHeight(size);
+    const cap = this.capHeight(ctx, size);
     const first = y + h / 2 - (lines.length - 1) * lineHeight / 2 + cap / 2;
     lines.forEach((line, i) => ctx.fillText(line, x + w / 2, first + i * lineHeight));
     ctx.globalAlpha = 1;
   }
 
-  capHeight(size) {
+  // ctx has the font of that size set.
+  capHeight(ctx, size) {
     let c = this.capHeights.get(size);
     if (c === undefined) {
-      const m = this.ctx.measureText('H');
+      const m = ctx.measureText('H');
       c = m.actualBoundingBoxAscent || size * 0.7;
       this.capHeights.set(size, c);
     }

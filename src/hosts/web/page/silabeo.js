@@ -1,6 +1,6 @@
 // The page: loads the game's WebAssembly module and is its host's other half (canvas,
-// sound, storage, requests), feeds it the pointers, and plays one frame per animation frame
-// while the page is shown. With ?test in the address it also exposes, for the browser
+// sound, storage, requests), feeds it the pointers, and plays a frame whenever the game has
+// something to show while the page is shown. With ?test in the address it also exposes, for the browser
 // tests, the transcript lines and the object dump of the headless host (window.silabeoTest).
 import createSilabeo from './silabeo_web.js';
 import { Screen } from './screen.js';
@@ -37,12 +37,13 @@ const screen = new Screen(canvas, { log, onPictureReady: () => redraw() });
 const formats = playedFormats(testing && params.get('formats') ? params.get('formats').split(',') : null);
 // Made before anything is fetched, so that a tap on the first screen, however early, is
 // the gesture that lets the sound start.
-const sound = new Sound({ clips: {}, log, formats, own: (name) => ownVoices.take(name) });
+const sound = new Sound({ clips: {}, log, formats, own: (name) => ownVoices.take(name), ended: () => wake() });
 
 // The parents' own voice: the microphone, and the recordings in the browser's storage.
 // What the browser answers late goes to the game as news (web_main.cpp).
 function news(kind, clip, why) {
   if (game) game.ccall('silabeo_voice_news', null, ['number', 'string', 'string'], [kind, clip, why]);
+  wake();
 }
 // The game's side learns the clip's take (its length times the scenes); 0: it will not use it.
 function tellGame(clip, wav) {
@@ -52,6 +53,7 @@ function tellGame(clip, wav) {
   if (size > 0) game.HEAPU8.set(wav, at);
   const used = game.ccall('silabeo_own_voice', 'number', ['string', 'number', 'number'], [clip, at, size]);
   if (at) game._free(at);
+  wake();
   return used === 1;
 }
 const microphone = new Microphone({ log, context: () => sound.context, news: (why) => news(0, '', why) });
@@ -131,6 +133,7 @@ function answer(request, r) {
   game.stringToUTF8(r.body, body, size);
   game.ccall('silabeo_http_done', null, ['number', 'number', 'number', 'string', 'number'],
     [request, r.ok ? 1 : 0, r.status, r.error, body]);
+  wake();
 }
 
 // ---- held upright ----
@@ -185,8 +188,7 @@ function start() {
 // screen again, as if the app had been closed; a tap there starts the game anew.
 function ended() {
   running = false;
-  if (resting !== null) clearTimeout(resting);
-  resting = null;
+  endRest();
   firstScene = true;
   started = false;
   down.clear();
@@ -197,26 +199,48 @@ function ended() {
   canvas.addEventListener('pointerup', firstTap);
 }
 
-// ---- the loop: one frame per animation frame while the screen moves, sounds or is touched ----
-// At rest (nothing new drawn for a while, no sound, no finger down) the page asks for no
-// animation frames: a few times a second it lets the game's time go on, in the game's own
-// steps, so its timers come due; anything drawn, a sound or a finger wakes the frames again.
-const REST_AFTER = 30;   // animation frames with nothing new before the page rests
-const REST_MS = 250;     // how often a resting page plays the time that went by
-const MOST_CATCH_UP = 1;  // seconds played at once after a stall (a sleeping device)
-let running = false, last = null, still = 0, resting = null;
-const busy = () => down.size > 0 || sound.playing();
-// Plays the time since `last` in steps the game takes; false when the game closed.
-function catchUp() {
-  const now = performance.now();
-  let left = last === null ? 0 : Math.min((now - last) / 1000, MOST_CATCH_UP);
+// ---- the loop: a frame when the game has something to show ----
+// While something moves, a finger is down or a scene loads, one frame per animation frame;
+// otherwise the page sleeps until the game's next timer (silabeo_idle: a delayed call, a
+// step of a sequence, a change a component announced) and asks for no frames meanwhile.
+// Input, an answer, a picture that arrived, a new size or a sound's end wakes it earlier.
+let running = false;
+let last = null;       // the time of the latest frame (ms)
+let resting = false;   // the page waits for the game's next timer or for an event
+let timer = null;      // that timer (none when only an event can change the screen)
+let asked = false;     // an animation frame is asked for
+const LONGEST_TIMER = 2 ** 31 - 1;  // ms: a browser's timer fires at once beyond it
+function tick(now) {
+  asked = false;
+  if (!running) return;
+  const dt = last === null ? 0 : Math.max(0, now - last) / 1000;
   last = now;
-  do {
-    const step = Math.min(left, 0.1);
-    left -= step;
-    if (game._silabeo_frame(step)) { ended(); return false; }
-  } while (left > 0);
-  return true;
+  fit();
+  if (game._silabeo_frame(dt)) { ended(); return; }
+  showLoading();
+  rest();
+}
+// After a frame: frames on while anything moves or a finger is down, else rest until the
+// game's next timer (or, when it has none, until an event).
+function rest() {
+  const idle = down.size > 0 ? 0 : game._silabeo_idle();
+  if (!(idle > 0)) { frameSoon(); return; }
+  resting = true;
+  if (Number.isFinite(idle)) timer = setTimeout(() => { timer = null; wake(); }, Math.min(idle * 1000, LONGEST_TIMER));
+}
+function frameSoon() {
+  if (asked) return;
+  asked = true;
+  requestAnimationFrame(tick);
+}
+// Input, an answer, a picture that arrived, a new size, a sound's end, the game's timer:
+// the time rested is counted at once (silabeo_rested), before the input is handed over, and
+// a frame follows.
+function wake() {
+  if (!running || !resting) return;
+  endRest();
+  if (last !== null) last += game._silabeo_rested(Math.max(0, performance.now() - last) / 1000) * 1000;
+  frameSoon();
 }
 // Until the run's first scene is in, the first screen stays with how much has arrived.
 let firstScene = true;
@@ -229,46 +253,20 @@ function showLoading() {
     game._silabeo_redraw();
   }
 }
-function tick(now) {
-  if (!running || resting !== null) return;
-  const dt = last === null ? 0 : (now - last) / 1000;
-  last = now;
-  fit();
-  const drawn = screen.frame;
-  if (game._silabeo_frame(dt)) { ended(); return; }
-  showLoading();
-  still = screen.frame !== drawn || busy() ? 0 : still + 1;
-  if (still >= REST_AFTER) resting = setTimeout(restTick, REST_MS);
-  else requestAnimationFrame(tick);
-}
-function restTick() {
-  resting = null;
-  if (!running) return;
-  fit();
-  const drawn = screen.frame;
-  if (!catchUp()) return;
-  showLoading();
-  if (screen.frame !== drawn || busy()) { still = 0; requestAnimationFrame(tick); } else resting = setTimeout(restTick, REST_MS);
-}
-// Input, a picture that arrived, a new size: frames again, from where the game's time is.
-function wake() {
-  if (!running || resting === null) return;
-  clearTimeout(resting);
-  resting = null;
-  still = 0;
-  if (catchUp()) requestAnimationFrame(tick);
-}
 function play() {
   if (running || !started || document.hidden || upright) return;
   running = true;
   last = null;  // the time away is not played: the game goes on where it stopped
-  still = 0;
-  requestAnimationFrame(tick);
+  frameSoon();
+}
+function endRest() {
+  resting = false;
+  if (timer !== null) clearTimeout(timer);
+  timer = null;
 }
 function stop() {
   running = false;
-  if (resting !== null) clearTimeout(resting);
-  resting = null;
+  endRest();
   down.clear();  // the game lets go of every finger
   if (started) game._silabeo_pointers_cancel();
 }
@@ -399,9 +397,12 @@ async function boot() {
       microphone: () => microphone.permission,
       drawnItems: () => screen.lastItems,
       drawnFrames: () => screen.frame,
-      // 'rest' while the page asks for no animation frames, else 'frames' (or 'stopped').
       upright: () => upright,
-      loop: () => (!running ? 'stopped' : resting !== null ? 'rest' : 'frames'),
+      // 'rest' while the page asks for no animation frames, else 'frames' (or 'stopped').
+      loop: () => (!running ? 'stopped' : resting ? 'rest' : 'frames'),
+      // What keeps the frames coming ('' when the page may rest), and for how long it may.
+      awakeBy: () => (started ? game.UTF8ToString(game._silabeo_awake_by()) : ''),
+      idle: () => (started ? game._silabeo_idle() : 0),
       // Frame times in ms, each frame drawn whether or not it changed; flushed: the canvas
       // is made to finish its drawing inside the measured time.
       measure: (frames, flushed) => {

@@ -21,8 +21,10 @@ export function playedFormats(forced = null) {
 export class Sound {
   // formats: the order to try, for tests; by default what this browser says it plays.
   // own(name): the parent's recording of the clip (a WAV file's bytes), if there is one.
-  constructor({ clips, log, formats = null, own = () => undefined }) {
+  // ended(): a clip or a take stopped sounding.
+  constructor({ clips, log, formats = null, own = () => undefined, ended = () => {} }) {
     this.own = own;
+    this.ended = ended;
     this.clips = clips;      // name -> { file: "voices/x", seconds }
     this.log = log;
     // Made now, silent until the first tap resumes it (browsers allow sound only from a
@@ -55,9 +57,6 @@ export class Sound {
     this.building = '';        // the scene whose build asks for clips now
     this.seconds = 0;          // decoded sound held
   }
-
-  // A clip or a take is sounding (or about to).
-  playing() { return this.voices.size > 0 || this.take !== null; }
 
   length(name) {
     const c = this.clips[name];
@@ -245,7 +244,7 @@ export class Sound {
       const source = this.context.createBufferSource();
       source.buffer = buffer;
       source.connect(this.gain);
-      source.onended = () => { if (this.take === mine) this.take = null; };
+      source.onended = () => { if (this.take === mine) this.take = null; this.ended(); };
       source.start();
       mine.source = source;
     } catch (e) {
@@ -283,7 +282,7 @@ export class Sound {
       source.start(Math.max(this.context.currentTime, due), 0);
       this.stats.started++;
       if (this.ownDecoded.has(buffer)) this.stats.own++;
-      source.onended = () => { if (this.voices.get(id) === voice) this.voices.delete(id); };
+      source.onended = () => { if (this.voices.get(id) === voice) this.voices.delete(id); this.ended(); };
       voice.source = source;
     });
   }
