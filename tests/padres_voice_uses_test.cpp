@@ -4,8 +4,10 @@
 
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 
+#include "hosts/common/sqlite_records.h"
 #include "hosts/headless/driver.h"
 #include "shell/scenes.h"
 #include "parents/UsosDeVoz.h"
@@ -17,6 +19,8 @@ namespace {
 std::set<std::string> clipsOf(const std::string& scene) {
   Driver d(registerScenes);
   d.host.buildFrames = false;
+  Log log;
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);  // the menu's child picker too
   std::set<std::string> clips;
   if (scene == "*templates") {
     for (const auto& t : d.app().templateNames()) d.app().loadTemplate(t);

@@ -2,10 +2,12 @@
 // the child's own tap makes them the one whose games are recorded, across restarts too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "games/kit/Pulso.h"
 #include "hosts/common/sqlite_records.h"
 #include "hosts/headless/driver.h"
 #include "engine/settings_keys.h"
@@ -13,6 +15,8 @@
 #include "parents/Historial.h"
 #include "shell/Ninos.h"
 #include "parents/Partida.h"
+#include "parents/Teclado.h"
+#include "engine/text.h"
 
 using namespace silabeo;
 
@@ -71,6 +75,27 @@ TEST_F(Picker, TheChildTapsTheirOwnAnimalAndTheirGamesAreRecordedForThem) {
   ChildRecords& r = *d->host.childRecords();
   EXPECT_EQ(r.answers(elegido->id).size(), 1u);
   EXPECT_TRUE(r.answers(r.children().front().id).empty()) << "a sibling's records stay their own";
+}
+
+TEST_F(Picker, ThePickerAsksWhoTheChildIsAndTheChoiceIsSaidByTheAnimalsNameOneVoiceAtATime) {
+  open(2);
+  ASSERT_EQ(d->tap("nino"), "nino");
+  ASSERT_EQ(d->host.soundCount("quien_eres"), 1u) << "the picker asks as it opens";
+  const auto pregunta = d->host.sounds.back();
+  EXPECT_EQ(pregunta.clip, "quien_eres");
+  d->advance(0.5f);  // the question is still being said
+  ASSERT_EQ(d->tap("nino_1"), "nino_1");
+  ASSERT_FALSE(d->host.sounds.empty());
+  EXPECT_EQ(d->host.sounds.back().clip, "conejo") << "the chosen animal's name acknowledges the choice";
+  EXPECT_NE(std::find(d->host.stopped.begin(), d->host.stopped.end(), pregunta.id), d->host.stopped.end())
+      << "the question stops when the name is said: one voice at a time";
+  GameObject* esquina = d->app().find("dibujoNino");
+  ASSERT_NE(esquina, nullptr);
+  const Pulso* pulso = esquina->getComponent<Pulso>();
+  EXPECT_TRUE(pulso != nullptr && pulso->pulsando()) << "and seen: the corner's animal pulses";
+  d->advance(3);
+  EXPECT_FALSE(pulso != nullptr && pulso->pulsando()) << "until the name is said";
+  EXPECT_EQ(corner(), "conejo");
 }
 
 TEST_F(Picker, AChildNoLongerThereOrAnOnlyChildLeavesTheFirstChildPlayingWithNoPicker) {
@@ -134,6 +159,56 @@ TEST(ChildrenScreen, TheGrownUpAddsAChangesTheAnimalAndRemovesOnlyAfterTwoYeses)
 }  // namespace
 
 namespace {
+
+TEST(NameKeyboard, ANameIsTypedWithCapitalsAtEachWordAccentsAndABound) {
+  struct Caso {
+    const char* antes;
+    const char* tecla;
+    const char* despues;
+  };
+  const Caso casos[] = {
+      {"", "Ñ", "Ñ"},          {"Ñ", "A", "Ña"},          {"Ña", Teclado::kEspacio, "Ña "},
+      {"Ña ", "É", "Ña É"},    {"", Teclado::kEspacio, ""}, {"Ña ", Teclado::kEspacio, "Ña "},
+      {"Ñ", Teclado::kBorra, ""}, {"Ana", "Ü", "Anaü"},  {"", Teclado::kBorra, ""},
+      {"Abcdefghijklmnopqrst", "U", "Abcdefghijklmnopqrst"}, {"Ana", "ab", "Ana"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(Teclado::escribe(c.antes, c.tecla), c.despues) << "\"" << c.antes << "\" + " << c.tecla;
+  EXPECT_EQ(Teclado::limpia(" Ana Sofía "), "Ana Sofía");
+}
+
+TEST(NameKeyboard, TheGrownUpTypesAChildsNameItIsKeptAndShownUnderTheAnimalAndCancelChangesNothing) {
+  Log log;
+  Driver d(registerScenes);
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  ChildRecords& r = *d.host.records;
+  ASSERT_TRUE(r.addChild("conejo", ""));
+  d.start("ninos");
+  d.advance(0.5f);
+  ASSERT_EQ(d.tap("tarjetaNino_1"), "tarjetaNino_1");
+  ASSERT_EQ(d.tap("nombreNino"), "nombreNino");
+  for (const char* k : {"Ñ", "A", "N", "D", "Ú", "espacio", "espacio", "O", "borrar"})
+    ASSERT_EQ(d.tap(std::string("tecla_") + k), std::string("tecla_") + k);
+  EXPECT_EQ(d.app().find("nombreTecleado")->label()->text, "Ñandú _");
+  EXPECT_EQ(d.tap("volverPadres"), std::optional<std::string>("Teclado")) << "the keyboard's veil keeps taps off the screen";
+  ASSERT_EQ(d.tap("tecla_listo"), "tecla_listo");
+  EXPECT_EQ(d.app().find("Teclado"), nullptr) << "done closes the keyboard";
+  EXPECT_EQ(r.children()[1].name, "Ñandú");
+  EXPECT_EQ(r.children()[0].name, "") << "only the chosen child is named";
+  EXPECT_EQ(d.app().find("nombre_1")->label()->text, "Ñandú") << "under the child's animal";
+
+  ASSERT_EQ(d.tap("nombreNino"), "nombreNino");
+  EXPECT_EQ(d.app().find("nombreTecleado")->label()->text, "Ñandú_") << "the keyboard opens on the name there is";
+  for (int i = 0; i < 25; ++i) ASSERT_EQ(d.tap("tecla_M"), "tecla_M");
+  EXPECT_EQ(text::length(d.app().find("nombreTecleado")->label()->text), Teclado::kMaxLetras + 1) << "bounded";
+  ASSERT_EQ(d.tap("tecla_cancelar"), "tecla_cancelar");
+  EXPECT_EQ(r.children()[1].name, "Ñandú") << "cancel keeps the name";
+
+  // A restart reads it back.
+  d.start("ninos");
+  d.advance(0.5f);
+  EXPECT_EQ(d.app().find("nombre_1")->label()->text, "Ñandú");
+}
 
 TEST(ChildrenScreen, TheExportIsTheChildPlayingsAndSaysWhoseByTheirAnimal) {
   Log log;

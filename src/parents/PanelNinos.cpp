@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text.h"
 #include "shell/Ninos.h"
 
 namespace silabeo {
@@ -32,7 +33,12 @@ void PanelNinos::muestra() {
     GameObject* dibujo = t->child(0);
     GameObject* nombre = t->child(1);
     if (dibujo != nullptr && dibujo->sprite() != nullptr) dibujo->sprite()->picture = ninos_[i].picture;
-    if (nombre != nullptr && nombre->label() != nullptr) nombre->label()->text = ninos_[i].name;
+    if (nombre != nullptr && nombre->label() != nullptr) {
+      nombre->label()->text = ninos_[i].name;
+      // A long name (up to Teclado::kMaxLetras) still fits under the animal.
+      std::size_t letras = text::length(ninos_[i].name);
+      nombre->label()->fontSize = letras <= 12 ? 24.0f : letras <= 16 ? 20.0f : 14.0f;
+    }
   }
   if (GameObject* a = anadir.get()) a->setActive(ninos_.size() < ChildRecords::kMostChildren);
   if (GameObject* q = quitar.get()) q->setActive(ninos_.size() > 1);
@@ -68,6 +74,25 @@ void PanelNinos::anade() {
   elegido_ = ninos_.size() - 1;
   muestra();
   dice("Niño añadido");
+}
+
+void PanelNinos::pideNombre() {
+  Teclado* t = teclado.get();
+  if (t == nullptr || elegido_ >= ninos_.size()) return;
+  ChildId id = ninos_[elegido_].id;
+  t->abre(ninos_[elegido_].name, [this, id](const std::string& nombre) {
+    ChildRecords* registro = app().documents().childRecords();
+    auto it = std::find_if(ninos_.begin(), ninos_.end(), [&](const ChildProfile& n) { return n.id == id; });
+    if (registro == nullptr || it == ninos_.end()) return;
+    ChildProfile n = *it;
+    n.name = nombre;
+    if (!registro->updateChild(n)) {
+      dice("No se pudo guardar el nombre");
+      return;
+    }
+    muestra();
+    dice(nombre.empty() ? "Sin nombre" : "Nombre guardado");
+  });
 }
 
 void PanelNinos::cambiaDibujo() {

@@ -1,11 +1,15 @@
 #include "parents/ninos_scene.h"
 
+#include <map>
+
 #include "engine/layers.h"
+#include "engine/text.h"
 #include "games/kit/Accion.h"
 #include "games/kit/escena.h"
 #include "shell/paneles.h"
 #include "shell/Ninos.h"
 #include "parents/PanelNinos.h"
+#include "parents/Teclado.h"
 
 namespace silabeo {
 
@@ -31,13 +35,20 @@ constexpr Vec2 kTamTarjeta{240, 220};
 constexpr Lugar kAnimal{{0, 22}, {140, 140}};
 constexpr Vec2 kNombre{0, -70};
 // Along the bottom, what the buttons do to the chosen child.
-constexpr Lugar kAnadir{{-340, -300}, {280, 70}};
-constexpr Lugar kOtroDibujo{{0, -300}, {280, 70}};
-constexpr Lugar kQuitar{{340, -300}, {280, 70}};
+constexpr Lugar kAnadir{{-435, -300}, {270, 70}};
+constexpr Lugar kOtroDibujo{{-145, -300}, {270, 70}};
+constexpr Lugar kNombreBoton{{145, -300}, {270, 70}};
+constexpr Lugar kQuitar{{435, -300}, {270, 70}};
 // Each question before a child is removed.
 constexpr Lugar kTarjetaPregunta{{0, 0}, {660, 360}};
 constexpr Vec2 kQue{0, 95}, kAviso{0, 45};
 constexpr Lugar kSi{{-140, -70}, {240, 80}}, kNo{{140, -70}, {240, 80}};
+// The name keyboard: the name as typed on top, then rows of keys as large as a fingertip (the
+// wide ones for words), a little more room before the last row's cancel and done.
+constexpr Lugar kTarjetaTeclado{{0, -20}, {1180, 600}};
+constexpr Vec2 kTecleado{0, 235}, kAyudaTeclado{0, 185};
+constexpr Vec2 kTecla{80, 66}, kTeclaAncha{210, 66};
+constexpr float kPrimeraFilaTeclas = 110, kFilaTeclas = 80, kAntesDeLaUltima = 20, kEntreTeclas = 12;
 
 GameObject& texto(App& app, const std::string& nombre, GameObject* padre, Vec2 donde, const std::string& t, float letra,
                   int orden = kText) {
@@ -72,6 +83,40 @@ GameObject& pregunta(App& app, PanelNinos& p, const std::string& nombre, const s
   return velo;
 }
 
+// The name keyboard over a veil that keeps other taps off.
+Teclado& teclado(App& app) {
+  GameObject& velo = paneles::velo(app, "Teclado", layer::kVeil);
+  velo.addCollider();
+  Teclado& t = velo.addComponent<Teclado>();
+  GameObject& tarjeta = panel(app, "tarjetaTeclado", "tarjeta_lista", kCentro, kTarjetaTeclado.en, kTarjetaTeclado.tam,
+                              layer::kQuestion, &velo);
+  t.texto = &texto(app, "nombreTecleado", &tarjeta, kTecleado, "", 40, layer::kQuestion + 1);
+  texto(app, "ayudaTeclado", &tarjeta, kAyudaTeclado, "El nombre del niño (si quiere)", 22, layer::kQuestion + 1);
+  static const std::map<std::string, std::string> kRotulos = {
+      {Teclado::kBorra, "Borrar"}, {Teclado::kEspacio, "Espacio"}, {Teclado::kListo, "Listo"}, {Teclado::kCancela, "Cancelar"}};
+  const auto& filas = Teclado::filas();
+  float y = kPrimeraFilaTeclas;
+  for (std::size_t f = 0; f < filas.size(); ++f) {
+    auto ancho = [](const std::string& k) { return text::length(k) > 1 ? kTeclaAncha.x : kTecla.x; };
+    float total = -kEntreTeclas;
+    for (const std::string& k : filas[f]) total += ancho(k) + kEntreTeclas;
+    float x = -total / 2;
+    if (f + 1 == filas.size()) y -= kAntesDeLaUltima;
+    for (const std::string& k : filas[f]) {
+      float w = ancho(k);
+      auto r = kRotulos.find(k);
+      GameObject& b = botonTexto(app, "tecla_" + k, r == kRotulos.end() ? k : r->second, {{x + w / 2, y}, {w, kTecla.y}},
+                                 layer::kQuestion + 1, &tarjeta);
+      b.label()->fontSize = 30;
+      alTocar(b, t, &Teclado::pulsa, k);
+      x += w + kEntreTeclas;
+    }
+    y -= kFilaTeclas;
+  }
+  velo.setActive(false);
+  return t;
+}
+
 }  // namespace
 
 void buildNinosScene(App& app) {
@@ -94,11 +139,13 @@ void buildNinosScene(App& app) {
   p.anadir = &botonTexto(app, "anadirNino", "Añadir un niño", kAnadir, kCard);
   alTocar(*p.anadir, p, &PanelNinos::anade);
   alTocar(botonTexto(app, "otroDibujo", "Otro animal", kOtroDibujo, kCard), p, &PanelNinos::cambiaDibujo);
+  alTocar(botonTexto(app, "nombreNino", "Nombre", kNombreBoton, kCard), p, &PanelNinos::pideNombre);
   p.quitar = &botonTexto(app, "quitarNino", "Quitar", kQuitar, kCard);
   alTocar(*p.quitar, p, &PanelNinos::pideQuitar);
   p.mensaje = &texto(app, "mensaje", nullptr, kMensaje, "", 24);
   p.pregunta1 = &pregunta(app, p, "pregunta1", "¿Quitar a este niño?", "Se borra todo lo que jugó.");
   p.pregunta2 = &pregunta(app, p, "pregunta2", "¿Seguro?", "No se puede deshacer.");
+  p.teclado = &teclado(app);
 }
 
 }  // namespace silabeo

@@ -87,7 +87,11 @@ void ninos(App& app) {
         &nino);
   touchNino& elige = nino.addComponent<touchNino>();
   alTocar(nino, elige, &touchNino::abre);
+  // The corner says the chosen child's animal: each animal's name is a clip of the word bank.
+  nino.addAudio();
+  for (const std::string& d : Ninos::dibujos()) elige.nombres.push_back(app.audio().clip(d));
   GameObject& velo = paneles::velo(app, "Ninos", layer::kVeil);
+  velo.addAudio().clip = app.audio().clip("quien_eres");  // asked as the picker opens
   velo.addCollider();
   velo.addGesture(GestureKind::Tap);  // a tap beside the cards closes the picker
   alTocar(velo, elige, &touchNino::cierra);

@@ -1,5 +1,8 @@
 #include "shell/touchNino.h"
 
+#include <algorithm>
+
+#include "games/kit/Pulso.h"
 #include "shell/Ninos.h"
 
 namespace silabeo {
@@ -18,6 +21,7 @@ void touchNino::abre() {
   GameObject* v = velo.get();
   if (v == nullptr || ninos.size() < 2) return;  // one child has nobody to choose between
   v->setActive(true);
+  if (AudioSource* pregunta = v->audio()) pregunta->play();
   for (std::size_t i = 0; i < huecos.size(); ++i) {
     GameObject* h = huecos[i].get();
     if (h == nullptr) continue;
@@ -25,6 +29,20 @@ void touchNino::abre() {
     GameObject* dibujo = h->childCount() > 0 ? h->child(0) : nullptr;
     if (i < ninos.size() && dibujo != nullptr && dibujo->sprite() != nullptr) dibujo->sprite()->picture = ninos[i].picture;
   }
+}
+
+void touchNino::saluda() {
+  auto n = Ninos::actual(app());
+  AudioSource* voz = gameObject().audio();
+  if (!n || voz == nullptr) return;
+  const auto& dibujos = Ninos::dibujos();
+  auto it = std::find(dibujos.begin(), dibujos.end(), n->picture);
+  auto k = static_cast<std::size_t>(it - dibujos.begin());
+  if (k >= nombres.size() || !nombres[k].valid()) return;
+  voz->clip = nombres[k];
+  voz->play();
+  if (GameObject* dibujo = gameObject().childCount() > 0 ? gameObject().child(0) : nullptr)
+    Pulso::en(*dibujo, voz->clip.length);
 }
 
 void touchNino::cierra() {
@@ -38,6 +56,7 @@ void touchNino::elige(std::size_t i) {
   if (i < ninos.size()) Ninos::elige(app(), ninos[i].id);
   muestraActual();
   cierra();
+  saluda();
 }
 
 }  // namespace silabeo

@@ -1,6 +1,7 @@
 // The menu's child picker: the current child's animal in a corner; a tap shows every child's
-// animal and a tap on one makes that child the one playing. No gate: choosing oneself is the
-// child's own. The scene binds the corner, the veil and the cards to its operations.
+// animal and asks "¿Quién eres?", and a tap on one makes that child the one playing, said by
+// its animal's name while the corner's animal pulses. No gate: choosing oneself is the child's
+// own. The scene binds the corner, the veil and the cards to its operations.
 #pragma once
 
 #include <vector>
@@ -15,6 +16,7 @@ class touchNino : public ComponentOf<touchNino> {
   // its first child.
   Ref<GameObject> velo;
   std::vector<Ref<GameObject>> huecos;
+  std::vector<AudioClip> nombres;  // each animal's spoken name, as Ninos::dibujos() orders them
 
   void start() override;
 
@@ -25,6 +27,8 @@ class touchNino : public ComponentOf<touchNino> {
   void elige(std::size_t i);
   // Shows the current child's animal on the corner button.
   void muestraActual();
+  // Says the current child's animal and makes it pulse: the choice is heard and seen.
+  void saluda();
 };
 
 }  // namespace silabeo
