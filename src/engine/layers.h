@@ -5,8 +5,28 @@
 
 namespace silabeo::layer {
 
-// In the world: behind everything a scene places (a game's own pieces start at 0).
+// In the world: behind everything a scene places.
 inline constexpr int kBackground = -10;
+
+// A game's own pieces, over its background (a game's scene has no screen panels). Every game
+// draws by these, using the ones it has; pieces on one layer are drawn in the order they were made.
+inline constexpr int kUnderPieces = -1;  // a picture whose own syllables and gaps lie on it (game 4's exercise)
+inline constexpr int kSlot = 0;          // an empty place a picture goes into
+inline constexpr int kPictureCard = 1;   // the soft card behind a picture; a picture laid down on its slot
+inline constexpr int kPicture = 2;       // a word's picture
+inline constexpr int kHand = 3;          // the clapping hand
+inline constexpr int kTitle = 4;         // a game's title on its start screen
+inline constexpr int kPlate = 5;         // the light plate behind a word
+inline constexpr int kWord = 6;          // a word's letters, its syllables and the frame of its gap
+inline constexpr int kGap = 7;           // the syllable a card is dropped on
+inline constexpr int kCards = 8;         // the syllable cards a child drags
+inline constexpr int kButtons = 9;       // a game's buttons; a wrong answer's cross on a picture or card
+inline constexpr int kOnButton = 10;     // what sits on a button: its letter, a wrong answer's cross
+inline constexpr int kBadge = 11;        // a small mark at a corner: a picture's speaker, a family's star
+inline constexpr int kEffects = kBadge;  // reward bursts, level with the badges, under the results board
+inline constexpr int kBoard = 20;        // the results board
+inline constexpr int kBoardText = kBoard + 1;  // its headings and rows
+inline constexpr int kEffectsOverBoard = 22;  // the board's celebration; game 1 draws its rewards here too
 
 // Screen panels of the shell's and the grown-ups' screens.
 inline constexpr int kCard = 10;        // a screen's cards and buttons

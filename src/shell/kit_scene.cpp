@@ -1,5 +1,6 @@
 #include "shell/kit_scene.h"
 
+#include "engine/layers.h"
 #include "games/locas/arrastrar.h"
 
 namespace silabeo {
@@ -18,7 +19,7 @@ void buildKitScene(App& app) {
   GameObject& pieza = app.create("pieza");
   pieza.setTag("Numeros");
   pieza.setLocalPosition({-4, -2, 0});
-  pieza.setOrder(5);
+  pieza.setOrder(layer::kCards);
   pieza.addSprite("tarjeta", {1.6f, 1.6f});
   pieza.addLabel("MA").fontSize = 0.8f;
   pieza.addCollider({1.6f, 1.6f});

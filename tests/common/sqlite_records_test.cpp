@@ -33,7 +33,9 @@ GameRecord juego(const std::string& linea, int respuestas) {
 std::string una(const std::string& path, const char* sql) {
   sqlite3* db = nullptr;
   std::string out = "(none)";
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  // Read-write, as the program opens it: a kill in the middle of a game leaves a hot journal,
+  // which only a connection that may write rolls back (a read-only one is refused).
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
       const unsigned char* t = sqlite3_column_text(st, 0);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layers.h"
 #include "engine/text.h"
 #include "games/kit/escena.h"
 #include "games/kit/Altavoz.h"
@@ -30,20 +31,8 @@ constexpr Vec3 kMano{-4.6f, 1.9f, 0};
 constexpr Vec3 kNumero{4.3f, 2.75f, 0};
 constexpr Vec3 kCaption{4.3f, 1.72f, 0};
 
-// Drawing order, back to front.
-enum Orden {
-  kOrdenTarjeta = 0,
-  kOrdenDibujo = 1,
-  kOrdenMano = 2,
-  kOrdenPlaca = 3,
-  kOrdenPalabra = 4,
-  kOrdenBotones = 5,
-  kOrdenTablero = 20,
-  kOrdenEfectos = 30
-};
-
 GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado) {
-  return escena::boton(app, nombre, dibujo, donde, lado, kOrdenBotones);
+  return escena::boton(app, nombre, dibujo, donde, lado, layer::kButtons);
 }
 
 using escena::etiqueta;
@@ -54,7 +43,7 @@ std::vector<Ref<GameObject>> imagenes(App& app) {
   std::vector<Ref<GameObject>> out;
   for (const Palabra& p : Catalogo::cuenta()) {
     GameObject& t = app.createTemplate(Catalogo::plantillaCuenta(p));
-    t.setOrder(kOrdenDibujo);
+    t.setOrder(layer::kPicture);
     t.addSprite(p.stem, {kImagen, kImagen});
     t.addAudio().clip = app.audio().clip(p.stem);
     // A tap on the picture says its word again.
@@ -63,8 +52,8 @@ std::vector<Ref<GameObject>> imagenes(App& app) {
     t.addComponent<Altavoz>();
     // The spelling label, centred on the picture; it starts empty.
     GameObject& palabra = etiqueta(app, "palabra", &t, {0, 0, 0}, "", kLetra);
-    palabra.setOrder(kOrdenPalabra);
-    escena::conPlaca(app, palabra, kTarjetaAncho - 0.2f, text::length(p.escrita), kOrdenPlaca);
+    palabra.setOrder(layer::kWord);
+    escena::conPlaca(app, palabra, kTarjetaAncho - 0.2f, text::length(p.escrita), layer::kPlate);
     out.emplace_back(&t);
   }
   return out;
@@ -72,7 +61,7 @@ std::vector<Ref<GameObject>> imagenes(App& app) {
 
 std::vector<Ref<GameObject>> efectos(App& app) {
   static const char* const kNombres[3] = {"estrellas", "confeti", "burbujas"};
-  return escena::premios(app, kNombres, kOrdenEfectos);
+  return escena::premios(app, kNombres, layer::kEffectsOverBoard);  // over the board, as its celebration
 }
 
 }  // namespace
@@ -89,14 +78,14 @@ void buildJuego1Scene(App& app) {
   tarjeta.setTag("resto");
   tarjeta.setVisible(false);
   tarjeta.setLocalPosition(controlador::kPosicionImagen);
-  tarjeta.setOrder(kOrdenTarjeta);
+  tarjeta.setOrder(layer::kPictureCard);
   tarjeta.addSprite("tarjeta", {kTarjetaAncho, 4.23f});
 
   GameObject& mano = app.create("mano");
   mano.setTag("resto");
   mano.setVisible(false);
   mano.setLocalPosition(kMano);
-  mano.setOrder(kOrdenMano);
+  mano.setOrder(layer::kHand);
   mano.addSprite("mano", {2.4f, 2.4f});
   Animator& animador = mano.addAnimator();
   // Hands apart first, together 0.29 s later: a word of n syllables, clapped for
@@ -108,11 +97,11 @@ void buildJuego1Scene(App& app) {
   GameObject& numero = etiqueta(app, "numero", nullptr, kNumero, "?", 1.8f, {0.85f, 0.3f, 0.2f, 1});
   numero.setTag("resto");
   numero.setVisible(false);
-  numero.setOrder(kOrdenBotones);
+  numero.setOrder(layer::kButtons);
   GameObject& silaba = etiqueta(app, "silaba", nullptr, kCaption, "sílabas", 0.55f);
   silaba.setTag("resto");
   silaba.setVisible(false);
-  silaba.setOrder(kOrdenBotones);
+  silaba.setOrder(layer::kButtons);
 
   std::vector<AudioClip> silabasVoz;
   for (const Palabra& p : Catalogo::cuenta()) silabasVoz.push_back(app.audio().clip(std::string(p.stem) + "_silabas"));
@@ -136,20 +125,20 @@ void buildJuego1Scene(App& app) {
     op.setColliderOn(false);
     conTouch(op, i);
     op.addComponent<BotonDespierta>();  // dimmed while the word is asked and clapped
-    escena::conCruz(app, op, 1.3f, kOrdenBotones + 1, true);
+    escena::conCruz(app, op, 1.3f, layer::kOnButton, true);
   }
 
   // Tappable once the introduction has been heard.
-  GameObject& comenzar = escena::botonComenzar(app, kOrdenBotones);
+  GameObject& comenzar = escena::botonComenzar(app, layer::kButtons);
   comenzar.setColliderOn(false);
   conTouch(comenzar, 0);
 
-  GameObject& menu = escena::botonMenu(app, kOrdenBotones);
+  GameObject& menu = escena::botonMenu(app, layer::kButtons);
   conTouch(menu, 1);
 
   GameObject& resultado = escena::tablero(
-      app, {{"titulo palabras", "titulo intentos", "titulo tiempo"}, "fila ", "silabas", false}, kOrdenTablero);
-  escena::festejo(app, resultado, {0, 2.8f, 0}, kOrdenEfectos);
+      app, {{"titulo palabras", "titulo intentos", "titulo tiempo"}, "fila ", "silabas", false}, layer::kBoard);
+  escena::festejo(app, resultado, {0, 2.8f, 0}, layer::kEffectsOverBoard);
 
   GameObject& portador = app.create("controlador");
   portador.addComponent<Mresultado>();

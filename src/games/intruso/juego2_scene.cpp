@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layers.h"
 #include "engine/text.h"
 #include "games/kit/escena.h"
 #include "games/kit/Altavoz.h"
@@ -32,21 +33,9 @@ constexpr float kLejos = 100;  // the templates wait far outside every view
 const Vec3 kHuecos[] = {{-4.3f, 1.75f, 0}, {0, 1.75f, 0}, {4.3f, 1.75f, 0}, {-2.15f, -1.85f, 0}, {2.15f, -1.85f, 0}};
 const Color kTinta{0.11f, 0.16f, 0.29f, 1};
 
-enum Orden {
-  kHueco = 0,
-  kTarjetaOrden = 1,
-  kDibujoOrden = 2,
-  kPlaca = 3,
-  kRotulo = 4,
-  kBoton = 5,
-  kEfecto = 6,
-  kTablero = 8,
-  kTableroTexto = 9
-};
-
 std::vector<Ref<GameObject>> efectos(App& a) {
   static const char* const kNombres[3] = {"estrellas", "brillos", "confeti"};
-  return escena::premios(a, kNombres, kEfecto);
+  return escena::premios(a, kNombres, layer::kEffects);
 }
 
 // Each picture praises and encourages in its own words, so a game does not repeat one line.
@@ -67,7 +56,7 @@ GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
   o.setTag(tag);
   o.setLocalPosition({kLejos, 2.0f * static_cast<float>(n), 0});
   o.setLocalScale({kEscalaPlantilla, kEscalaPlantilla, 1});
-  o.setOrder(kDibujoOrden);
+  o.setOrder(layer::kPicture);
   o.addSprite(p.stem, {kDibujo, kDibujo});
   o.addCollider({kToque, kToque});  // nearly the whole card answers, not just the drawing
   o.addAudio().clip = a.audio().clip(p.stem);
@@ -77,26 +66,26 @@ GameObject& plantilla(App& a, const char* tag, const Palabra& p, std::size_t n,
   // First child: where the word is written once it has been found.
   GameObject& rotulo = a.create("palabra", &o);
   rotulo.setLocalPosition({0, -0.74f, 0});
-  rotulo.setOrder(kRotulo);
+  rotulo.setOrder(layer::kWord);
   Label& l = rotulo.addLabel("");
   l.fontSize = 0.2f;
   l.color = kTinta;
-  escena::conPlaca(a, rotulo, kTarjeta - 0.05f, text::length(p.escrita), kPlaca);
+  escena::conPlaca(a, rotulo, kTarjeta - 0.05f, text::length(p.escrita), layer::kPlate);
 
   // The picture is the answer, so its word is heard again from a speaker at its corner.
   GameObject& altavoz = a.create("altavoz", &o);
   // Beside the card's top right corner, clear of the picture's own touch area.
   altavoz.setLocalPosition({kEsquinaAltavoz, kEsquinaAltavoz, 0});
-  altavoz.setOrder(kRotulo + 2);
+  altavoz.setOrder(layer::kBadge);
   altavoz.addSprite("boton_sonido", {kAltavoz, kAltavoz});
   altavoz.addCollider({kAltavoz, kAltavoz});
   altavoz.addGesture(GestureKind::Tap);
   altavoz.addComponent<Altavoz>();
 
   GameObject& tarjeta = a.create("tarjeta", &o);
-  tarjeta.setOrder(kTarjetaOrden);
+  tarjeta.setOrder(layer::kPictureCard);
   tarjeta.addSprite("tarjeta", {kTarjeta, kTarjeta});
-  escena::conCruz(a, o, kTarjeta * 0.6f, kRotulo + 1, false);  // it stays on its slot
+  escena::conCruz(a, o, kTarjeta * 0.6f, layer::kButtons, false);  // it stays on its slot
   return o;
 }
 
@@ -122,21 +111,22 @@ void buildJuego2Scene(App& app) {
   for (Vec3 pos : kHuecos) {
     GameObject& hueco = app.create("hueco" + std::to_string(++h));
     hueco.setLocalPosition(pos);
-    hueco.setOrder(kHueco);
+    hueco.setOrder(layer::kSlot);
     float lado = kTarjeta * (kEscalaPlantilla - 0.5f);
     hueco.addSprite("tarjeta", {lado, lado}).color = {1, 1, 1, 0.6f};
     hueco.setVisible(false);  // empty cards before the first turn would look like something to tap
     contr.objetos.emplace_back(&hueco);
   }
 
-  GameObject& comenzar = escena::botonComenzar(app, kBoton);
+  GameObject& comenzar = escena::botonComenzar(app, layer::kButtons);
   conToque(app, comenzar, fx, 0);
   comenzar.setColliderOn(false);  // the instructions are heard first
   contr.comenzar = &comenzar;
-  conToque(app, escena::botonMenu(app, kBoton), fx, 0);
+  conToque(app, escena::botonMenu(app, layer::kButtons), fx, 0);
 
-  GameObject& board = escena::tablero(app, {{"palabras", "intentos", "tiempo"}, "fila", "rotulo", false}, kTablero);
-  escena::festejo(app, board, {0, 2.8f, 0}, kTableroTexto + 1);
+  GameObject& board =
+      escena::tablero(app, {{"palabras", "intentos", "tiempo"}, "fila", "rotulo", false}, layer::kBoard);
+  escena::festejo(app, board, {0, 2.8f, 0}, layer::kEffectsOverBoard);
   contr.resultado = &board;
 
   TituloJuego& t = escena::titulo(app, "titulo", "EL INTRUSO").addComponent<TituloJuego>();

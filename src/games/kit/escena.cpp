@@ -68,7 +68,7 @@ GameObject& botonComenzar(App& app, int orden, float vista) {
 
 GameObject& titulo(App& app, const std::string& nombre, const std::string& texto, float vista) {
   GameObject& t = etiqueta(app, nombre, nullptr, {vista, -1.15f, 0}, texto, 1.0f);
-  t.setOrder(2);
+  t.setOrder(layer::kTitle);
   return t;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/locas/arrastrar.h"
+#include "engine/layers.h"
 #include "engine/text.h"
 #include "games/kit/escena.h"
 #include "games/kit/Altavoz.h"
@@ -34,9 +35,6 @@ constexpr float kFilaCartas = -3.8f;  // right under the word: a short drag up
 constexpr float kCartasX[] = {-4.2f, -1.4f, 1.4f, 4.2f};
 using escena::kTinta;
 
-enum Orden { kMarcoOrden = 0, kDibujo = 1, kPalabra = 2, kCartas = 5, kBotones = 6, kEfectos = 8,
-             kTableroOrden = 20, kFilas = 21 };
-
 using escena::etiqueta;
 
 constexpr const char* kElogios[] = {"bien1", "bien2", "bien3", "bien4"};
@@ -64,7 +62,7 @@ std::vector<Ref<GameObject>> imagenes(App& app) {
   std::vector<Ref<GameObject>> out;
   for (const Palabra* p : Catalogo::locas()) {
     GameObject& t = app.createTemplate(p->escrita);
-    t.setOrder(kDibujo);
+    t.setOrder(layer::kPicture);
     t.addSprite(p->stem, {kImagen, kImagen});
     t.addAudio().clip = app.audio().clip(p->stem);
     // A tap on the picture says its word again; the cards are dropped on the word, not here.
@@ -80,11 +78,11 @@ std::vector<Ref<GameObject>> imagenes(App& app) {
 // its gap, which is also where the cards are dropped.
 GameObject& marcaHueco(App& app) {
   GameObject& m = app.createTemplate("Interrogacion");
-  m.setOrder(kMarcoOrden);
+  m.setOrder(layer::kPictureCard);
   m.addSprite("tarjeta", {kMarco, kMarco});
   GameObject& palabra = app.create("palabra", &m);
   palabra.setLocalPosition(kPalabraBajoImagen);
-  palabra.setOrder(kPalabra);
+  palabra.setOrder(layer::kWord);
   palabra.addSprite("hueco", {3, 2});
   Label& l = palabra.addLabel("");
   l.fontSize = kLetraPalabra;
@@ -95,7 +93,7 @@ GameObject& marcaHueco(App& app) {
 
 std::vector<Ref<GameObject>> efectos(App& app) {
   static const char* const kNombres[3] = {"Estrellas", "Confeti", "Burbujas"};
-  return escena::premios(app, kNombres, kEfectos);
+  return escena::premios(app, kNombres, layer::kEffects);
 }
 
 }  // namespace
@@ -115,7 +113,7 @@ void buildJuego3Scene(App& app) {
   std::array<Ref<GameObject>, 4> opciones;
   for (int i = 0; i < 4; ++i) {
     GameObject& carta = escena::carta(app, "opcion" + std::to_string(i + 1), {kCartasX[i], kFilaCartas, 0}, kCarta,
-                                      kLetraCarta, kCartas);
+                                      kLetraCarta, layer::kCards);
     carta.addComponent<arrastrar>().sonSila = sonSila;
     contac& juez = carta.addComponent<contac>();
     juez.efecto = efecto;
@@ -125,17 +123,17 @@ void buildJuego3Scene(App& app) {
     juez.fallo = app.audio().clip("mal");
     juez.animo = app.audio().clip(kAnimos[i % 2]);
     carta.addComponent<limitarPantalla>().Camara = &cam;
-    escena::conCruz(app, carta, 1.2f, kCartas + 1, false);
+    escena::conCruz(app, carta, 1.2f, layer::kButtons, false);
     opciones[static_cast<std::size_t>(i)] = &carta;
   }
 
-  GameObject& comenzar = escena::botonComenzar(app, kBotones);
+  GameObject& comenzar = escena::botonComenzar(app, layer::kButtons);
   comenzar.addComponent<touch3>();
-  escena::botonMenu(app, kBotones).addComponent<touch3>();
+  escena::botonMenu(app, layer::kButtons).addComponent<touch3>();
 
   GameObject& resultado =
-      escena::tablero(app, {{"PALABRAS", "INTENTOS", "TIEMPO"}, "fila", "titulo", true}, kTableroOrden);
-  escena::festejo(app, resultado, {0, 2.8f, 0}, kFilas + 1);
+      escena::tablero(app, {{"PALABRAS", "INTENTOS", "TIEMPO"}, "fila", "titulo", true}, layer::kBoard);
+  escena::festejo(app, resultado, {0, 2.8f, 0}, layer::kEffectsOverBoard);
 
   GameObject& control = app.create("controlador");
   controlador3& c = control.addComponent<controlador3>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/layers.h"
 #include "engine/text.h"
 #include "games/kit/Kit.h"
 #include "games/pasoapaso/PalabrasFamilia.h"
@@ -134,7 +135,7 @@ void controlador4::muestroElemento(const std::string& tex, GameObject* /*posObj:
   GameObject& imagen = app().clone(*plantilla, {0, 0, 0});
   imagen.setTag("Clone");
   imagen.setVisible(true);
-  imagen.setOrder(2);
+  imagen.setOrder(layer::kPicture);
   // The syllable itself in magenta; a word whose syllable only opens with it (RUE-DA for
   // RU) shows that one.
   GameObject* marca = nullptr;
@@ -162,7 +163,7 @@ void controlador4::minimisoElemento(GameObject* posObj) {
   imagen->setPosition(posObj->position());
   Vec3 s = imagen->localScale();
   imagen->setLocalScale({s.x - 0.9f, s.y - 0.9f, s.z});
-  imagen->setOrder(1);
+  imagen->setOrder(layer::kPictureCard);
   // On the board the syllables would be too small to read; the picture says the word.
   for (GameObject* hijo : imagen->children())
     if (hijo->label() != nullptr) hijo->setVisible(false);

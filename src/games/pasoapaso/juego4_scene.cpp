@@ -79,8 +79,6 @@ constexpr const char* kElogios[] = {"bien1", "bien2", "bien3", "bien4", "bien5"}
 constexpr const char* kAnimos[] = {"otra_vez", "otra_vez2"};
 constexpr Color kLetraAzul{0.1f, 0.3f, 0.85f, 1};  // the letters on the light round buttons
 
-enum Orden { kMarco = 0, kTexto = 3, kCartas = 5, kBotones = 6, kEfectos = 8 };
-
 GameObject& camara(App& app, const std::string& nombre, float x, int depth, bool on) {
   GameObject& o = app.create(nombre);
   o.setLocalPosition({x, 0, -10});
@@ -104,12 +102,12 @@ void fondo(App& app, const std::string& nombre, float x) {
 GameObject& etiqueta(App& app, const std::string& nombre, GameObject* padre, Vec3 donde, const std::string& texto,
                      float tam, Color color = kTinta) {
   GameObject& o = escena::etiqueta(app, nombre, padre, donde, texto, tam, color);
-  o.setOrder(kTexto);
+  o.setOrder(layer::kWord);
   return o;
 }
 
 GameObject& boton(App& app, const std::string& nombre, const std::string& dibujo, Vec3 donde, float lado) {
-  return escena::boton(app, nombre, dibujo, donde, lado, kBotones);
+  return escena::boton(app, nombre, dibujo, donde, lado, layer::kButtons);
 }
 
 // The syllables of a word as children in a centred row.
@@ -119,12 +117,12 @@ void silabas(App& app, GameObject& padre, const PalabraFamilia& p, float y, floa
     float x = (static_cast<float>(i) - (n - 1) / 2) * entre;
     GameObject& s = etiqueta(app, p.silabas[i], &padre, {x, y, 0}, p.silabas[i], tam);
     if (hueco) {
-      s.setOrder(kCartas - 1);
+      s.setOrder(layer::kGap);
       s.addCollider(kHueco, true);
       s.setColliderOn(false);
       // The gap is framed as in game 3, where a drop counts; shown only on the gap.
       GameObject& marco = app.create("hueco", &s);
-      marco.setOrder(kCartas - 2);
+      marco.setOrder(layer::kWord);
       marco.addSprite("hueco", kHueco);
       marco.setVisible(false);
     }
@@ -133,7 +131,7 @@ void silabas(App& app, GameObject& padre, const PalabraFamilia& p, float y, floa
 
 GameObject& plantilla(App& app, const PalabraFamilia& p) {
   GameObject& t = app.createTemplate(p.nombre);
-  t.setOrder(2);
+  t.setOrder(layer::kPicture);
   t.setLocalScale({kEscalaGrande, kEscalaGrande, 1});
   t.addSprite(p.stem, {kDibujo, kDibujo});
   t.addAudio().clip = app.audio().clip(p.stem);
@@ -148,13 +146,13 @@ void selector(App& app, GameObject& camSelector, GameObject& camMuestra) {
   for (std::size_t i = 0; i < 7; ++i) {
     Vec3 donde = i < 4 ? Vec3{kSelector + kFila1X[i], kFila1, 0} : Vec3{kSelector + kFila2X[i - 4], kFila2, 0};
     GameObject& b = boton(app, kConsonantes[i], "boton_redondo", donde, kLetraBoton);
-    etiqueta(app, "letra", &b, {0, 0, 0}, kConsonantes[i], 1.3f, kLetraAzul).setOrder(kBotones + 1);
+    etiqueta(app, "letra", &b, {0, 0, 0}, kConsonantes[i], 1.3f, kLetraAzul).setOrder(layer::kOnButton);
     b.addComponent<touch_menu_sila>().camaras = {&camSelector, &camMuestra};
     // A star on the family to learn next, for a child who draws by what they know.
     GameObject& estrella = app.create("marca");
     estrella.setParent(&b);
     estrella.setLocalPosition({kLetraBoton * 0.4f, kLetraBoton * 0.4f, 0});
-    estrella.setOrder(kBotones + 2);
+    estrella.setOrder(layer::kBadge);
     estrella.addSprite("estrella", {kLetraBoton * 0.45f, kLetraBoton * 0.45f});
     estrella.setVisible(false);
     marca.familias.push_back(kConsonantes[i]);
@@ -192,7 +190,7 @@ void buildJuego4Scene(App& app) {
   for (int i = 0; i < 5; ++i) {
     GameObject& lugar = app.create("lugar" + std::to_string(i + 1));
     lugar.setLocalPosition({kTableroX[i], kTablero, 0});
-    lugar.setOrder(kMarco);
+    lugar.setOrder(layer::kSlot);
     lugar.addSprite("tarjeta", {kDibujo * 0.42f, kDibujo * 0.42f});
     objetos.emplace_back(&lugar);
   }
@@ -216,13 +214,13 @@ void buildJuego4Scene(App& app) {
   GameObject& chispas = *escena::efectos(
       app, {{.nombre = "Estrellas", .dibujos = escena::kDibujosPremio, .cuantos = 28, .velocidad = 4.0f,
              .tamano = 0.55f, .colores = escena::kColoresPremio}},
-      kEfectos)[0];
+      layer::kEffects)[0];
 
   // The celebration of each round of five words: confetti from above the word.
   GameObject& festejo = *escena::efectos(
       app, {{.nombre = "Festejo", .dibujos = escena::kDibujosPremio, .cuantos = 60, .velocidad = 6.0f,
              .tamano = 0.5f, .gravedad = -5.0f, .vida = 2.2f, .colores = escena::kColoresPremio}},
-      kEfectos)[0];
+      layer::kEffects)[0];
 
   std::vector<AudioClip> sonSila;
   std::vector<AudioClip> sonidoSilaba;
@@ -239,7 +237,7 @@ void buildJuego4Scene(App& app) {
   std::array<Ref<GameObject>, 5> opciones;
   for (std::size_t i = 0; i < 5; ++i) {
     GameObject& carta = escena::carta(app, "opcion" + std::to_string(i + 1),
-                                      {kEjercicio + kCartasX[i], kFilaCartas, 0}, kCarta, kLetraCarta, kCartas);
+                                      {kEjercicio + kCartasX[i], kFilaCartas, 0}, kCarta, kLetraCarta, layer::kCards);
     carta.addComponent<arrastrar1>().sonSila = sonSila;
     contac4& juez = carta.addComponent<contac4>();
     juez.efecto = &chispas;
@@ -249,7 +247,7 @@ void buildJuego4Scene(App& app) {
     juez.animo = app.audio().clip(kAnimos[i % 2]);
     juez.festejo = &festejo;
     juez.aplauso = app.audio().clip("aplauso");
-    escena::conCruz(app, carta, 1.2f, kCartas + 1, false);
+    escena::conCruz(app, carta, 1.2f, layer::kButtons, false);
     opciones[i] = &carta;
   }
 
@@ -257,10 +255,10 @@ void buildJuego4Scene(App& app) {
   std::vector<GameObject*> botones;
   // Home is where every game has it; the presentation's back button sits lower, so a double
   // tap on "back" never lands on the picker's home and takes the child out of the game.
-  botones.push_back(&escena::botonMenu(app, kBotones, kSelector));
+  botones.push_back(&escena::botonMenu(app, layer::kButtons, kSelector));
   botones.push_back(&boton(app, "volver", "boton_volver", {kMuestra + kIzquierda, kVolver, 0}, kBoton));
-  botones.push_back(&escena::botonComenzar(app, kBotones, kMuestra));
-  botones.push_back(&escena::botonMenu(app, kBotones, kEjercicio, "menujuegos"));
+  botones.push_back(&escena::botonComenzar(app, layer::kButtons, kMuestra));
+  botones.push_back(&escena::botonMenu(app, layer::kButtons, kEjercicio, "menujuegos"));
   // Far from the start button of the view before (bottom right), so a double tap on
   // "start" does not also switch the case.
   GameObject& minus = boton(app, "minus", "boton_minus", {kEjercicio + kDerecha, kCaso, 0}, kBoton);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/layers.h"
 #include "engine/text.h"
 #include "games/kit/Altavoz.h"
 #include "games/kit/Kit.h"
@@ -148,7 +149,7 @@ void controlador5::muestraPalabra(int n) {
   propInstances = &copia;
   copia.setTag("Clone");
   copia.setVisible(true);
-  copia.setOrder(-1);
+  copia.setOrder(layer::kUnderPieces);
   const std::string& silaba = SilabaActiva;
   Mresultado* resul = app().findComponent<Mresultado>("controlador");
   const PalabraFamilia* registro = PalabrasFamilia::busca(palabra->name());
