@@ -1,10 +1,12 @@
 // The web build's budgets, measured in headless chromium on this machine (a benchmark, not a
 // test: it prints figures and passes no judgement unless asked with --check).
-//   module: silabeo_web.wasm + silabeo_web.js, before compression (and gzipped)
-//   site:   every file of build-web/site
+//   module: silabeo_web.wasm + silabeo_web.js, before compression (and gzipped): under 600 KB
+//   site:   every file of build-web/site: under 10 MB (10^7 bytes)
 //   first frame: ms from navigation to the first screen drawn, on a warm cache (second visit)
 //   frame time: median ms of the engine's frame plus drawing it, every frame drawn, at 1280x720,
-//               and in every game at 4:3 on an iPad's 1024x768 at a pixel ratio of 2 (with p95)
+//               and in every game at 4:3 on an iPad's 1024x768 at a pixel ratio of 2, where its
+//               p95 too is within the 4 ms; the machine's load is printed beside them (a p95
+//               taken while other programs take the cores is theirs as much as the page's)
 //   idle main thread: the share of wall time the page's main thread is busy (CDP's
 //               Performance.getMetrics TaskDuration) over five seconds on the menu at rest: the
 //               median of three windows from 30 s on, after the browser's own clean-up of the
@@ -12,6 +14,7 @@
 //               of the page); the six windows before are given beside it, and the first screen's
 //               with every file in
 import { readdirSync, readFileSync, statSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { serve, launch, siteDir, Fingers, steady, named, untilLine } from '../../tests/web/site.mjs';
@@ -122,6 +125,7 @@ for (const [button, scene] of games) {
   // The game at rest with its start button (game 4: its family picker).
   await new Promise((r) => setTimeout(r, 1500));
   const times = await ipadPage.evaluate((n) => window.silabeoTest.measure(n, true), frames / 2);
+  times.load = os.loadavg()[0];
   at43.push([button, times]);
 }
 await browser.close();
@@ -131,7 +135,7 @@ const firstScreen = median(visits.map((v) => v.first));
 const rows = [
   ['module (.wasm + .js)', kb(moduleBytes), `${kb(moduleGzip)} gzipped`, moduleBytes < 600 * 1024],
   ['page scripts (all .js)', kb(pageJs), '', true],
-  ['whole site', `${(siteBytes / 1e6).toFixed(2)} MB`, `${files.length} files`, siteBytes < 8e6],
+  ['whole site', `${(siteBytes / 1e6).toFixed(2)} MB`, `${files.length} files, both audio formats`, siteBytes < 10e6],
   ['first screen drawn, warm cache', `${firstScreen.toFixed(0)} ms`,
     `module ready ${median(visits.map((v) => v.ready)).toFixed(0)} ms; menu's first frame ${menuFrame.toFixed(0)} ms after the tap`,
     firstScreen < 1000],
@@ -142,7 +146,8 @@ const rows = [
     `without waiting for the pixels median ${median(t).toFixed(2)}, mean ${t.mean.toFixed(2)} ms`,
     median(f) < 4]),
   ...at43.map(([name, t]) => [`frame, ${name} 1024x768 @2`, `${median(t).toFixed(2)} ms`,
-    `p95 ${quantile(t, 0.95).toFixed(2)} ms, drawn to pixels`, median(t) <= 4]),
+    `p95 ${quantile(t, 0.95).toFixed(2)} ms, drawn to pixels; load ${t.load.toFixed(1)} on ${os.cpus().length} cores`,
+    median(t) <= 4 && quantile(t, 0.95) <= 4]),
   ['idle main thread', `${(idleMenu * 100).toFixed(2)} %`,
     `menu at rest from 30 s (${idleSettled.map((w) => (w * 100).toFixed(2)).join(', ')} %; from 0 s ` +
     `${idleWindows.map((w) => (w * 100).toFixed(2)).join(', ')} %); first screen ${(idleFirst * 100).toFixed(2)} %`,
