@@ -210,6 +210,58 @@ TEST(NameKeyboard, TheGrownUpTypesAChildsNameItIsKeptAndShownUnderTheAnimalAndCa
   EXPECT_EQ(d.app().find("nombre_1")->label()->text, "Ñandú");
 }
 
+TEST(NameKeyboard, APhysicalKeyboardTypesTheSameLettersOnlyWhileTheKeyboardIsOpen) {
+  Log log;
+  Driver d(registerScenes);
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  ChildRecords& r = *d.host.records;
+  ASSERT_TRUE(r.addChild("conejo", ""));
+  d.start("ninos");
+  d.advance(0.5f);
+  ASSERT_EQ(d.tap("tarjetaNino_1"), "tarjetaNino_1");
+  EXPECT_FALSE(d.type("Ana")) << "nothing takes typing while the keyboard is closed";
+  EXPECT_FALSE(d.app().keyboard().wanted());
+
+  ASSERT_EQ(d.tap("nombreNino"), "nombreNino");
+  EXPECT_TRUE(d.app().keyboard().wanted()) << "the host turns text input on now";
+  // What the platform composes: small or capital letters, Ñ and accents; what this keyboard has
+  // not (digits, signs, other scripts) is left out.
+  ASSERT_TRUE(d.type("ñandú"));
+  ASSERT_TRUE(d.type("1 ,s"));
+  ASSERT_TRUE(d.type("OFÍA!ß€ж"));
+  EXPECT_EQ(d.app().find("nombreTecleado")->label()->text, "Ñandú Sofía_");
+  ASSERT_TRUE(d.pressKey(Keyboard::Key::Backspace));
+  ASSERT_TRUE(d.pressKey(Keyboard::Key::Backspace));
+  ASSERT_TRUE(d.type("ÍA"));
+  EXPECT_EQ(d.app().find("nombreTecleado")->label()->text, "Ñandú Sofía_") << "a letter after a letter is small";
+  ASSERT_TRUE(d.type("abcdefghijklmnopqrstuvwxyz"));
+  EXPECT_EQ(text::length(d.app().find("nombreTecleado")->label()->text), Teclado::kMaxLetras + 1) << "bounded alike";
+  for (int i = 0; i < 9; ++i) ASSERT_TRUE(d.pressKey(Keyboard::Key::Backspace));
+  // Enter is done: the name is kept and the keyboard closes; what was typed after it in the
+  // same frame goes nowhere.
+  d.app().keyboard().pressed(Keyboard::Key::Enter);
+  d.app().keyboard().typed("x");
+  d.frame();
+  EXPECT_EQ(d.app().find("Teclado"), nullptr);
+  EXPECT_FALSE(d.app().keyboard().wanted()) << "the host turns text input off again";
+  EXPECT_EQ(r.children()[1].name, "Ñandú Sofía");
+  EXPECT_EQ(d.app().find("nombre_1")->label()->text, "Ñandú Sofía");
+
+  // Escape is cancel.
+  ASSERT_EQ(d.tap("nombreNino"), "nombreNino");
+  ASSERT_TRUE(d.type("x"));
+  ASSERT_TRUE(d.pressKey(Keyboard::Key::Escape));
+  EXPECT_EQ(d.app().find("Teclado"), nullptr);
+  EXPECT_EQ(r.children()[1].name, "Ñandú Sofía");
+  EXPECT_FALSE(d.pressKey(Keyboard::Key::Enter)) << "a closed keyboard takes no keys";
+
+  // Leaving the screen with the keyboard open lets the keyboard go.
+  ASSERT_EQ(d.tap("nombreNino"), "nombreNino");
+  d.start("menu");
+  d.advance(0.5f);
+  EXPECT_FALSE(d.app().keyboard().wanted());
+}
+
 TEST(ChildrenScreen, TheExportIsTheChildPlayingsAndSaysWhoseByTheirAnimal) {
   Log log;
   Driver d(registerScenes, Driver::Options{1, 60, {1280, 720}, {{"gate.off", 1}}});
