@@ -35,6 +35,9 @@ class Historial {
 
   // The child playing now (Ninos::actual). nullopt: the host keeps no records.
   static std::optional<ChildId> nino(App& app);
+  // What a game's answers teach the estimate, on the day they were given: the one rule the
+  // records and the choice of the next word (as each answer comes) both follow.
+  static void aprende(Dominio& dominio, const std::vector<AnswerRecord>& respuestas, std::int64_t dia);
 
  private:
   struct Lectura {
@@ -43,11 +46,13 @@ class Historial {
   };
   static Lectura leeTodo(App& app);
   static bool escribe(App& app, const Lectura& l);
+  // Adds the game to the history as this run last wrote it, by appending its line: whether
+  // the write held. nullopt, with nothing tried, when the document changed since or the line
+  // would not read back as itself; then the whole history is read and written.
+  static std::optional<bool> anade(App& app, const Partida& partida);
   // The text document read into the first child, once, with what its games teach the
   // estimate; the document stays as it was.
   static void importa(App& app, ChildRecords& registro);
-  // What a game's answers teach the estimate, on the day they were given.
-  static void aprende(Dominio& dominio, const std::vector<AnswerRecord>& respuestas, std::int64_t dia);
 };
 
 }  // namespace silabeo

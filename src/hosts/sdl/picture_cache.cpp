@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -58,15 +59,18 @@ PictureCache::Source& PictureCache::source(const std::string& name) {
   return sources_.emplace(name, std::move(s)).first->second;
 }
 
-PictureCache::Made PictureCache::produce(const std::string& name, Source& src, int width, int height) const {
+PictureCache::Made PictureCache::produce(const std::string& name, Source& src, int width, int height,
+                                         bool diskOnly) const {
   // What the pixels depend on besides the file and the size: the shape learnt before.
   std::uint32_t before = 0;
   std::memcpy(&before, &src.aspect, sizeof before);
-  Made made{RasterCache::Key{name, src.hash, width, height, before}, nullptr, 0, false};
+  Made made{RasterCache::Key{name, src.hash, width, height, before}, nullptr, nullptr, 0, false};
   float aspect = 0;
-  if ((made.pixels = disk_.load(made.key, aspect))) {
+  if (RasterCache::Kept kept = disk_.load(made.key, aspect)) {
+    made.backing = std::move(kept.bytes);
+    made.pixels = std::move(kept.pixels);
     if (src.aspect <= 0) src.aspect = aspect;
-  } else if ((made.pixels = rasterise(src, width, height))) {
+  } else if (!diskOnly && (made.pixels = rasterise(src, width, height))) {
     made.fresh = true;
   }
   made.aspect = src.aspect;
@@ -186,12 +190,26 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
   // In the order they will be asked for, once per texture, as get() would make them.
   std::vector<Job> jobs;
   std::set<TextureCache<Texture>::Key> seen;
+  std::set<std::string> queued;  // pictures with a size left to the threads
   for (const auto& want : wanted) {
     auto [w, h] = sizeFor(want.width, want.height);
     auto key = keyOf(*want.name, w, h);
     if (seen.count(key) != 0 || textures_.find(key) != nullptr) continue;
     seen.insert(key);
-    if (source(*want.name).svg.state() == SvgPicture::State::Ready) jobs.push_back({key, want.name, w, h, {}});
+    Source& src = source(*want.name);
+    if (src.svg.state() != SvgPicture::State::Ready) continue;
+    // Pixels kept on disk are only copied: one at a time, each let go once it is a texture,
+    // so that a screen of them is never held twice over. A picture's later sizes follow
+    // its first to the threads, in order.
+    if (queued.count(*want.name) == 0) {
+      Made kept = produce(*want.name, src, w, h, /*diskOnly=*/true);
+      if (kept.pixels) {
+        if (SDL_Texture* t = finish(*want.name, kept)) textures_.put(key, {t});
+        continue;
+      }
+    }
+    queued.insert(*want.name);
+    jobs.push_back({key, want.name, w, h, {}});
   }
   // One picture's sizes are made on one thread, in order: each may learn the shape the
   // next one depends on.

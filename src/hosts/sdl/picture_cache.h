@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -69,6 +70,7 @@ class PictureCache {
   // so that different pictures can be made on different threads.
   struct Made {
     RasterCache::Key key;
+    std::unique_ptr<std::string> backing;  // the file's bytes the pixels lie in, when read from disk
     SurfacePtr pixels;
     float aspect = 0;
     bool fresh = false;  // rasterised now, not read from disk
@@ -77,7 +79,8 @@ class PictureCache {
   // The whole size a picture drawn at width x height is made at, and its key.
   std::pair<int, int> sizeFor(float width, float height) const;
   static TextureCache<Texture>::Key keyOf(const std::string& name, int width, int height);
-  Made produce(const std::string& name, Source& src, int width, int height) const;
+  // diskOnly: no pixels unless they are kept on disk.
+  Made produce(const std::string& name, Source& src, int width, int height, bool diskOnly = false) const;
   SDL_Texture* finish(const std::string& name, Made& made);
   SurfacePtr rasterise(Source& src, int width, int height) const;
   SDL_Texture* textureOf(const std::string& name, SDL_Surface& pixels);

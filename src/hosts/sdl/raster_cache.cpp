@@ -1,5 +1,8 @@
 #include "hosts/sdl/raster_cache.h"
 
+#include <memory>
+#include <optional>
+
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
@@ -88,8 +91,9 @@ std::string RasterCache::encode(const Key& key, SDL_Surface& pixels, float aspec
   return out;
 }
 
-SurfacePtr RasterCache::decode(std::string_view bytes, const Key& key, float& aspect) {
-  if (!sane(key) || bytes.size() != fileSize(key) || bytes.substr(0, 8) != std::string_view(kMagic, 8)) return nullptr;
+std::optional<Uint32> RasterCache::check(std::string_view bytes, const Key& key, float& aspect) {
+  if (!sane(key) || bytes.size() != fileSize(key) || bytes.substr(0, 8) != std::string_view(kMagic, 8))
+    return std::nullopt;
   auto format = static_cast<std::uint32_t>(get(bytes, 8, 4));
   auto shape = static_cast<std::uint32_t>(get(bytes, 20, 4));
   float kept = 0;
@@ -98,10 +102,18 @@ SurfacePtr RasterCache::decode(std::string_view bytes, const Key& key, float& as
   if (!keptFormat(format) || get(bytes, 12, 4) != static_cast<std::uint32_t>(key.width) ||
       get(bytes, 16, 4) != static_cast<std::uint32_t>(key.height) || get(bytes, 24, 8) != key.source ||
       get(bytes, 32, 4) != key.state || !std::isfinite(kept) || kept < 0)
-    return nullptr;
+    return std::nullopt;
   std::size_t body = bytes.size() - kTrailer;
-  if (FastHash::of(bytes.substr(0, body)) != get(bytes, body, 8)) return nullptr;
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, format));
+  if (FastHash::of(bytes.substr(0, body)) != get(bytes, body, 8)) return std::nullopt;
+  aspect = kept;
+  return format;
+}
+
+SurfacePtr RasterCache::decode(std::string_view bytes, const Key& key, float& aspect) {
+  float kept = 0;
+  auto format = check(bytes, key, kept);
+  if (!format) return nullptr;
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, *format));
   if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s.get())) return nullptr;
   auto row = static_cast<std::size_t>(key.width) * 4;
   if (row > static_cast<std::size_t>(s->pitch)) return nullptr;
@@ -124,21 +136,30 @@ fs::path RasterCache::fileOf(const Key& k) const {
   return folder_ / (k.name + tail);
 }
 
-SurfacePtr RasterCache::load(const Key& key, float& aspect) const {
-  if (folder_.empty() || !sane(key)) return nullptr;
+RasterCache::Kept RasterCache::load(const Key& key, float& aspect) const {
+  if (folder_.empty() || !sane(key)) return {};
   fs::path file = fileOf(key);
   // Non-blocking and bounded by the size the key implies: a pipe or a huge file is no picture.
   BoundedFile::Result got = BoundedFile::read(file, fileSize(key), BoundedFile::Links::Refuse);
-  if (got.status == BoundedFile::Status::Absent) return nullptr;
+  if (got.status == BoundedFile::Status::Absent) return {};
   std::error_code ec;
-  SurfacePtr s = got.status == BoundedFile::Status::Read ? decode(got.bytes, key, aspect) : nullptr;
-  if (!s) {
+  Kept out;
+  float kept = 0;
+  std::optional<Uint32> format = got.status == BoundedFile::Status::Read ? check(got.bytes, key, kept) : std::nullopt;
+  if (format) {
+    // The pixels stay where the file was read to: a screen-sized picture is not held twice.
+    out.bytes = std::make_unique<std::string>(std::move(got.bytes));
+    out.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(out.bytes->data() + kHeader, key.width, key.height, 32,
+                                                        key.width * 4, *format));
+  }
+  if (!out.pixels) {
     // Whatever lies in a kept picture's place and is not one goes, so it is made again.
     if (fs::symlink_status(file, ec).type() != fs::file_type::directory) fs::remove(file, ec);
-    return nullptr;
+    return {};
   }
+  aspect = kept;
   fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used: kept longer
-  return s;
+  return out;
 }
 
 void RasterCache::store(const Key& key, SDL_Surface& pixels, float aspect) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +29,15 @@ class RasterCache {
     int width, height;        // the size asked for
     std::uint32_t state;      // what else decided the pixels (the shape known before)
   };
+  // Pixels read back: a surface over the file's bytes as read, so that they are not copied.
+  struct Kept {
+    std::unique_ptr<std::string> bytes;
+    SurfacePtr pixels;  // into *bytes; let go first
+    explicit operator bool() const { return static_cast<bool>(pixels); }
+  };
   // The pixels kept for the key, with the shape (width / height) the picture was first
-  // rasterised at; null when there are none.
-  SurfacePtr load(const Key& key, float& aspect) const;
+  // rasterised at; none when there are none.
+  Kept load(const Key& key, float& aspect) const;
   void store(const Key& key, SDL_Surface& pixels, float aspect);
 
   static std::uint64_t hash(const std::string& bytes);
@@ -40,6 +48,8 @@ class RasterCache {
   static SurfacePtr decode(std::string_view bytes, const Key& key, float& aspect);
 
  private:
+  // The pixels' format when the bytes are the file encode made for this very key.
+  static std::optional<Uint32> check(std::string_view bytes, const Key& key, float& aspect);
   std::filesystem::path fileOf(const Key& key) const;
   void trim();
 
