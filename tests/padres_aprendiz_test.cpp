@@ -41,6 +41,7 @@ constexpr int kTurnos = 10;  // every game: ten words (game 4: two rounds of fiv
 constexpr int kVecesParaAprender = 4;
 constexpr int kDesconocidasParaAprender = 2;  // a word with more unknown syllables teaches none of them
 constexpr std::int64_t kPrimerDia = 20500;
+constexpr std::size_t kFronteraMedida = 4;  // syllables of the child's frontier, as measured here
 const std::vector<std::string> kFamiliasJuego4 = {"M", "P", "S", "L", "T", "D", "R"};
 
 class Aprendiz {
@@ -164,7 +165,7 @@ std::vector<std::string> fronteraDelNino(const Dominio& d, const Listas& l, cons
   for (const std::string& s : l.progresion) {
     if (preguntadas.count(s) == 0 || d.sabida(Dominio::kSilaba, s)) continue;
     out.push_back(s);
-    if (out.size() >= static_cast<std::size_t>(EligePalabras::kFrontera)) break;
+    if (out.size() >= kFronteraMedida) break;
   }
   return out;
 }
