@@ -46,6 +46,7 @@ App::~App() {
   // Objects go before the services their components might reach in their destructors.
   components_.clear();
   byTag_.clear();
+  withParts_.clear();
   objects_.clear();
 }
 
@@ -56,9 +57,10 @@ void App::frame(float dt) {
   dt_ = dt;
   time_ += dt;
 
-  bool happened = pendingScene_.has_value() || input_->busy() || !posted_.empty();
+  bool happened = pendingScene_.has_value() || input_->busy() || keyboard_.busy() || !posted_.empty();
   carryOutLoad();
   input_->process();
+  keyboard_.process();
 
   int steps = 0;
   while (fixedTime_ + kFixedStep <= time_ + 1e-9) {
@@ -107,8 +109,8 @@ bool App::runUpdates() {
     if (!c->dead_ && c->started_ && c->updates_ && usable(c->gameObject())) c->update();
   }
   // Engine-driven parts move after the game has had its say this frame.
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject& o = *objects_[i];
+  for (std::size_t i = 0; i < withParts_.size(); ++i) {
+    GameObject& o = *withParts_[i];
     if ((!o.animator() && !o.particles()) || !usable(o)) continue;
     if (Animator* a = o.animator()) a->advance(dt_);
     if (ParticleEffect* p = o.particles()) p->advance(dt_);
@@ -119,7 +121,7 @@ bool App::runUpdates() {
 // ---- sleeping ----
 
 double App::partsWake() const {
-  if (pendingScene_ || !posted_.empty() || input_->busy()) return time_;
+  if (pendingScene_ || !posted_.empty() || input_->busy() || keyboard_.busy()) return time_;
   double wake = scheduler_.nextDue();
   for (const Component* c : components_) {
     if (wake <= time_) return time_;
@@ -127,7 +129,7 @@ double App::partsWake() const {
     if (!c->started_) return time_;
     if (c->updates_ || c->fixedUpdates_) wake = std::min(wake, c->nextChange());
   }
-  for (const auto& o : objects_) {
+  for (GameObject* o : withParts_) {
     if (wake <= time_ || !watched_) break;
     if (!o->animator() && !o->particles()) continue;
     if (!usable(*o)) continue;
@@ -142,6 +144,7 @@ std::string App::awakeBy() const {
   if (pendingScene_) return "a scene is loading";
   if (!posted_.empty()) return "an outside answer waits";
   if (input_->busy()) return "a finger is down";
+  if (keyboard_.busy()) return "a key waits";
   if (scheduler_.nextDue() <= time_) return "a timed sequence waits for a condition";
   for (const Component* c : components_) {
     if (c->dead_ || !c->awoken_ || !usable(c->gameObject())) continue;
@@ -187,7 +190,7 @@ void App::idleFrames(int frames, float dt) {
     Component* c = components_[i];
     if (!c->dead_ && c->started_ && c->updates_ && usable(c->gameObject())) c->skipped(frames, dt);
   }
-  for (const auto& o : objects_) {
+  for (GameObject* o : withParts_) {
     if ((!o->animator() && !o->particles()) || !usable(*o)) continue;
     if (Animator* a = o->animator()) a->skip(frames, dt);
     if (ParticleEffect* p = o->particles()) p->skip(frames, dt);
@@ -288,6 +291,16 @@ void App::carryOutLoad() {
 }
 
 // ---- objects ----
+
+void App::partAdded(GameObject& object) {
+  if (object.inPartsIndex_) return;
+  object.inPartsIndex_ = true;
+  // Ids grow in the order objects are made, the order of objects_; most parts come with a
+  // new object, the last one.
+  auto at = std::upper_bound(withParts_.begin(), withParts_.end(), object.id_,
+                             [](std::uint32_t id, const GameObject* o) { return id < o->id_; });
+  withParts_.insert(at, &object);
+}
 
 void App::registerObject(std::unique_ptr<GameObject> object) {
   GameObject& o = *object;
@@ -470,6 +483,8 @@ void App::flush() {
                     components_.end());
   for (auto& [tag, list] : byTag_)
     list.erase(std::remove_if(list.begin(), list.end(), [](GameObject* o) { return o->destroyed_; }), list.end());
+  withParts_.erase(std::remove_if(withParts_.begin(), withParts_.end(), [](GameObject* o) { return o->destroyed_; }),
+                   withParts_.end());
   // Children of a destroyed object were destroyed with it; a parent link never points at freed memory.
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
                  objects_.end());
@@ -516,7 +531,7 @@ std::size_t App::objectCount() const {
 
 std::vector<Camera*> App::cameras() const {
   std::vector<Camera*> out;
-  for (const auto& o : objects_)
+  for (GameObject* o : withParts_)
     if (o->camera_ && o->camera_->on && usable(*o)) out.push_back(&*o->camera_);
   return out;
 }
