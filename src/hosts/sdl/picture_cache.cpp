@@ -117,14 +117,15 @@ SurfacePtr PictureCache::rasterise(Source& src, int width, int height) const {
 }
 
 SDL_Texture* PictureCache::textureOf(const std::string& name, SDL_Surface& pixels) {
+  // A picture with no see-through pixel (a background) is copied, not blended: in software
+  // blending reads every pixel behind it. The renderer blends it when it is faded.
+  bool whole = opaque(pixels);
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, &pixels);
   if (t == nullptr) {
     log_.error("PictureCache: picture \"" + name + "\" cannot become a texture (" + SDL_GetError() + ")");
     return nullptr;
   }
-  // A picture with no see-through pixel (a background) is copied, not blended: in software
-  // blending reads every pixel behind it. The renderer blends it when it is faded.
-  SDL_SetTextureBlendMode(t, opaque(pixels) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t, whole ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return t;
 }
 
@@ -132,12 +133,27 @@ bool PictureCache::opaque(SDL_Surface& pixels) {
   if (pixels.format->Amask == 0) return true;
   if (pixels.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&pixels)) return false;
   Uint32 a = pixels.format->Amask;
-  for (int y = 0; y < pixels.h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * pixels.pitch);
-    for (int x = 0; x < pixels.w; ++x)
-      if ((row[x] & a) != a) return false;
+  auto row = [&](int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch);
+  };
+  auto seeThrough = [&](int x, int y) { return (row(y)[x] & a) != a; };
+  int w = pixels.w, h = pixels.h;
+  for (int y = 0; y + 1 < h; ++y)
+    for (int x = 0; x + 1 < w; ++x)
+      if (seeThrough(x, y)) return false;
+  // Opaque but for its last column or row: a shape fitted to a size it does not divide evenly
+  // covers that one only in part, though the picture is drawn to fill its whole rectangle. It
+  // takes its neighbour's pixels, so that a background is a plain copy, not blended.
+  if (w < 2 || h < 2) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (seeThrough(x, y)) return false;
+    return true;
   }
+  for (int y = 0; y < h; ++y)
+    if (seeThrough(w - 1, y)) row(y)[w - 1] = row(y)[w - 2] | a;
+  for (int x = 0; x < w; ++x)
+    if (seeThrough(x, h - 1)) row(h - 1)[x] = row(h - 2)[x] | a;
   return true;
 }
 
