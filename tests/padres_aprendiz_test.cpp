@@ -84,6 +84,8 @@ struct Respuesta {
   std::string silaba;  // empty: the word was asked about
   bool bien = false;
   bool enFrontera = false;  // when drawn
+  bool enSuFrontera = false;  // ... at the frontier among what its game asks about
+  bool quedaSuya = false;   // its game had something left to teach when it was drawn
   bool nueva = false;       // the estimate did not hold it known when drawn
 };
 
@@ -93,6 +95,8 @@ struct Listas {
   std::vector<std::vector<std::size_t>> grupos;  // game 2: cuenta's indexes by syllable count
   std::vector<std::string> progresion;
   std::set<std::string> preguntadas;  // the syllables some game asks about
+  std::array<std::set<std::string>, 5> preguntadasPor;  // ... by game (1 to 4)
+  EligePalabras eligeCuenta{{}}, eligeLocas{{}};  // games 1-2 and 3's words in progression order
   Listas();
 };
 
@@ -110,16 +114,20 @@ Listas::Listas() {
     for (std::size_t i = 0; i < cuentaC.size(); ++i)
       grupos[std::clamp<std::size_t>(cuentaC[i].silabas.size(), 1, 4) - 1].push_back(i);
     progresion = EligePalabras(Progresion::palabras()).progresion();
+    eligeCuenta = EligePalabras(Progresion::de(cuenta).candidatas);
+    eligeLocas = EligePalabras(Progresion::de(locas).candidatas);
     // Games 1 and 2 judge whole words, game 3 the first or last syllable, game 4 its families'.
     for (const Candidata& c : cuentaC)
-      for (const std::string& s : c.silabas) preguntadas.insert(Dominio::clave(s));
+      for (const std::string& s : c.silabas) preguntadasPor[1].insert(Dominio::clave(s));
+    preguntadasPor[2] = preguntadasPor[1];
     for (const Candidata& c : locasC) {
-      preguntadas.insert(Dominio::clave(c.silabas.front()));
-      preguntadas.insert(Dominio::clave(c.silabas.back()));
+      preguntadasPor[3].insert(Dominio::clave(c.silabas.front()));
+      preguntadasPor[3].insert(Dominio::clave(c.silabas.back()));
     }
     for (const std::string& f : kFamiliasJuego4)
       for (const char* v : MarcaFamilia::kVocales)
-        for (const Candidata& c : palabrasCon(f + v)) preguntadas.insert(Dominio::clave(comoSeEscribe(c, f + v)));
+        for (const Candidata& c : palabrasCon(f + v)) preguntadasPor[4].insert(Dominio::clave(comoSeEscribe(c, f + v)));
+    for (const auto& p : preguntadasPor) preguntadas.insert(p.begin(), p.end());
 }
 
 // Game 4's words for a family's syllable, as the exercise finds them.
@@ -148,13 +156,13 @@ std::size_t alAzarSin(Random& azar, std::size_t n, const std::vector<std::size_t
   return i;
 }
 
-// The ten answers of one game of `juego` (1 to 4).
-// The child's frontier among the syllables some game asks about (the others of the words,
-// never asked, would stay at it for ever): the first of them not known yet, in progression order.
-std::vector<std::string> fronteraDelNino(const Dominio& d, const Listas& l) {
+// The child's frontier among `preguntadas` (the syllables some game, or one game, asks about;
+// the others of the words, never asked, would stay at it for ever): the first of them not
+// known yet, in progression order.
+std::vector<std::string> fronteraDelNino(const Dominio& d, const Listas& l, const std::set<std::string>& preguntadas) {
   std::vector<std::string> out;
   for (const std::string& s : l.progresion) {
-    if (l.preguntadas.count(s) == 0 || d.sabida(Dominio::kSilaba, s)) continue;
+    if (preguntadas.count(s) == 0 || d.sabida(Dominio::kSilaba, s)) continue;
     out.push_back(s);
     if (out.size() >= static_cast<std::size_t>(EligePalabras::kFrontera)) break;
   }
@@ -165,11 +173,31 @@ std::vector<std::string> fronteraDelNino(const Dominio& d, const Listas& l) {
 struct Partida {
   SegunLoQueSabe::Estado& e;
   const Listas& l;
+  int juego;
   std::vector<Respuesta> respuestas;
+  bool en(const std::vector<std::string>& borde, const Respuesta& x) const {
+    auto es = [&](const std::string& s) { return std::find(borde.begin(), borde.end(), Dominio::clave(s)) != borde.end(); };
+    return x.silaba.empty() ? std::any_of(x.palabra.silabas.begin(), x.palabra.silabas.end(), es) : es(x.silaba);
+  }
+  // The frontier in the game's own words, in their progression order (the syllables a new
+  // child meets first in this game); game 4's: the family to learn next.
+  std::vector<std::string> suFrontera() const {
+    if (juego != 4) return (juego == 3 ? l.eligeLocas : l.eligeCuenta).frontera(e.dominio);
+    std::vector<std::string> out;
+    std::string f = MarcaFamilia::siguiente(e.dominio, kFamiliasJuego4);
+    if (!f.empty())
+      for (const char* v : MarcaFamilia::kVocales)
+        for (const Candidata& c : palabrasCon(f + v)) {
+          std::string s = Dominio::clave(comoSeEscribe(c, f + v));
+          if (!e.dominio.sabida(Dominio::kSilaba, s) && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+        }
+    return out;
+  }
   void anota(Respuesta x) {
-    const std::vector<std::string> borde = fronteraDelNino(e.dominio, l);
-    auto en = [&](const std::string& s) { return std::find(borde.begin(), borde.end(), Dominio::clave(s)) != borde.end(); };
-    x.enFrontera = x.silaba.empty() ? std::any_of(x.palabra.silabas.begin(), x.palabra.silabas.end(), en) : en(x.silaba);
+    x.enFrontera = en(fronteraDelNino(e.dominio, l, l.preguntadas), x);
+    const std::vector<std::string> suya = suFrontera();
+    x.enSuFrontera = en(suya, x);
+    x.quedaSuya = !suya.empty();
     x.nueva = x.silaba.empty() ? !EligeTurno::sabida(e.dominio, x.palabra) : !e.dominio.sabida(Dominio::kSilaba, x.silaba);
     e.anota(x.silaba.empty() ? AnswerRecord{0, "", Dominio::kPalabra, x.palabra.palabra, x.bien, 0}
                              : AnswerRecord{0, "", Dominio::kSilaba, x.silaba, x.bien, 0});
@@ -177,10 +205,11 @@ struct Partida {
   }
 };
 
+// The ten answers of one game of `juego` (1 to 4).
 std::vector<Respuesta> unJuego(int juego, bool segun, SegunLoQueSabe::Estado& e, const Listas& l, Aprendiz& bot,
                                Random& azar) {
   e.juego = {};
-  Partida out{e, l, {}};
+  Partida out{e, l, juego, {}};
   std::vector<std::size_t> hechas;
   if (juego == 1 || juego == 2 || juego == 3) {
     const auto& nombres = juego == 3 ? l.locas : l.cuenta;
@@ -234,6 +263,7 @@ struct Resultado {
   double acuerdo = 0;           // share of the progression's syllables where estimate and bot agree
   double enFrontera = 0;        // share of draws at the frontier
   double enFronteraSemana = 0;  // ... in the first week
+  double enSuFrontera = 0;      // ... at the frontier in the game's own words, while it has one
   double aprende = 0;           // share of draws asking what the estimate does not hold known yet
   double aLaPrimera = 0;
   double aLaPrimeraSemana = 0;  // ... in the first week
@@ -245,7 +275,7 @@ Resultado unMes(bool segun, std::uint32_t semilla, const Listas& l) {
   Aprendiz bot({"A", "E", "I", "O", "U"}, semilla);
   SegunLoQueSabe::Estado e;
   Random azar(semilla * 7919u + 1u);
-  int draws = 0, frontera = 0, bien = 0, drawsSemana = 0, fronteraSemana = 0, bienSemana = 0, nuevas = 0;
+  int draws = 0, frontera = 0, suFrontera = 0, quedan = 0, bien = 0, drawsSemana = 0, fronteraSemana = 0, bienSemana = 0, nuevas = 0;
   Resultado r;
   for (int dia = 0; dia < kDias; ++dia) {
     if (dia == 7 || dia == 14 || dia == 21) r.sabidas[static_cast<std::size_t>(dia / 7 - 1)] = static_cast<double>(bot.cuantas(l.progresion));
@@ -256,6 +286,8 @@ Resultado unMes(bool segun, std::uint32_t semilla, const Listas& l) {
         ++draws;
         nuevas += x.nueva ? 1 : 0;
         frontera += x.enFrontera ? 1 : 0;
+        suFrontera += x.enSuFrontera ? 1 : 0;
+        quedan += x.quedaSuya ? 1 : 0;
         bien += x.bien ? 1 : 0;
         if (dia < 7) {
           ++drawsSemana;
@@ -269,6 +301,7 @@ Resultado unMes(bool segun, std::uint32_t semilla, const Listas& l) {
   for (const std::string& s : l.progresion) acuerdo += e.dominio.sabida(Dominio::kSilaba, s) == bot.sabe(s) ? 1 : 0;
   r.acuerdo = static_cast<double>(acuerdo) / static_cast<double>(l.progresion.size());
   r.enFrontera = static_cast<double>(frontera) / draws;
+  r.enSuFrontera = static_cast<double>(suFrontera) / std::max(quedan, 1);
   r.enFronteraSemana = static_cast<double>(fronteraSemana) / drawsSemana;
   r.aLaPrimera = static_cast<double>(bien) / draws;
   r.aLaPrimeraSemana = static_cast<double>(bienSemana) / drawsSemana;
@@ -289,6 +322,7 @@ std::array<Resultado, 2> media(std::uint32_t primera, int n, const Listas& l) {
       x.acuerdo += a.acuerdo / n;
       x.enFrontera += a.enFrontera / n;
       x.enFronteraSemana += a.enFronteraSemana / n;
+      x.enSuFrontera += a.enSuFrontera / n;
       x.aLaPrimera += a.aLaPrimera / n;
       x.aLaPrimeraSemana += a.aLaPrimeraSemana / n;
       x.aprende += a.aprende / n;
@@ -310,10 +344,12 @@ TEST(SimulatedLearners, AMonthOfTheFourGamesSegunLoQueSabeTeachesMoreAndTheEstim
     const char* nombres[2] = {"al azar:          ", "según lo que sabe:"};
     for (int segun = 1; segun >= 0; --segun) {
       const Resultado& x = m[static_cast<std::size_t>(segun)];
-      std::printf("  %s agreement %.1f %%, at the frontier %.1f %% (%.1f %% in the first week), not yet known %.1f %%, "
+      std::printf("  %s agreement %.1f %%, at the frontier %.1f %% (%.1f %% in the first week; %.1f %% at the frontier "
+                  "in the game's own words while it has one), not yet known %.1f %%, "
                   "right at first try %.1f %% (%.1f %% in the first week), known %.1f after a week, %.1f after two, "
                   "%.1f after three, %.1f after a month (%.1f of the asked)\n",
-                  nombres[segun], 100 * x.acuerdo, 100 * x.enFrontera, 100 * x.enFronteraSemana, 100 * x.aprende,
+                  nombres[segun], 100 * x.acuerdo, 100 * x.enFrontera, 100 * x.enFronteraSemana, 100 * x.enSuFrontera,
+                  100 * x.aprende,
                   100 * x.aLaPrimera, 100 * x.aLaPrimeraSemana, x.sabidas[0], x.sabidas[1], x.sabidas[2], x.sabidas[3],
                   x.preguntadas);
     }
@@ -322,6 +358,7 @@ TEST(SimulatedLearners, AMonthOfTheFourGamesSegunLoQueSabeTeachesMoreAndTheEstim
     EXPECT_GT(segun.acuerdo, 0.9);
     EXPECT_GT(azar.acuerdo, 0.9);
     EXPECT_GT(segun.enFrontera, 1.5 * azar.enFrontera);
+    EXPECT_GT(segun.enSuFrontera, 1.5 * azar.enSuFrontera);
     EXPECT_NEAR(segun.aLaPrimera, 0.8, 0.05);
     // In the first week there are hardly any known words to draw: both learners fail most
     // first tries and learn at about the same pace. From then on the choice pulls ahead, and

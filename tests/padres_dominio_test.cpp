@@ -117,7 +117,7 @@ std::vector<EligePalabras::Candidata> pocas() {
   return {{"SOL", {"Sol"}}, {"PAN", {"Pan"}}, {"SAPO", {"Sa", "po"}}, {"PATO", {"Pa", "to"}}, {"TOMATE", {"To", "ma", "te"}}};
 }
 
-TEST(EligePalabras, FourOfFiveAtTheFrontierTheFifthDueForReviewOrKnownWhileTheGameGoesBadly) {
+TEST(EligePalabras, FourOfFiveAtTheFrontierTheFifthDueForReviewOrASureWordWhileTheGameGoesBadly) {
   EligePalabras elige(pocas());
   Dominio d;
   for (int i = 0; i < 2; ++i) {
@@ -131,6 +131,9 @@ TEST(EligePalabras, FourOfFiveAtTheFrontierTheFifthDueForReviewOrKnownWhileTheGa
     sinRepaso.palabra("SOL", {"Sol"}, true, kHoy);
     sinRepaso.palabra("PAN", {"Pan"}, true, kHoy);
   }
+  Dominio afianzando = sinRepaso;  // ... and SA and PO right once
+  afianzando.silaba("Sa", true, kHoy);
+  afianzando.silaba("Po", true, kHoy);
   const EnJuegoHastaAhora mal{4, 2}, bien{4, 4};
   struct Caso {
     const char* nombre;
@@ -145,6 +148,8 @@ TEST(EligePalabras, FourOfFiveAtTheFrontierTheFifthDueForReviewOrKnownWhileTheGa
       {"the fifth, something due", d, 4, bien, {"SOL"}},
       {"the fifth, something due, going badly", d, 4, mal, {"SOL"}},
       {"the fifth, nothing due, going badly: a known word", sinRepaso, 4, mal, {"SOL", "PAN"}},
+      {"the fifth, going badly: first a word right last time", afianzando, 4, mal, {"SAPO"}},
+      {"the fifth, going well: the frontier", afianzando, 4, bien, {"SAPO", "PATO"}},
       {"the fifth, nothing due, going well: the frontier", sinRepaso, 9, bien, {"SAPO", "PATO"}},
   };
   Random azar(3);

@@ -28,10 +28,12 @@ class EligePalabras {
     std::vector<std::string> silabas;  // as the word list splits it
   };
   // How a draw of five is made up: four at the frontier, then a word due for review. When
-  // none is due, a known word while this game's answers so far are below four right in five
-  // (the child needs a success), else the frontier again. A syllable being learnt comes right
-  // as soon as it is learnt, so a child soon stands near four in five with few known words;
-  // each known word drawn beyond that teaches nothing new.
+  // none is due and this game's answers so far are below four right in five (the child needs
+  // a success), a word not all known whose every syllable came right the last time (it most
+  // likely comes right again, and makes them known), else a known word; when the game goes
+  // well, the frontier again. A syllable being learnt comes right as soon as it is learnt, so
+  // a child soon stands near four in five with few known words; each known word drawn beyond
+  // that teaches nothing new.
   static constexpr int kFrontera = 4;   // syllables the child is learning at once, at least
   // ... and as many more as it takes for this many words to hold one: a game of ten turns on
   // two or three words would drill what the child has learnt long before the estimate knows.
