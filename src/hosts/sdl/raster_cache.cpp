@@ -20,9 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "SLBRGBA2", format, width, height, shape, source hash, state; then the rows; then a hash of
-// everything before it, all numbers little-endian.
-constexpr char kMagic[8] = {'S', 'L', 'B', 'R', 'G', 'B', 'A', '2'};
+// "SLBRGBA3", format, width, height, shape, source hash, state; then the rows; then a hash of
+// the rows seeded with the header's, all numbers little-endian. (Hashed in two parts so that
+// the rows can be read straight into the picture and checked there.)
+constexpr char kMagic[8] = {'S', 'L', 'B', 'R', 'G', 'B', 'A', '3'};
 constexpr std::size_t kHeader = 8 + 4 * 4 + 8 + 4;
 constexpr std::size_t kTrailer = 8;
 constexpr int kLargestSide = 16384;
@@ -81,35 +82,12 @@ std::string RasterCache::encode(const Key& key, SDL_Surface& pixels, float aspec
   put(out, shape, 4);
   put(out, key.source, 8);
   put(out, key.state, 4);
+  std::uint64_t head = FastHash::of(out);
   auto row = static_cast<std::size_t>(pixels.w) * 4;
   for (int y = 0; y < pixels.h; ++y)
     out.append(static_cast<const char*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch, row);
-  put(out, FastHash::of(out), 8);
+  put(out, FastHash::of(out.data() + kHeader, out.size() - kHeader, head), 8);
   return out;
-}
-
-SurfacePtr RasterCache::decode(std::string_view bytes, const Key& key, float& aspect) {
-  if (!sane(key) || bytes.size() != fileSize(key) || bytes.substr(0, 8) != std::string_view(kMagic, 8)) return nullptr;
-  auto format = static_cast<std::uint32_t>(get(bytes, 8, 4));
-  auto shape = static_cast<std::uint32_t>(get(bytes, 20, 4));
-  float kept = 0;
-  std::memcpy(&kept, &shape, sizeof kept);
-  // Every field must be this key's: a file of another size, source or state is another picture.
-  if (!keptFormat(format) || get(bytes, 12, 4) != static_cast<std::uint32_t>(key.width) ||
-      get(bytes, 16, 4) != static_cast<std::uint32_t>(key.height) || get(bytes, 24, 8) != key.source ||
-      get(bytes, 32, 4) != key.state || !std::isfinite(kept) || kept < 0)
-    return nullptr;
-  std::size_t body = bytes.size() - kTrailer;
-  if (FastHash::of(bytes.substr(0, body)) != get(bytes, body, 8)) return nullptr;
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, format));
-  if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s.get())) return nullptr;
-  auto row = static_cast<std::size_t>(key.width) * 4;
-  if (row > static_cast<std::size_t>(s->pitch)) return nullptr;
-  for (int y = 0; y < key.height; ++y)
-    std::memcpy(static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                bytes.data() + kHeader + static_cast<std::size_t>(y) * row, row);
-  aspect = kept;
-  return s;
 }
 
 fs::path RasterCache::fileOf(const Key& k) const {
@@ -127,17 +105,48 @@ fs::path RasterCache::fileOf(const Key& k) const {
 SurfacePtr RasterCache::load(const Key& key, float& aspect) const {
   if (folder_.empty() || !sane(key)) return nullptr;
   fs::path file = fileOf(key);
-  // Non-blocking and bounded by the size the key implies: a pipe or a huge file is no picture.
-  BoundedFile::Result got = BoundedFile::read(file, fileSize(key), BoundedFile::Links::Refuse);
+  // The header first; then the rows go straight into the picture, with no copy of the file
+  // between (a background kept for a large screen is tens of megabytes).
+  char head[kHeader];
+  char tail[kTrailer];
+  SurfacePtr s;
+  float kept = 0;
+  auto row = static_cast<std::size_t>(key.width) * 4;
+  auto rows = row * static_cast<std::size_t>(key.height);
+  auto into = [&](std::size_t at) -> std::span<char> {
+    if (at == 0) return {head, kHeader};
+    if (at == kHeader) {
+      std::string_view h(head, kHeader);
+      auto format = static_cast<std::uint32_t>(get(h, 8, 4));
+      auto shape = static_cast<std::uint32_t>(get(h, 20, 4));
+      std::memcpy(&kept, &shape, sizeof kept);
+      // Every field must be this key's: a file of another size, source or state is another picture.
+      if (h.substr(0, 8) != std::string_view(kMagic, 8) || !keptFormat(format) ||
+          get(h, 12, 4) != static_cast<std::uint32_t>(key.width) ||
+          get(h, 16, 4) != static_cast<std::uint32_t>(key.height) || get(h, 24, 8) != key.source ||
+          get(h, 32, 4) != key.state || !std::isfinite(kept) || kept < 0)
+        return {};
+      s.reset(SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, format));
+      // Rows that follow each other in memory as in the file.
+      if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s.get()) || static_cast<std::size_t>(s->pitch) != row)
+        return {};
+      return {static_cast<char*>(s->pixels), rows};
+    }
+    if (at == kHeader + rows) return {tail, kTrailer};
+    return {};
+  };
+  BoundedFile::Result got = BoundedFile::readInto(file, fileSize(key), into, BoundedFile::Links::Refuse);
   if (got.status == BoundedFile::Status::Absent) return nullptr;
+  bool intact = got.status == BoundedFile::Status::Read && s &&
+                FastHash::of(s->pixels, rows, FastHash::of(head, kHeader)) == get(std::string_view(tail, kTrailer), 0, 8);
   std::error_code ec;
-  SurfacePtr s = got.status == BoundedFile::Status::Read ? decode(got.bytes, key, aspect) : nullptr;
-  if (!s) {
+  if (!intact) {
     // Whatever lies in a kept picture's place and is not one goes, so it is made again.
     if (fs::symlink_status(file, ec).type() != fs::file_type::directory) fs::remove(file, ec);
     return nullptr;
   }
   fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used: kept longer
+  aspect = kept;
   return s;
 }
 

@@ -34,10 +34,9 @@ class RasterCache {
 
   static std::uint64_t hash(const std::string& bytes);
 
-  // The bytes of a kept file and back; decode gives null for anything but the file encode
-  // made for this very key.
+  // The bytes of the file kept for the key; load() takes nothing but the file encode made for
+  // this very key.
   static std::string encode(const Key& key, SDL_Surface& pixels, float aspect);
-  static SurfacePtr decode(std::string_view bytes, const Key& key, float& aspect);
 
  private:
   std::filesystem::path fileOf(const Key& key) const;
