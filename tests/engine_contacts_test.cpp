@@ -2,6 +2,8 @@
 // the scene while the arrivals of a step are handed out.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine_fixture.h"
 
 using namespace silabeo;
@@ -108,6 +110,50 @@ TEST(ContactPairs, OnlyOverlappingBoxesWithATriggerAmongThemArrive) {
     EXPECT_EQ(count(j, "a:enter:b"), c.arrives ? 1u : 0u);
     EXPECT_EQ(count(j, "b:enter:a"), c.arrives ? 1u : 0u);
   }
+}
+
+// Many colliders at once, long and short, before and after a trigger along x: every pair that
+// overlaps with a trigger among it arrives once, to both, and no other pair does.
+TEST(ContactPairs, AmongManyBoxesEveryOverlapWithATriggerArrivesOnceAndNoOther) {
+  struct Box {
+    const char* name;
+    Vec2 at, size;
+    bool trigger;
+  };
+  const Box boxes[] = {
+      {"hueco", {0, 0}, {2, 2}, true},
+      {"larga", {-6, 0.5f}, {14, 0.5f}, false},       // starts far before the trigger and spans it
+      {"corta", {-3, 0}, {1, 1}, false},              // before it, ends short of it
+      {"roza", {-1.4f, 0.9f}, {1, 1}, false},         // before it, reaches over its corner
+      {"despues", {1.5f, -0.5f}, {1.5f, 1}, false},   // after it, starts inside it
+      {"lejos", {4, 0}, {1, 1}, false},               // after it, apart (the long one reaches it)
+      {"arriba", {0, 3}, {1, 1}, false},              // the same x, apart along y
+      {"otro", {0.8f, 0.8f}, {1, 1}, true},           // a second trigger over the first
+      {"gemela", {-3.2f, 0.1f}, {1, 1}, false},       // plain over plain: never a contact
+  };
+  auto meet = [](const Box& a, const Box& b) {
+    return std::fabs(a.at.x - b.at.x) < (a.size.x + b.size.x) / 2 && std::fabs(a.at.y - b.at.y) < (a.size.y + b.size.y) / 2;
+  };
+  Journal j;
+  Driver d([&](App& app) {
+    app.registerScene("muchas", [&](App& a) {
+      for (const Box& b : boxes) {
+        GameObject& o = a.create(b.name);
+        o.addCollider(b.size, b.trigger);
+        o.setPosition({b.at.x, b.at.y, 0});
+        addProbe(o, j);
+      }
+    });
+  });
+  d.start("muchas");
+  d.advance(0.2f);
+  for (const Box& a : boxes)
+    for (const Box& b : boxes) {
+      if (&a == &b) continue;
+      const bool arrives = (a.trigger || b.trigger) && meet(a, b);
+      EXPECT_EQ(count(j, std::string(a.name) + ":enter:" + b.name), arrives ? 1u : 0u) << a.name << " and " << b.name;
+    }
+  EXPECT_EQ(count(j, "hueco:enter:larga"), 1u) << "the case that matters most is among those checked";
 }
 
 // A tween that only scales an object may be skipped over when no size it takes makes a contact

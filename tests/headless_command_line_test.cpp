@@ -132,7 +132,7 @@ TEST(CommandLine, BadArgumentsExitWithAMessage) {
       {"--headless --fps 0", "--fps"},               {"--headless --fps 1001", "--fps"},
       {"--headless --seconds -1", "--seconds"},      {"--headless --load-frames 0", "--load-frames"},
       {"--headless --seed x", "--seed"},             {"--headless --bot", "--bot"},
-      {"--window", "--window"},
+      {"--window", "--window"},                     {"--scene nada", "there is no scene named \"nada\""},
   };
   // Whatever the parser library calls the error, the run did not start: exit 2, one line.
   for (const Case& c : cases) {

@@ -77,6 +77,29 @@ TEST_F(History, BeyondTheBoundTheOldestGamesFallAway) {
   EXPECT_EQ(todas.back(), nueva);
 }
 
+// After the first game the history grows by appending a line; it must stay what rewriting the
+// whole document would make, across the bound too.
+TEST_F(History, GamesAddedOneAfterAnotherAtTheBoundKeepTheNewestInOrder) {
+  auto game = [](int i) {
+    Partida p = partida("2026-03-02 10:00:00");
+    p.filas[0].palabras = i;  // tells the games apart
+    return p;
+  };
+  std::string doc;
+  for (int i = 0; i + 1 < static_cast<int>(Historial::kMaximo); ++i) doc += game(i).linea() + "\n";
+  stored() = doc;
+  const int n = static_cast<int>(Historial::kMaximo) + 3;
+  for (int i = static_cast<int>(Historial::kMaximo) - 1; i < n; ++i) ASSERT_TRUE(Historial::anota(d.app(), game(i)));
+  std::string expected;
+  for (int i = n - static_cast<int>(Historial::kMaximo); i < n; ++i) expected += game(i).linea() + "\n";
+  EXPECT_EQ(stored(), expected);
+
+  stored() += "rota\n";  // changed by someone else since: read again, the broken line set aside
+  ASSERT_TRUE(Historial::anota(d.app(), game(n)));
+  EXPECT_EQ(aside(), "rota\n");
+  EXPECT_EQ(stored(), expected.substr(expected.find('\n') + 1) + game(n).linea() + "\n");
+}
+
 // Lines that a crash, a hand edit or another version could leave behind.
 TEST_F(History, ABrokenEntryIsSkippedLoggedAndKeptAsideNeverTheWholeFile) {
   const std::string good = partida("2026-03-02 10:00:00").linea();

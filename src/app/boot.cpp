@@ -8,14 +8,18 @@ void registerGame(App& app) { registerScenes(app); }
 
 std::string firstScene(const std::string& asked) { return asked.empty() ? kFirstScene : asked; }
 
+std::string sceneRefused(const std::string& scene, const std::vector<std::string>& names) {
+  for (const auto& n : names)
+    if (n == scene) return "";
+  std::string why = "there is no scene named \"" + scene + "\"; scenes:";
+  for (const auto& n : names) why += " " + n;
+  return why;
+}
+
 std::string bootGame(App& app, const std::string& scene) {
   registerGame(app);
   const std::string first = firstScene(scene);
-  if (!app.hasScene(first)) {
-    std::string why = "there is no scene named \"" + first + "\"; scenes:";
-    for (const auto& n : app.sceneNames()) why += " " + n;
-    return why;
-  }
+  if (std::string why = sceneRefused(first, app.sceneNames()); !why.empty()) return why;
   app.loadScene(first);
   return "";
 }

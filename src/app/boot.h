@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/app.h"
 
@@ -16,6 +17,9 @@ std::string bootGame(App& app, const std::string& scene = "");
 // The game's content alone, for a host that opens the first scene itself (the desktop, which
 // checks its assets in between) and for a census of what the scenes name.
 void registerGame(App& app);
+
+// Why `scene` cannot open when it is not among `names` (the scenes there are); empty when it can.
+std::string sceneRefused(const std::string& scene, const std::vector<std::string>& names);
 
 // The scene a run opens on: the one asked for, or the menu.
 std::string firstScene(const std::string& asked = "");

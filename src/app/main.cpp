@@ -33,12 +33,20 @@ struct Options {
   bool listAssets = false;
 };
 
+// A mistake on the command line: one line, exit 2.
+int refuse(const std::string& why) {
+  std::cerr << "silabeo: " << why << " (see --help)\n";
+  return 2;
+}
+
 #if SILABEO_DESKTOP
 int runWindow(Options& o) {
   DesktopOptions& d = o.desktop;
   d.scene = firstScene(o.run.scene);
   // Every picture and clip the scenes name must be there before a child starts playing.
   AssetCensus census = takeAssetCensus(registerGame);
+  // A misspelt scene is a mistake on the command line, said before a window opens.
+  if (std::string why = sceneRefused(d.scene, census.scenes); !why.empty()) return refuse(why);
   d.checkPictures.assign(census.pictures.begin(), census.pictures.end());
   d.checkClips.assign(census.clips.begin(), census.clips.end());
   return runDesktop(d, registerGame);
@@ -110,12 +118,6 @@ void describe(CLI::App& cli, Options& o) {
     if (row.kind != Kind::Flag && row.kind != Kind::Text && row.kind != Kind::Repeated)
       added->check(CLI::Validator([&row](std::string& v) { return checkValue(row, v); }, row.value));
   }
-}
-
-// A mistake on the command line: one line, exit 2.
-int refuse(const std::string& why) {
-  std::cerr << "silabeo: " << why << " (see --help)\n";
-  return 2;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace silabeo {
 
 void Contacts::step() {
   boxes_.clear();
+  bool triggers = false;
   const auto& objs = app_.objects_;
   for (std::size_t i = 0; i < objs.size(); ++i) {
     GameObject& o = *objs[i];
@@ -17,8 +18,13 @@ void Contacts::step() {
     Vec3 s = o.worldScale();
     float hw = std::fabs(o.collider()->size.x * s.x) / 2, hh = std::fabs(o.collider()->size.y * s.y) / 2;
     boxes_.push_back({c.x - hw, c.x + hw, c.y - hh, c.y + hh, o.id(), o.collider()->trigger, i});
+    triggers = triggers || o.collider()->trigger;
   }
-  // Sweep along x: only boxes whose x ranges meet are compared.
+  if (!triggers) boxes_.clear();  // no pair can count
+  // Sorted along x, a box meets the later boxes that start before it ends. Only pairs with a
+  // trigger count, and a scene has few triggers: each is compared with the boxes after it
+  // (those that start before it ends) and with the plain boxes before it (those that end after
+  // it starts), so a pair is found once, in the order of the sort, whichever side is the trigger.
   std::sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) { return a.minX < b.minX; });
 
   std::unordered_set<std::uint64_t>& current = current_;  // kept to avoid allocating every step
@@ -27,18 +33,20 @@ void Contacts::step() {
     Ref<GameObject> a, b;
   };
   std::vector<Arrival> arrivals;
+  auto pair = [&](const Box& a, const Box& b) {
+    if (!(a.minY < b.maxY && b.minY < a.maxY)) return;
+    std::uint32_t lo = std::min(a.id, b.id), hi = std::max(a.id, b.id);
+    std::uint64_t key = (static_cast<std::uint64_t>(lo) << 32) | hi;
+    current.insert(key);
+    if (previous_.count(key) == 0)
+      arrivals.push_back({Ref<GameObject>(objs[a.index].get()), Ref<GameObject>(objs[b.index].get())});
+  };
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    const Box& a = boxes_[i];
-    for (std::size_t j = i + 1; j < boxes_.size() && boxes_[j].minX < a.maxX; ++j) {
-      const Box& b = boxes_[j];
-      if (!a.trigger && !b.trigger) continue;
-      if (!(a.minY < b.maxY && b.minY < a.maxY)) continue;
-      std::uint32_t lo = std::min(a.id, b.id), hi = std::max(a.id, b.id);
-      std::uint64_t key = (static_cast<std::uint64_t>(lo) << 32) | hi;
-      current.insert(key);
-      if (previous_.count(key) == 0)
-        arrivals.push_back({Ref<GameObject>(objs[a.index].get()), Ref<GameObject>(objs[b.index].get())});
-    }
+    const Box& t = boxes_[i];
+    if (!t.trigger) continue;
+    for (std::size_t j = 0; j < i; ++j)
+      if (!boxes_[j].trigger && t.minX < boxes_[j].maxX) pair(boxes_[j], t);
+    for (std::size_t j = i + 1; j < boxes_.size() && boxes_[j].minX < t.maxX; ++j) pair(t, boxes_[j]);
   }
   previous_.swap(current);
 

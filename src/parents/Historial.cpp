@@ -28,6 +28,16 @@ std::string segundos(float s) {
   return v;
 }
 
+// The text document as it was last written, with the games it holds: a game is then added by
+// appending its line, instead of reading back and writing out every game before it (an hour of
+// headless play finishes hundreds). Only ever used when the stored text is exactly this one.
+struct Escrito {
+  bool vale = false;
+  std::string texto;
+  std::size_t partidas = 0;  // its lines
+};
+thread_local Escrito escrito;
+
 }  // namespace
 
 std::optional<ChildId> Historial::nino(App& app) {
@@ -134,9 +144,38 @@ bool Historial::escribe(App& app, const Lectura& l) {
   std::string doc;
   for (const Partida& p : l.partidas) doc += p.linea() + '\n';
   for (const std::string& r : l.sinApartar) doc += r + '\n';
-  if (app.documents().writeDocument(kDocumento, doc)) return true;
+  escrito.vale = false;
+  if (app.documents().writeDocument(kDocumento, doc)) {
+    if (l.sinApartar.empty()) escrito = {true, std::move(doc), l.partidas.size()};
+    return true;
+  }
   app.log().error("Historial: it could not be written; the stored history is unchanged");
   return false;
+}
+
+std::optional<bool> Historial::anade(App& app, const Partida& partida) {
+  // The game's line must read back as itself, as every line already written does; otherwise
+  // the whole history is read and written the long way.
+  std::string linea = partida.linea(), porque;
+  auto vuelta = Partida::lee(linea, porque);
+  if (!vuelta || vuelta->linea() != linea) return std::nullopt;
+  auto doc = app.documents().readDocument(kDocumento);
+  if (!escrito.vale || !doc || *doc != escrito.texto) return std::nullopt;
+  std::string texto = std::move(escrito.texto);
+  std::size_t partidas = escrito.partidas + 1;
+  escrito.vale = false;
+  texto += linea + '\n';
+  if (partidas > kMaximo) {  // the oldest games fall away
+    std::size_t corte = 0;
+    for (; partidas > kMaximo; --partidas) corte = texto.find('\n', corte) + 1;
+    texto.erase(0, corte);
+  }
+  if (!app.documents().writeDocument(kDocumento, texto)) {
+    app.log().error("Historial: it could not be written; the stored history is unchanged");
+    return false;
+  }
+  escrito = {true, std::move(texto), partidas};
+  return true;
 }
 
 bool Historial::anota(App& app, const Partida& partida) { return anota(app, partida, {}); }
@@ -155,6 +194,7 @@ bool Historial::anota(App& app, const Partida& partida, const std::vector<Answer
     app.log().error("Historial: the game could not be stored; the records are unchanged");
     return false;
   }
+  if (auto hecho = anade(app, partida)) return *hecho;
   Lectura l = leeTodo(app);
   auto& todas = l.partidas;
   todas.push_back(partida);

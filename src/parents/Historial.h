@@ -43,6 +43,10 @@ class Historial {
   };
   static Lectura leeTodo(App& app);
   static bool escribe(App& app, const Lectura& l);
+  // Adds the game to the history as this run last wrote it, by appending its line: whether
+  // the write held. nullopt, with nothing tried, when the document changed since or the line
+  // would not read back as itself; then the whole history is read and written.
+  static std::optional<bool> anade(App& app, const Partida& partida);
   // The text document read into the first child, once, with what its games teach the
   // estimate; the document stays as it was.
   static void importa(App& app, ChildRecords& registro);

@@ -204,7 +204,8 @@ test('a take the browser\'s storage does not keep after all leaves the shipped v
       const put = IDBObjectStore.prototype.put;
       IDBObjectStore.prototype.put = function (...a) {
         const r = put.apply(this, a);
-        setTimeout(() => this.transaction.abort(), 0);
+        // Given up while the write is still pending: a timer could fire after the commit.
+        r.addEventListener('success', () => this.transaction.abort());
         return r;
       };
     });

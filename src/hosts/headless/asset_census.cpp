@@ -24,7 +24,8 @@ AssetCensus takeAssetCensus(const std::function<void(App&)>& registerContent) {
   probe.host.buildFrames = false;
   App& app = probe.app();
   for (const auto& t : app.templateNames()) app.loadTemplate(t);
-  for (const auto& scene : app.sceneNames()) {
+  census.scenes = app.sceneNames();
+  for (const auto& scene : census.scenes) {
     probe.start(scene);
     for (GameObject* o : app.objects()) collect(*o, census);
   }

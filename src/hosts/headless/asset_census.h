@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/app.h"
 
@@ -13,6 +14,7 @@ namespace silabeo {
 struct AssetCensus {
   std::set<std::string> pictures;
   std::set<std::string> clips;
+  std::vector<std::string> scenes;  // every scene a run can open
 };
 
 AssetCensus takeAssetCensus(const std::function<void(App&)>& registerContent);
