@@ -77,16 +77,20 @@ class PictureCache {
   // The whole size a picture drawn at width x height is made at, and its key.
   std::pair<int, int> sizeFor(float width, float height) const;
   static TextureCache<Texture>::Key keyOf(const std::string& name, int width, int height);
+  static RasterCache::Key diskKey(const std::string& name, const Source& src, int width, int height);
   Made produce(const std::string& name, Source& src, int width, int height) const;
+  // Software only: the pixels kept on disk, read straight into a new texture (no copy of them
+  // is held beside it); null when none are kept.
+  SDL_Texture* kept(const std::string& name, Source& src, int width, int height);
   SDL_Texture* finish(const std::string& name, Made& made);
   SurfacePtr rasterise(Source& src, int width, int height) const;
   SDL_Texture* textureOf(const std::string& name, SDL_Surface& pixels);
-  static bool opaque(SDL_Surface& pixels);
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
   Log& log_;
   int largest_;
+  bool software_ = false;
   int screenW_ = 1280, screenH_ = 720;
   std::map<std::string, Source> sources_;
   TextureCache<Texture> textures_;

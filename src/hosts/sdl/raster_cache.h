@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,9 +32,17 @@ class RasterCache {
   // The pixels kept for the key, with the shape (width / height) the picture was first
   // rasterised at; null when there are none.
   SurfacePtr load(const Key& key, float& aspect) const;
+  // The same pixels, read straight into the place `into` gives for their format (the rows one
+  // after another, width * 4 bytes each, or an empty place: none), so that they need not be
+  // copied again; `opaque` tells whether no pixel is see-through. False when nothing intact is
+  // kept for the key; what `into` gave then holds nothing to use.
+  bool loadInto(const Key& key, float& aspect, bool& opaque,
+                const std::function<std::span<char>(std::uint32_t format)>& into) const;
   void store(const Key& key, SDL_Surface& pixels, float aspect);
 
   static std::uint64_t hash(const std::string& bytes);
+  // No pixel of it is see-through.
+  static bool opaque(SDL_Surface& pixels);
 
   // The bytes of the file kept for the key; load() takes nothing but the file encode made for
   // this very key.
