@@ -31,10 +31,10 @@ TEST(Dominio, ARunOfAnswersLeavesTheSyllableInItsBoxWithItsReviewDay) {
       {"never asked", {}, Nivel::NoVista, 0, 0},
       {"one miss", {false}, Nivel::Aprendiendo, 0, 0},
       {"one right", {true}, Nivel::Aprendiendo, 1, 1},
-      {"two right", {true, true}, Nivel::Aprendiendo, 2, 2},
-      {"three right in a row is known", {true, true, true}, Nivel::Sabida, 3, 4},
+      {"two right in a row is known", {true, true}, Nivel::Sabida, 2, 2},
+      {"three right", {true, true, true}, Nivel::Sabida, 3, 4},
       {"a miss after three right starts over", {true, true, true, false}, Nivel::Aprendiendo, 0, 0},
-      {"a lucky guess between misses is not knowledge", {false, true, false, true, true}, Nivel::Aprendiendo, 2, 2},
+      {"a lucky guess between misses is not knowledge", {false, true, false, true, false, true}, Nivel::Aprendiendo, 1, 1},
       {"the top box holds", {true, true, true, true, true, true, true, true}, Nivel::Sabida, 5, 16},
   };
   for (const Caso& c : casos) {
@@ -56,7 +56,7 @@ TEST(Dominio, ARunOfAnswersLeavesTheSyllableInItsBoxWithItsReviewDay) {
 
 TEST(Dominio, AWordCreditsItsSyllablesAndAMissBlamesOnlyThoseNotYetKnown) {
   Dominio d;
-  for (int i = 0; i < 3; ++i) d.silaba("Pe", true, kHoy);
+  for (int i = 0; i < 2; ++i) d.silaba("Pe", true, kHoy);
   ASSERT_TRUE(d.sabida(Dominio::kSilaba, "PE"));
   d.palabra("PERRO", {"Pe", "rro"}, false, kHoy);
   EXPECT_TRUE(d.sabida(Dominio::kSilaba, "PE")) << "a known syllable is not blamed for its neighbour";
@@ -117,25 +117,47 @@ std::vector<EligePalabras::Candidata> pocas() {
   return {{"SOL", {"Sol"}}, {"PAN", {"Pan"}}, {"SAPO", {"Sa", "po"}}, {"PATO", {"Pa", "to"}}, {"TOMATE", {"To", "ma", "te"}}};
 }
 
-TEST(EligePalabras, EachPlaceOfFiveDrawsFromItsOwnGroup) {
+TEST(EligePalabras, FourOfFiveAtTheFrontierTheFifthDueForReviewOrASureWordWhileTheGameGoesBadly) {
   EligePalabras elige(pocas());
   Dominio d;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     d.palabra("SOL", {"Sol"}, true, kHoy - 10);  // known long ago: due for review
     d.palabra("PAN", {"Pan"}, true, kHoy);       // known today: not due
   }
   EXPECT_EQ(elige.frontera(d), (std::vector<std::string>{"SA", "PO", "PA", "TO", "MA", "TE"}))
       << "four syllables, and more while fewer than five words hold one";
-  Random azar(3);
-  for (int vez = 0; vez < 20; ++vez) {
-    for (int turno : {0, 1, 3}) {
-      const auto& c = elige.palabras()[elige.elige(d, kHoy, turno, {}, azar)];
-      EXPECT_TRUE(c.palabra == "SAPO" || c.palabra == "PATO") << "turn " << turno << " drew " << c.palabra;
-    }
-    const auto& sabida = elige.palabras()[elige.elige(d, kHoy, 2, {}, azar)];
-    EXPECT_TRUE(sabida.palabra == "SOL" || sabida.palabra == "PAN") << sabida.palabra;
-    EXPECT_EQ(elige.palabras()[elige.elige(d, kHoy, 4, {}, azar)].palabra, "SOL") << "the one due for review";
+  Dominio sinRepaso;  // SOL and PAN known today: nothing due
+  for (int i = 0; i < 2; ++i) {
+    sinRepaso.palabra("SOL", {"Sol"}, true, kHoy);
+    sinRepaso.palabra("PAN", {"Pan"}, true, kHoy);
   }
+  Dominio afianzando = sinRepaso;  // ... and SA and PO right once
+  afianzando.silaba("Sa", true, kHoy);
+  afianzando.silaba("Po", true, kHoy);
+  const EnJuegoHastaAhora mal{4, 2}, bien{4, 4};
+  struct Caso {
+    const char* nombre;
+    const Dominio& dominio;
+    int turno;
+    EnJuegoHastaAhora juego;
+    std::vector<std::string> puede;
+  };
+  const std::vector<Caso> casos = {
+      {"the first turn", d, 0, {}, {"SAPO", "PATO"}},
+      {"the fourth turn", d, 3, bien, {"SAPO", "PATO"}},
+      {"the fifth, something due", d, 4, bien, {"SOL"}},
+      {"the fifth, something due, going badly", d, 4, mal, {"SOL"}},
+      {"the fifth, nothing due, going badly: a known word", sinRepaso, 4, mal, {"SOL", "PAN"}},
+      {"the fifth, going badly: first a word right last time", afianzando, 4, mal, {"SAPO"}},
+      {"the fifth, going well: the frontier", afianzando, 4, bien, {"SAPO", "PATO"}},
+      {"the fifth, nothing due, going well: the frontier", sinRepaso, 9, bien, {"SAPO", "PATO"}},
+  };
+  Random azar(3);
+  for (const Caso& c : casos)
+    for (int vez = 0; vez < 20; ++vez) {
+      const std::string& w = elige.palabras()[elige.elige(c.dominio, kHoy, c.turno, {}, azar, c.juego)].palabra;
+      EXPECT_NE(std::find(c.puede.begin(), c.puede.end(), w), c.puede.end()) << c.nombre << " drew " << w;
+    }
 }
 
 TEST(EligePalabras, AFrontierWordComesBackOnlyAfterEveryOtherNeverTwiceInARowAndEveryDrawFindsAWord) {

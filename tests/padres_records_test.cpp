@@ -266,11 +266,15 @@ TEST(WordChoice, AtRandomEveryGameDrawsExactlyAsEverAndByWhatTheChildKnowsAtTheF
     ASSERT_EQ(segun.palabras.size(), c.palabras);
     ASSERT_EQ(segun.respuestas.size(), c.palabras);
     if (c.lista.empty()) continue;
-    // A new child knows nothing: every word holds one of the first syllables to learn.
+    // A new child knows nothing: every word holds one of the first syllables to learn, as
+    // the estimate stands with the game's answers so far (always right: the frontier moves on
+    // within the game, and no known word is needed to keep the child succeeding).
     Progresion::DeJuego juego = Progresion::de(c.lista);
     EligePalabras elige(juego.candidatas);
-    const std::vector<std::string> frontera = elige.frontera(Dominio{});
+    Dominio hastaAhora;
     for (std::size_t i = 0; i < segun.palabras.size(); ++i) {
+      if (i > 0) Historial::aprende(hastaAhora, {segun.respuestas[i - 1]}, 0);
+      const std::vector<std::string> frontera = elige.frontera(hastaAhora);
       const auto& candidatas = elige.palabras();
       auto es = std::find_if(candidatas.begin(), candidatas.end(), [&](const EligePalabras::Candidata& x) {
         return x.palabra == Dominio::clave(segun.palabras[i]);

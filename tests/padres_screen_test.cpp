@@ -308,4 +308,51 @@ TEST_F(Padres, AHistoryThatCannotBeClearedStaysAndTheScreenSaysSo) {
   EXPECT_EQ(bars()["2"], std::make_pair(18, 3));
 }
 
+// A browser that keeps nothing of the page, or a full disk: what the device did not keep is
+// said at the foot of the screen with what to do (an action's message shows over it until
+// another game is chosen), a game with no history is not called empty, and the games held in
+// memory are shown but not called kept.
+TEST_F(Padres, WhatTheDeviceDidNotKeepIsSaidInsteadOfAnEmptyHistory) {
+  struct Caso {
+    StorageState storage;
+    const char* foot;
+  };
+  const Caso casos[] = {
+      {{Keeping::Kept, Keeping::Kept}, ""},
+      {{Keeping::Refused, Keeping::Kept}, "El historial no se pudo guardar: permita que este sitio guarde datos."},
+      {{Keeping::Full, Keeping::Full}, "El historial no se pudo guardar: el dispositivo está lleno; libere espacio."},
+      {{Keeping::Failed, Keeping::Kept}, "El historial no se pudo guardar; vuelva a abrir la página."},
+      {{Keeping::Kept, Keeping::Full}, "Una grabación no se pudo guardar: el dispositivo está lleno; libere espacio."},
+      {{Keeping::Kept, Keeping::Refused}, "Una grabación no se pudo guardar: permita que este sitio guarde datos."},
+  };
+  for (const Caso& c : casos) {
+    const bool kept = c.storage.records == Keeping::Kept;
+    SCOPED_TRACE(c.foot);
+    history.clear();
+    openScreen();
+    d->host.storage = c.storage;
+    ASSERT_EQ(d->tap("pestana_locas"), "pestana_locas");
+    d->advance(0.1f);
+    EXPECT_EQ(d->get("mensaje").label()->text, c.foot);
+    EXPECT_TRUE(d->get("vacio").visible());
+    EXPECT_EQ(d->get("vacio").label()->text, kept ? "Todavía no hay partidas de este juego" : "El historial no se pudo guardar");
+    EXPECT_EQ(d->get("total").label()->text, kept ? "Sin partidas todavía" : "");
+
+    withHistory(historiaConocida());
+    openScreen();
+    d->host.storage = c.storage;
+    ASSERT_EQ(d->tap("pestana_cuenta"), "pestana_cuenta");
+    d->advance(0.1f);
+    EXPECT_FALSE(d->get("vacio").visible()) << "the games in memory are shown";
+    EXPECT_EQ(bars()["2"], std::make_pair(18, 3));
+    EXPECT_EQ(d->get("total").label()->text, kept ? "4 partidas guardadas" : "4 partidas");
+    d->tap("exportar");
+    d->advance(0.1f);
+    EXPECT_NE(d->get("mensaje").label()->text.rfind("Exportado: ", 0), std::string::npos);
+    ASSERT_EQ(d->tap("pestana_locas"), "pestana_locas");
+    d->advance(0.1f);
+    EXPECT_EQ(d->get("mensaje").label()->text, c.foot) << "back once another game is chosen";
+  }
+}
+
 }  // namespace

@@ -12,8 +12,10 @@
 #include "hosts/web/web_host.h"
 #include "engine/app.h"
 #include "app/boot.h"
+#include "engine/calendar.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "parents/Partida.h"
 
 using namespace silabeo;
 
@@ -194,8 +196,9 @@ EMSCRIPTEN_KEEPALIVE void silabeo_records(const unsigned char* image, int size) 
 }
 
 // Tests only: SQLite's check of the records and what they hold ("integrity=ok children=1
-// games=3"), and `count` games of `answers` answers each stored for the first child as a
-// finished game stores them (so that a test can reload the page while one is being written).
+// games=3"), and `count` games of cuenta played now, of `answers` answers each, stored for the
+// first child as a finished game stores them (so that a test can reload the page while one is
+// being written, or find them in the parents' corner).
 EMSCRIPTEN_KEEPALIVE const char* silabeo_records_check() {
   Run& r = run();
   dumpText = "integrity=" + r.host.records().integrity();
@@ -208,13 +211,18 @@ EMSCRIPTEN_KEEPALIVE const char* silabeo_records_check() {
 }
 
 EMSCRIPTEN_KEEPALIVE int silabeo_records_add_games(int count, int answers) {
-  ChildRecords* c = run().host.childRecords();
+  Run& r = run();
+  ChildRecords* c = r.host.childRecords();
   if (c == nullptr) return 0;
   ChildId child = c->children().front().id;
+  Partida played;
+  played.fecha = calendar::format(calendar::local(r.host.wallTime()));
+  played.juego = "cuenta";
+  played.filas[1] = {std::max(answers, 0), 1, 2.5f * static_cast<float>(std::max(answers, 0))};
   int stored = 0;
   for (int g = 0; g < count; ++g) {
     GameRecord game;
-    game.line = "prueba " + std::to_string(c->gameLines(child).size() + 1);
+    game.line = played.linea();
     for (int a = 0; a < answers; ++a)
       game.answers.push_back({1798000000 + a, "cuenta", "palabra", "PALABRA" + std::to_string(a), a % 3 != 0, 2.5f});
     game.mastery.push_back({"silaba", "PA", 1, 20500, 20499, stored + 1});
@@ -232,6 +240,14 @@ EMSCRIPTEN_KEEPALIVE void silabeo_voice_news(int kind, const char* clip, const c
   n.clip = clip != nullptr ? clip : "";
   n.why = why != nullptr ? why : "";
   run().host.tell(std::move(n));
+}
+
+// How a write the page made after the call that asked went: `what` 0 the records, 1 an own
+// voice; `how` 0 kept, 1 the storage is full, 2 another fault, 3 the browser keeps nothing here.
+EMSCRIPTEN_KEEPALIVE void silabeo_storage_news(int what, int how) {
+  static constexpr Keeping kHow[] = {Keeping::Kept, Keeping::Full, Keeping::Failed, Keeping::Refused};
+  if (what < 0 || what > 1 || how < 0 || how > 3) return;
+  run().host.stored(what == 1, kHow[how]);
 }
 
 // Tests only: one line per active object, as the headless dump, with the device pixel

@@ -9,6 +9,20 @@
 
 namespace silabeo {
 
+// How the device's storage took the last thing the host was given to keep of one kind.
+enum class Keeping {
+  Kept,     // stored (or nothing was given yet)
+  Refused,  // the device lets nothing be stored here (a browser's private window, site data blocked)
+  Full,     // no space left
+  Failed,   // another fault of the storage
+};
+
+// What the grown-ups are told was not kept: the children's records and the own voices.
+struct StorageState {
+  Keeping records = Keeping::Kept;
+  Keeping voices = Keeping::Kept;
+};
+
 class Documents {
  public:
   virtual ~Documents() = default;
@@ -22,6 +36,10 @@ class Documents {
   // What each child did; none on a host that keeps no records (then the history stays in
   // its text document).
   virtual ChildRecords* childRecords() { return nullptr; }
+  // How the last write of the records and of an own voice went. A host that learns of a
+  // refusal only after the call (a browser's storage) says so here; the game goes on with
+  // what it holds in memory.
+  virtual StorageState storageState() { return {}; }
 };
 
 // Nothing is stored: no document, every write and export refused, no records.

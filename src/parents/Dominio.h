@@ -2,10 +2,11 @@
 // day it is due for review, updated by every answer. Pure logic: the records keep its rows.
 //
 // Why Leitner boxes: the state is one small integer per item, the rule is one a grown-up can
-// be told ("known after three right at the first try in a row, back to the start after a
-// miss"), it needs no fitted parameters (there is no data of this age group to fit an
-// exponential forgetting curve to), and a lucky guess among two or three choices rarely
-// survives three answers in a row (1 in 8 at worst).
+// be told ("known after two right at the first try in a row, back to the start after a
+// miss"), and it needs no fitted parameters (there is no data of this age group to fit an
+// exponential forgetting curve to). Two in a row, not three: every turn offers four or five
+// answers, so a lucky guess survives two of them 1 in 16 at worst, and a child who has learnt
+// a syllable moves on to the next a turn sooner instead of being asked it again.
 #pragma once
 
 #include <array>
@@ -22,7 +23,7 @@ namespace silabeo {
 class Dominio {
  public:
   static constexpr int kCajas = 6;     // boxes 0 (missed last time, or never right) to 5
-  static constexpr int kSabida = 3;    // from this box on an item counts as known
+  static constexpr int kSabida = 2;    // from this box on an item counts as known
   // Days from an answer to the next review, by the box it leaves the item in.
   static constexpr std::array<int, kCajas> kRepaso = {0, 1, 2, 4, 8, 16};
   static constexpr const char* kSilaba = "silaba";

@@ -8,10 +8,10 @@ namespace silabeo {
 
 namespace {
 
-// The place of each kind of draw in every five: the frontier, then a known word after two.
-enum class Tipo { Frontera, Sabida, Repaso };
-constexpr Tipo kOrden[5] = {Tipo::Frontera, Tipo::Frontera, Tipo::Sabida, Tipo::Frontera, Tipo::Repaso};
-static_assert(EligePalabras::kDeCinco == 3 && EligePalabras::kSabidasDeCinco == 1);
+// The place of each kind of draw in every five: the frontier, then the review.
+enum class Tipo { Frontera, Repaso };
+constexpr Tipo kOrden[5] = {Tipo::Frontera, Tipo::Frontera, Tipo::Frontera, Tipo::Frontera, Tipo::Repaso};
+static_assert(EligePalabras::kDeCinco == 4);
 
 bool contiene(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
@@ -47,7 +47,7 @@ bool EligePalabras::enFrontera(const Candidata& c, const std::vector<std::string
 }
 
 std::size_t EligePalabras::elige(const Dominio& dominio, std::int64_t dia, int turno,
-                                 const std::vector<std::size_t>& evita, Random& azar) const {
+                                 const std::vector<std::size_t>& evita, Random& azar, EnJuego juego) const {
   if (palabras_.empty()) return 0;
   const std::vector<std::string> borde = frontera(dominio);
   auto sabida = [&](const Candidata& c) {
@@ -66,12 +66,21 @@ std::size_t EligePalabras::elige(const Dominio& dominio, std::int64_t dia, int t
       return !dominio.sabida(Dominio::kSilaba, s);
     }));
   };
-  std::vector<std::size_t> frontera, todaLaFrontera, sabidas, repaso;
+  // A word not all known whose every syllable came right the last time it was asked: drawn
+  // again it most likely comes right, and it may make them known.
+  auto afianzable = [&](const Candidata& c) {
+    return !sabida(c) && std::all_of(c.silabas.begin(), c.silabas.end(), [&](const std::string& s) {
+      const MasteryRecord* f = dominio.fila(Dominio::kSilaba, s);
+      return dominio.sabida(Dominio::kSilaba, s) || (f != nullptr && f->box >= 1);
+    });
+  };
+  std::vector<std::size_t> frontera, todaLaFrontera, sabidas, repaso, afianza;
   std::size_t menos = std::numeric_limits<std::size_t>::max();
   for (std::size_t i = 0; i < palabras_.size(); ++i) {
     const Candidata& c = palabras_[i];
     if (sabida(c)) sabidas.push_back(i);
     if (sabida(c) && toca(c)) repaso.push_back(i);
+    if (afianzable(c)) afianza.push_back(i);
     if (!enFrontera(c, borde)) continue;
     todaLaFrontera.push_back(i);
     std::size_t n = desconocidas(c);
@@ -83,9 +92,9 @@ std::size_t EligePalabras::elige(const Dominio& dominio, std::int64_t dia, int t
   }
   Tipo tipo = kOrden[static_cast<std::size_t>(std::max(turno, 0)) % 5];
   std::vector<const std::vector<std::size_t>*> orden;
-  if (tipo == Tipo::Repaso) orden = {&repaso, &sabidas, &frontera, &todaLaFrontera};
-  if (tipo == Tipo::Sabida) orden = {&sabidas, &frontera, &todaLaFrontera};
-  if (tipo == Tipo::Frontera) orden = {&frontera, &todaLaFrontera, &sabidas};
+  if (tipo == Tipo::Repaso && juego.flojo()) orden = {&repaso, &afianza, &sabidas, &frontera, &todaLaFrontera};
+  else if (tipo == Tipo::Repaso) orden = {&repaso, &frontera, &todaLaFrontera, &sabidas};
+  else orden = {&frontera, &todaLaFrontera, &sabidas};
   auto dibujada = [&](std::size_t i) { return std::find(evita.begin(), evita.end(), i) != evita.end(); };
   for (const auto* grupo : orden) {
     // A frontier word not drawn yet in this game first: the child meets as many of the

@@ -1,7 +1,7 @@
 // Chooses the next words for a child "según lo que sabe": mostly words at the child's frontier
 // (the first syllables not yet known, in the order of the word list; of the words that hold
-// one, those with the fewest other unknown syllables), some known words so that
-// about four answers in five are right, and the words due for review. Pure logic.
+// one, those with the fewest other unknown syllables), the words due for review, and known
+// words while the child's answers fall short of about four right in five. Pure logic.
 #pragma once
 
 #include <cstdint>
@@ -13,22 +13,34 @@
 
 namespace silabeo {
 
+// The answers of the game being played so far, as the choice weighs them.
+struct EnJuegoHastaAhora {
+  int respuestas = 0;
+  int aLaPrimera = 0;  // of them, right at the first try
+  // Below about four right in five (or nothing answered yet).
+  bool flojo() const { return respuestas == 0 || 5 * aLaPrimera < 4 * respuestas; }
+};
+
 class EligePalabras {
  public:
   struct Candidata {
     std::string palabra;               // as the records key it
     std::vector<std::string> silabas;  // as the word list splits it
   };
-  // How a draw of five is made up: three at the frontier, one known, one due for review
-  // (a known one when none is due). With the frontier answered right about half the time at
-  // first and known words nearly always, that is about four right in five once the frontier
-  // words start to come right.
+  // How a draw of five is made up: four at the frontier, then a word due for review. When
+  // none is due and this game's answers so far are below four right in five (the child needs
+  // a success), a word not all known whose every syllable came right the last time (it most
+  // likely comes right again, and makes them known), else a known word; when the game goes
+  // well, the frontier again. A syllable being learnt comes right as soon as it is learnt, so
+  // a child soon stands near four in five with few known words; each known word drawn beyond
+  // that teaches nothing new.
   static constexpr int kFrontera = 4;   // syllables the child is learning at once, at least
   // ... and as many more as it takes for this many words to hold one: a game of ten turns on
   // two or three words would drill what the child has learnt long before the estimate knows.
   static constexpr int kPalabrasFrontera = 5;
-  static constexpr int kDeCinco = 3;    // frontier words in every five
-  static constexpr int kSabidasDeCinco = 1;
+  static constexpr int kDeCinco = 4;    // frontier words in every five
+
+  using EnJuego = EnJuegoHastaAhora;
 
   // `palabras` in progression order: the frontier is found by walking their syllables.
   explicit EligePalabras(std::vector<Candidata> palabras);
@@ -43,7 +55,7 @@ class EligePalabras {
   // `evita` are indexes already drawn in this game, oldest first: a known or review word is
   // left out while others remain, a frontier word only right after itself.
   std::size_t elige(const Dominio& dominio, std::int64_t dia, int turno, const std::vector<std::size_t>& evita,
-                    Random& azar) const;
+                    Random& azar, EnJuego juego = {}) const;
 
   const std::vector<Candidata>& palabras() const { return palabras_; }
   const std::vector<std::string>& progresion() const { return progresion_; }

@@ -35,6 +35,9 @@ class Historial {
 
   // The child playing now (Ninos::actual). nullopt: the host keeps no records.
   static std::optional<ChildId> nino(App& app);
+  // What a game's answers teach the estimate, on the day they were given: the one rule the
+  // records and the choice of the next word (as each answer comes) both follow.
+  static void aprende(Dominio& dominio, const std::vector<AnswerRecord>& respuestas, std::int64_t dia);
 
  private:
   struct Lectura {
@@ -50,8 +53,6 @@ class Historial {
   // The text document read into the first child, once, with what its games teach the
   // estimate; the document stays as it was.
   static void importa(App& app, ChildRecords& registro);
-  // What a game's answers teach the estimate, on the day they were given.
-  static void aprende(Dominio& dominio, const std::vector<AnswerRecord>& respuestas, std::int64_t dia);
 };
 
 }  // namespace silabeo

@@ -26,10 +26,26 @@ std::string fechaLarga(std::int64_t dia) {
 
 std::string partidas(int n) { return std::to_string(n) + (n == 1 ? " partida" : " partidas"); }
 
+// What the device did not keep, and what the grown-up can do about it (one line at the foot
+// of the screen); empty while everything was kept. The history comes first: when both failed,
+// it is almost always for the same reason.
+std::string avisoGuardar(StorageState s) {
+  const bool historial = s.records != Keeping::Kept;
+  const Keeping k = historial ? s.records : s.voices;
+  if (k == Keeping::Kept) return "";
+  std::string que = historial ? "El historial no se pudo guardar" : "Una grabación no se pudo guardar";
+  switch (k) {
+    case Keeping::Refused: return que + ": permita que este sitio guarde datos.";
+    case Keeping::Full: return que + ": el dispositivo está lleno; libere espacio.";
+    default: return que + "; vuelva a abrir la página.";
+  }
+}
+
 }  // namespace
 
 void PanelPadres::start() {
   historia_ = Historial::lee(app());
+  if (vacio && vacio->label()) vacioTexto_ = vacio->label()->text;
   if (confirmacion) confirmacion->setActive(false);
   // A host that lists no clips to record (a site without its voice list) offers no recording.
   if (voces && app().recorder().voiceLines().empty()) voces->setActive(false);
@@ -55,8 +71,16 @@ void PanelPadres::muestra() {
     if (auto* g = barras->getComponent<GraficaBarras>()) g->dibuja(r.dias);
   if (linea)
     if (auto* g = linea->getComponent<GraficaLinea>()) g->dibuja(r.segundosPorPalabra);
+  // A history the device did not keep is not called empty, nor its games kept: those of
+  // this visit, held in memory, are shown as any others.
+  const bool guardado = app().documents().storageState().records == Keeping::Kept;
   if (vacio) vacio->setVisible(r.partidas == 0);
-  escribe(total, r.partidas == 0 ? "Sin partidas todavía" : partidas(r.partidas) + (r.partidas == 1 ? " guardada" : " guardadas"));
+  escribe(vacio, guardado ? vacioTexto_ : "El historial no se pudo guardar");
+  if (r.partidas == 0)
+    escribe(total, guardado ? "Sin partidas todavía" : "");
+  else
+    escribe(total, partidas(r.partidas) + (!guardado ? "" : r.partidas == 1 ? " guardada" : " guardadas"));
+  dice(texto_);
 
   for (std::size_t i = 0; i < filasRepetir.size(); ++i) {
     std::string t;
@@ -97,10 +121,15 @@ void PanelPadres::borra() {
     return;
   }
   historia_.clear();
-  dice("Historial borrado.");
+  // Not said to be gone from a device that keeps nothing: there it is gone from this visit.
+  dice(app().documents().storageState().records == Keeping::Kept ? "Historial borrado." : "");
   muestra();
 }
 
-void PanelPadres::dice(const std::string& texto) { escribe(mensaje, texto); }
+// What the last action did; with nothing to say, what the device did not keep.
+void PanelPadres::dice(const std::string& texto) {
+  texto_ = texto;
+  escribe(mensaje, texto.empty() ? avisoGuardar(app().documents().storageState()) : texto);
+}
 
 }  // namespace silabeo

@@ -18,9 +18,9 @@ class PanelPadres : public ComponentOf<PanelPadres> {
   std::vector<Ref<GameObject>> pestanas;  // "pestana_<game>", one per game with a board
   std::vector<Ref<GameObject>> filasRepetir;
   std::vector<Ref<GameObject>> filasDias;
-  Ref<GameObject> vacio;      // shown over the charts while a game has no history
+  Ref<GameObject> vacio;      // shown over the charts while a game has no history (or none was kept)
   Ref<GameObject> total;      // how many games of this game are kept
-  Ref<GameObject> mensaje;    // what the last action did
+  Ref<GameObject> mensaje;    // what the last action did, else what the device did not keep
   Ref<GameObject> confirmacion;  // the second question before clearing
   Ref<GameObject> voces;         // to the own-voice screen, where the host can record
   std::string juego = "cuenta";
@@ -40,6 +40,8 @@ class PanelPadres : public ComponentOf<PanelPadres> {
   void muestra();
   void dice(const std::string& texto);
   std::vector<Partida> historia_;
+  std::string texto_;  // what the last action said ("" once another game is chosen)
+  std::string vacioTexto_;  // the scene's words for a game with no history
 };
 
 }  // namespace silabeo

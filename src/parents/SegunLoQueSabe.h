@@ -10,7 +10,9 @@
 
 #include "engine/app.h"
 #include "games/kit/Catalogo.h"
+#include "engine/child_records.h"
 #include "parents/Dominio.h"
+#include "parents/EligePalabras.h"
 
 namespace silabeo {
 
@@ -25,8 +27,13 @@ class SegunLoQueSabe {
   struct Estado {
     Dominio dominio;
     std::int64_t hoy = 0;
+    EligePalabras::EnJuego juego;  // the game being played, so far
+    // An answer of the game being played: it counts at once, as the records will count it
+    // when the game ends (a syllable learnt in this game is not drawn as new again in it).
+    void anota(const AnswerRecord& respuesta);
   };
-  static std::optional<Estado> estado(App& app);
+  // `delJuego`: the answers of the game being played so far, not yet in the records.
+  static std::optional<Estado> estado(App& app, const std::vector<AnswerRecord>& delJuego = {});
 
   // The index into `lista` (a game's words as written) of the word for turn `turno` (0, 1, ...)
   // of a game, given the indexes drawn so far in it; -1 when nothing fits.
@@ -36,7 +43,8 @@ class SegunLoQueSabe {
   static int elige(const Estado& estado, const std::vector<std::string>& lista, int turno,
                    const std::vector<std::size_t>& hechas, Random& azar);
   // The same for game 1's list; -1 also when the child draws at random.
-  static int indice(App& app, const std::vector<Palabra>& lista, int turno, const std::vector<std::size_t>& hechas);
+  static int indice(App& app, const std::vector<Palabra>& lista, int turno, const std::vector<std::size_t>& hechas,
+                    const std::vector<AnswerRecord>& delJuego);
 };
 
 }  // namespace silabeo

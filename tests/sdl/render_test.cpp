@@ -278,6 +278,46 @@ TEST(RenderBase, ABackgroundOverTheSkyFollowsBothTheSkyAndThePicture) {
   }
 }
 
+// An opaque background across the whole view hides the sky and all under it: the software
+// path copies it as it is, keeping no second screen-sized picture, and shows the same pixels.
+TEST(RenderBase, AnOpaqueBackgroundIsCopiedWithoutASecondPictureOfTheScreen) {
+  ScratchFolder folder;
+  testing::writeFile(folder / "assets/pictures/mitad.svg",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 9\"><rect width=\"8\" height=\"9\" "
+                     "fill=\"#ff0000\"/></svg>\n");
+  testing::writeFile(folder / "assets/pictures/azul.svg", testing::squareSvg("#0000ff"));
+  struct Case {
+    const char* picture;
+    float alpha;
+    bool based;  // a picture of the sky with the background laid on it is kept
+    Rgb left, right;
+  };
+  const Case cases[] = {
+      {"azul", 1, false, {0, 0, 255}, {0, 0, 255}},
+      {"mitad", 1, true, kRed, {0, 255, 0}},
+      {"azul", 0.5f, true, {0, 128, 128}, {0, 128, 128}},
+      {"azul", 1, false, {0, 0, 255}, {0, 0, 255}},
+  };
+  // The same host throughout: a base made for one frame goes when the next needs none.
+  SdlHost host(testing::hostIn(folder, 320, 180));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " at " + std::to_string(c.alpha));
+    DrawList list;
+    list.width = 320;
+    list.height = 180;
+    list.clear = {0, 1, 0, 1};
+    list.items.push_back({DrawKind::Sprite, c.picture, "", Rect{0, 0, 320, 180}, 0, Color{1, 1, 1, c.alpha}});
+    list.items.push_back({DrawKind::Fill, "", "", Rect{10, 10, 20, 20}, 0, Color{1, 1, 1, 1}});
+    host.present(list, true);
+    SurfacePtr s = host.capture();
+    ASSERT_TRUE(s);
+    expectNear(pixel(*s, 40, 90), c.left);
+    expectNear(pixel(*s, 280, 90), c.right);
+    expectNear(pixel(*s, 20, 20), {255, 255, 255});
+    EXPECT_EQ(host.rendererBytes() > 0, c.based);
+  }
+}
+
 std::string bytesOf(const SDL_Surface& s) {
   std::string out;
   for (int y = 0; y < s.h; ++y)

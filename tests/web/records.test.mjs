@@ -2,9 +2,11 @@
 // the browser's storage (IndexedDB) after every change and read back before the first scene. A
 // reload while an image is being written leaves the records of the last stored game or of the
 // one before, never a broken database; an image the game cannot read is set aside, not lost.
+// Where the browser keeps nothing or is full, the parents' corner says so and shows the games
+// of the visit.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, ready, serve } from './site.mjs';
+import { Fingers, holdGate, launch, named, objects, ready, serve, shot, steady, untilLine } from './site.mjs';
 
 const records = (page) => page.evaluate(() => window.silabeoTest.records());
 const games = async (page) => {
@@ -20,12 +22,14 @@ const kAnswers = 700;
 // Each reload loads the whole page again (a few seconds while its pictures and clips come in).
 const kReloads = 8;
 
-async function withPage(body) {
+// storage(context, page, origin): how the test takes the browser's storage away, before the page loads.
+async function withPage(body, { storage = null } = {}) {
   const site = await serve();
   const browser = await launch();
   try {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
     const page = await context.newPage();
+    if (storage) await storage(context, page, site.url.replace(/\/$/, ''));
     const said = [];
     page.on('console', (m) => said.push(m.text()));
     await page.goto(`${site.url}?test`);
@@ -109,3 +113,55 @@ test('a stored image that is no database is set aside under a key of its own and
     assert.equal(await games(page), 1, 'the fresh records are kept from then on');
   });
 });
+
+// Storage taken away as a family meets it: a browser that lets the site keep nothing (its
+// IndexedDB refuses to open, as with site data blocked), and one whose quota is all but used
+// (every write aborts as full).
+const blocked = [
+  {
+    name: 'keeps nothing of the site',
+    shot: 'blocked',
+    storage: (context) => context.addInitScript(() => {
+      IDBFactory.prototype.open = function open() { throw new DOMException('site data is blocked', 'SecurityError'); };
+    }),
+    foot: 'El historial no se pudo guardar: permita que este sitio guarde datos.',
+    log: /StoredRecords: the browser's storage cannot be opened/,
+  },
+  {
+    name: 'is full',
+    shot: 'full',
+    storage: async (context, page, origin) => (await context.newCDPSession(page))
+      .send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1000 }),
+    foot: 'El historial no se pudo guardar: el dispositivo está lleno; libere espacio.',
+    log: /StoredRecords: the records were not written \(the browser's storage is full\)/,
+  },
+];
+for (const b of blocked) {
+  test(`where the browser ${b.name}, the parents' corner says the history could not be stored and shows this visit's games`, async () => {
+    await withPage(async (page, said) => {
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      const fingers = await Fingers.on(page);
+      await fingers.tap({ x: 640, y: 360 });
+      await untilLine(page, / scene menu$/);
+      assert.equal(await page.evaluate(() => window.silabeoTest.addGames(2, 6)), 2, 'two finished games of cuenta');
+      await written(page);
+      await holdGate(page, fingers, (await steady(page, named('padres'))).at);
+      await untilLine(page, / scene padres$/);
+      await steady(page, named('borrar'));
+      const shown = Object.fromEntries((await objects(page)).map((o) => [o.name, o]));
+      assert.equal(shown.mensaje.label, b.foot);
+      assert.equal(shown.total.label, '2 partidas', 'held in memory, not called kept');
+      assert.equal(shown.vacio.visible, false, 'the games of this visit are shown');
+      assert.equal(shown.cifra_palabras_13.label, '12', 'today, on the chart');
+      await shot(page, `padres-not-kept-${b.shot}`, { width: 1280, height: 720 });
+      // A game with none of them: not called empty.
+      await fingers.tap((await steady(page, named('pestana_locas'))).at);
+      await page.waitForFunction(() => window.silabeoTest.dump().some((l) => /^dump vacio .* visible=1 /.test(l)));
+      const vacio = (await objects(page)).find((o) => o.name === 'vacio');
+      assert.equal(vacio.label, 'El historial no se pudo guardar');
+      assert.ok(said.some((l) => b.log.test(l)), said.join('\n'));
+      assert.deepEqual(errors, []);
+    }, { storage: b.storage });
+  });
+}

@@ -224,6 +224,11 @@ test('a take the browser\'s storage does not keep after all leaves the shipped v
     assert.deepEqual(await stored(page), {});
     const lines = await page.evaluate(() => window.silabeoTest.lines);
     assert.ok(lines.some((l) => /^page error OwnVoices: the recording of hola was not kept/.test(l)), lines.join('\n'));
+    // Back in the parents' corner, the grown-up is told too, with what to do.
+    await fingers.tap((await steady(page, named('volverPadres'))).at);
+    await untilLine(page, / scene padres$/);
+    await steady(page, named('borrar'));
+    assert.equal(await label(page, 'mensaje'), 'Una grabación no se pudo guardar; vuelva a abrir la página.');
     assert.deepEqual(errors, []);
     await context.close();
   } finally {

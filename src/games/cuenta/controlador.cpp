@@ -95,7 +95,8 @@ void controlador::iniciar() {
   el = "";
   inicio = 0;
   // A child who draws by what they know gets the word chosen for them; the others, as ever.
-  int indice = SegunLoQueSabe::indice(a, Catalogo::cuenta(), cant - 1, hechas_);
+  int indice = SegunLoQueSabe::indice(a, Catalogo::cuenta(), cant - 1, hechas_,
+                                      resul ? resul->respuestas() : std::vector<AnswerRecord>{});
   if (indice < 0) indice = Kit::numAleatorio(a.random(), silabasNum);
   if (indice >= 0) hechas_.push_back(static_cast<std::size_t>(indice));
   if (indice < 0 || indice >= static_cast<int>(silabas.size())) {

@@ -71,7 +71,7 @@ void controlador2::iniciar() {
   enHueco_.assign(objetos.size(), Ref<GameObject>());
   if (comenzar) habilitaDesCollider(*comenzar, false);
   if (cant == 1) intrusos_.clear();
-  segun_ = SegunLoQueSabe::estado(app());
+  segun_ = SegunLoQueSabe::estado(app(), resul ? resul->respuestas() : std::vector<AnswerRecord>{});
   auto [elegido, indice] = eligeIntruso();
   int tipo = elegido >= 0 ? elegido : numAleatorio(tipoPalabraNum);
   if (tipo < 0 || tipo > 3) {

@@ -23,6 +23,8 @@ class Mresultado : public ComponentOf<Mresultado> {
   void palabraActual(const std::string& palabra) { anota_.palabra(palabra); }
   // The syllable of that word the turn asks for, when it asks for one.
   void silabaActual(const std::string& silaba) { anota_.silaba(silaba); }
+  // The answers of the game so far (the records get them when it ends).
+  const std::vector<AnswerRecord>& respuestas() const { return anota_.respuestas(); }
   // A game with no board (game 4's round) hands its words to the history and starts afresh.
   void entrega();
 

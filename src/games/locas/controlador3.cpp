@@ -77,7 +77,7 @@ void controlador3::iniciar() {
   el.clear();
 
   if (cant == 1) hechas_.clear();
-  segun_ = SegunLoQueSabe::estado(app());
+  segun_ = SegunLoQueSabe::estado(app(), resul ? resul->respuestas() : std::vector<AnswerRecord>{});
   int w = -1;
   if (segun_) {
     std::vector<std::string> nombres;

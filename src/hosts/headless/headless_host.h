@@ -60,6 +60,8 @@ class HeadlessHost final : public Screen,
   // cannot be written, as a full disk would refuse it.
   std::map<std::string, std::string> documents;
   std::set<std::string> failingDocuments;
+  // What the host says of its storage (storageState), as a browser learns it after a write.
+  StorageState storage;
   // The children's records: these when a test gives some, else the data folder's database
   // (--data-dir); none otherwise.
   std::unique_ptr<ChildRecords> records;
@@ -136,6 +138,7 @@ class HeadlessHost final : public Screen,
     if (records) return records.get();
     return disk_ ? disk_->records() : nullptr;
   }
+  StorageState storageState() override { return storage; }
   // ---- VoiceRecorder ----
   std::vector<VoiceLine> voiceLines() override { return voices; }
   bool startCapture(int sampleRate, std::string& why) override;

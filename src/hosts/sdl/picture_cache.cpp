@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -93,12 +94,13 @@ SDL_Texture* PictureCache::kept(const std::string& name, Source& src, int width,
   return t;
 }
 
-PictureCache::Made PictureCache::produce(const std::string& name, Source& src, int width, int height) const {
+PictureCache::Made PictureCache::produce(const std::string& name, Source& src, int width, int height,
+                                         bool diskOnly) const {
   Made made{diskKey(name, src, width, height), nullptr, 0, false};
   float aspect = 0;
   if ((made.pixels = disk_.load(made.key, aspect))) {
     if (src.aspect <= 0) src.aspect = aspect;
-  } else if ((made.pixels = rasterise(src, width, height))) {
+  } else if (!diskOnly && (made.pixels = rasterise(src, width, height))) {
     made.fresh = true;
   }
   made.aspect = src.aspect;
@@ -213,11 +215,17 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
     seen.insert(key);
     Source& src = source(*want.name);
     if (src.svg.state() != SvgPicture::State::Ready) continue;
-    // Kept pixels are read here, straight into their texture; a picture's later sizes follow
-    // its first to the threads, in order, as each may learn the shape the next depends on.
+    // Kept pixels are read here, one picture at a time, each a texture before the next is read
+    // (with the software renderer straight into it), so that a screen of them is never held
+    // twice over. A picture's later sizes follow its first to the threads, in order.
     if (queued.count(*want.name) == 0) {
       if (SDL_Texture* t = kept(*want.name, src, w, h)) {
         textures_.put(key, {t});
+        continue;
+      }
+      Made disk = produce(*want.name, src, w, h, /*diskOnly=*/true);
+      if (disk.pixels) {
+        if (SDL_Texture* t = finish(*want.name, disk)) textures_.put(key, {t});
         continue;
       }
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -78,7 +79,8 @@ class PictureCache {
   std::pair<int, int> sizeFor(float width, float height) const;
   static TextureCache<Texture>::Key keyOf(const std::string& name, int width, int height);
   static RasterCache::Key diskKey(const std::string& name, const Source& src, int width, int height);
-  Made produce(const std::string& name, Source& src, int width, int height) const;
+  // diskOnly: no pixels unless they are kept on disk.
+  Made produce(const std::string& name, Source& src, int width, int height, bool diskOnly = false) const;
   // Software only: the pixels kept on disk, read straight into a new texture (no copy of them
   // is held beside it); null when none are kept.
   SDL_Texture* kept(const std::string& name, Source& src, int width, int height);

@@ -287,9 +287,19 @@ void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pi
     setColor(renderer_, {sky.r * 0.72f, sky.g * 0.72f, sky.b * 0.72f, 1});
     SDL_RenderClear(renderer_);
   }
+  // An opaque picture drawn whole hides everything under it: copying it is the same copy as
+  // the base's, so it needs no screen-sized base picture beside its own texture.
+  std::size_t from = 0;
+  bool hidden = false;  // the sky, under such a picture
+  if (base && opaqueWhole(base->items.back())) {
+    from = base->items.size() - 1;
+    hidden = true;
+    base.reset();
+    dropBase();
+  }
   bool based = base && drawBase(*base, sy, texts);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  if (!based) {
+  if (!based && !hidden) {
     setColor(renderer_, {sky.r, sky.g, sky.b, 1});
     if (bars)
       SDL_RenderFillRect(renderer_, &view);
@@ -298,9 +308,32 @@ void Renderer::draw(const DrawList& list, const Letterbox& box, PictureCache& pi
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, &view);
-  for (std::size_t i = based ? base->items.size() : 0; i < list.items.size(); ++i)
+  for (std::size_t i = based ? base->items.size() : from; i < list.items.size(); ++i)
     if (ready[i].shown) drawItem(list.items[i], ready[i].texture, ready[i].dst, sy, texts);
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool Renderer::opaqueWhole(const Laid& l) {
+  if (!l.shown || l.item.kind != DrawKind::Sprite || l.texture == nullptr || byte(l.item.color.clamped().a) < 255)
+    return false;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  int w = 0, h = 0;
+  // Unscaled, it is a plain copy of memory, as the base's would be.
+  return SDL_GetTextureBlendMode(l.texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE &&
+         SDL_QueryTexture(l.texture, nullptr, nullptr, &w, &h) == 0 && static_cast<float>(w) == l.dst.w &&
+         static_cast<float>(h) == l.dst.h;
+}
+
+void Renderer::dropBase() {
+  if (base_ != nullptr) SDL_DestroyTexture(base_);
+  base_ = nullptr;
+  baseKey_ = Base{};
+}
+
+std::size_t Renderer::keptBytes() const {
+  int w = 0, h = 0;
+  if (base_ == nullptr || SDL_QueryTexture(base_, nullptr, nullptr, &w, &h) != 0) return 0;
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
 }
 
 void Renderer::show() { SDL_RenderPresent(renderer_); }

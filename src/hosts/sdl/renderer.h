@@ -43,6 +43,8 @@ class Renderer {
   void show();
   // The pixels last drawn, read before show(); null when they cannot be read.
   SurfacePtr read() const;
+  // Bytes of the pictures it keeps of its own (the software path's base), not the caches'.
+  std::size_t keptBytes() const;
 
  private:
   void describe(Log& log);
@@ -78,6 +80,9 @@ class Renderer {
   };
   // Lays the base's items into its picture when they are not what it holds, and copies it.
   bool drawBase(const Base& want, float sy, TextCache& texts);
+  // A picture that hides all under it in the view: the base is then that picture alone.
+  static bool opaqueWhole(const Laid& l);
+  void dropBase();
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;  // own pixels when there is no window

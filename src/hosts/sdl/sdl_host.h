@@ -120,6 +120,8 @@ class SdlHost final : public Screen,
   bool vsync() const { return renderer_->vsync(); }
   void setVsync(bool on) { renderer_->setVsync(on); }
   const std::string& rendererName() const { return renderer_->name(); }
+  // Bytes of screen-sized pictures the renderer keeps besides the caches' (its base).
+  std::size_t rendererBytes() const { return renderer_->keptBytes(); }
   // The last frame's pixels; null when they cannot be read.
   SurfacePtr capture() const { return renderer_->read(); }
   bool saveScreenshot(const std::string& file);

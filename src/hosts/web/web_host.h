@@ -88,6 +88,9 @@ class WebHost final : public Screen,
   bool writeDocument(const std::string& name, const std::string& text) override;
   std::string exportFile(const std::string& name, const std::string& text) override;
   ChildRecords* childRecords() override { return records_.records(); }
+  StorageState storageState() override { return {records_.keeping(), ownVoices_.keeping()}; }
+  // How a write of the records or of an own voice went, as the page learnt it after the call.
+  void stored(bool voices, Keeping how) { voices ? ownVoices_.stored(how) : records_.stored(how); }
   // ---- VoiceRecorder ----
   // The own voice: getUserMedia, Web Audio, and the takes in the browser's storage.
   std::vector<VoiceLine> voiceLines() override;

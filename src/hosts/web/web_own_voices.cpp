@@ -44,6 +44,7 @@ bool WebOwnVoices::save(const std::string& clip, const std::string& wav) {
   if (silabeo_page_own_voice_save(clip.c_str(), reinterpret_cast<const unsigned char*>(wav.data()),
                                   static_cast<int>(wav.size()), why, sizeof why) == 0) {
     log_.error("WebOwnVoices: the recording of " + clip + " cannot be kept (" + why + "); the clip keeps the voice it had");
+    keeping_ = Keeping::Refused;  // until the page says how, once the call is over
     return false;
   }
   seconds_[clip] = *s;
@@ -56,6 +57,7 @@ bool WebOwnVoices::remove(const std::string& clip) {
   char why[512] = {0};
   if (silabeo_page_own_voice_remove(clip.c_str(), why, sizeof why) == 0) {
     log_.error("WebOwnVoices: the recording of " + clip + " cannot be removed (" + why + ")");
+    keeping_ = Keeping::Refused;
     return false;
   }
   seconds_.erase(clip);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/documents.h"
 #include "hosts/common/voice_manifest.h"
 #include "engine/log.h"
 
@@ -29,11 +30,16 @@ class WebOwnVoices {
   std::vector<std::string> recorded() const;
   // Seconds of the clip's own take; negative when it has none.
   float seconds(const std::string& clip) const;
+  // How the page's last write of a take (or of its removal) went: refused at the call, or as
+  // the page learnt after it (stored).
+  Keeping keeping() const { return keeping_; }
+  void stored(Keeping how) { keeping_ = how; }
 
  private:
   VoiceManifest manifest_;
   Log& log_;
   std::map<std::string, float> seconds_;
+  Keeping keeping_ = Keeping::Kept;
 };
 
 }  // namespace silabeo

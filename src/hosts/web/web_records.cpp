@@ -26,9 +26,12 @@ bool WebRecords::kept(bool changed) {
   std::string bytes = db_->image();
   char why[256] = {0};
   if (bytes.empty() || silabeo_page_records_keep(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                 static_cast<int>(bytes.size()), why, sizeof why) == 0)
+                                                 static_cast<int>(bytes.size()), why, sizeof why) == 0) {
     log_.error(std::string("WebRecords: the records cannot be kept in the browser's storage (") +
                (bytes.empty() ? "no image" : why) + "); this visit goes on with them");
+    // The page says why once the call is over (full or refused); until then, refused.
+    keeping_ = bytes.empty() ? Keeping::Failed : Keeping::Refused;
+  }
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/child_records.h"
+#include "engine/documents.h"
 #include "engine/log.h"
 #include "hosts/common/sqlite_records.h"
 
@@ -27,6 +28,10 @@ class WebRecords final : public ChildRecords {
   ChildRecords* records() { return db_ && db_->ok() ? this : nullptr; }
   // Tests: SQLite's check of the records ("ok" when whole).
   std::string integrity() { return db_ ? db_->integrity() : std::string("none"); }
+  // How the page's last write of the image went: refused at the call, or as the page learnt
+  // after it (stored). The browser holds the image of the last write that was kept.
+  Keeping keeping() const { return keeping_; }
+  void stored(Keeping how) { keeping_ = how; }
 
   std::vector<ChildProfile> children() override { return db_->children(); }
   std::optional<ChildId> addChild(const std::string& picture, const std::string& name) override;
@@ -50,6 +55,7 @@ class WebRecords final : public ChildRecords {
   bool kept(bool changed);
   Log& log_;
   std::unique_ptr<SqliteRecords> db_;
+  Keeping keeping_ = Keeping::Kept;
 };
 
 }  // namespace silabeo

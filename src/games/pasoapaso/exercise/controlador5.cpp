@@ -73,7 +73,8 @@ void controlador5::obtengoElementos() {
 // (logged), so the child always gets a word; false when no syllable of the family has one.
 bool controlador5::eligeSilaba() {
   std::size_t intentos = 2 * silabasCortas.size() + 2;
-  segun_ = SegunLoQueSabe::estado(app());
+  const Mresultado* resul = app().findComponent<Mresultado>("controlador");
+  segun_ = SegunLoQueSabe::estado(app(), resul ? resul->respuestas() : std::vector<AnswerRecord>{});
   for (std::size_t i = 0; i < intentos; ++i) {
     if (segun_ && !silabasNum.empty()) {
       std::size_t k = eligeSilabaSegun();

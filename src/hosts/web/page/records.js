@@ -3,27 +3,23 @@
 // game, a child added). The page writes it under one key in one IndexedDB transaction, which
 // the browser commits whole or not at all: a reload or a closed tab during a write leaves the
 // image from before it. The image is read once, before the first scene. Writes the browser
-// refuses are logged; the game goes on with what it has in memory.
+// refuses are logged and told to the game (stored), which goes on with what it has in memory.
+
+import { request, reason, KEPT, FULL, REFUSED, given } from './idb.js';
 
 const DATABASE = 'silabeo-registro';
 const STORE = 'imagenes';
 const KEY = 'silabeo.db';
 
-function request(r) {
-  return new Promise((resolve, reject) => {
-    r.onsuccess = () => resolve(r.result);
-    r.onerror = () => reject(r.error);
-  });
-}
-
-const reason = (e) => (e && e.message ? e.message : String(e));
-
 export class StoredRecords {
-  constructor({ log, indexedDB = window.indexedDB }) {
+  // stored(how): how each write went, once it is known (idb.js).
+  constructor({ log, stored = () => {}, indexedDB = window.indexedDB }) {
     this.log = log;
+    this.stored = stored;
     this.indexedDB = indexedDB;
     this.db = null;
     this.why = 'el navegador no guarda datos de esta página';
+    this.refusal = REFUSED;  // how a write goes while the storage cannot be opened
     this.image = null;  // Uint8Array as read at start, or null
     this.writes = 0;    // written since the page opened (tests)
     this.pending = 0;   // transactions not yet committed or refused (tests)
@@ -43,6 +39,7 @@ export class StoredRecords {
     } catch (e) {
       this.db = null;
       this.why = `el navegador no deja guardar el progreso (${reason(e)})`;
+      if (e && e.name === 'QuotaExceededError') this.refusal = FULL;
       this.log(1, `StoredRecords: the browser's storage cannot be opened (${reason(e)}); the records last this visit only`);
     }
   }
@@ -66,21 +63,25 @@ export class StoredRecords {
   }
 
   write(change, what) {
-    if (!this.db) return this.why;
+    // Refused at once: the caller hears why now, the game how once this call is over.
+    const refusedNow = (how, why) => { queueMicrotask(() => this.stored(how)); return why; };
+    if (!this.db) return refusedNow(this.refusal, this.why);
     let tx;
     try {
       tx = this.db.transaction(STORE, 'readwrite');
       change(tx.objectStore(STORE));
     } catch (e) {
-      return `el navegador no deja guardar el progreso (${reason(e)})`;
+      return refusedNow(e && e.name === 'QuotaExceededError' ? FULL : REFUSED,
+        `el navegador no deja guardar el progreso (${reason(e)})`);
     }
     this.pending++;
-    tx.oncomplete = () => { this.pending--; this.writes++; };
+    tx.oncomplete = () => { this.pending--; this.writes++; this.stored(KEPT); };
     tx.onabort = () => {
       this.pending--;
-      const e = tx.error;
-      const why = e && e.name === 'QuotaExceededError' ? 'the browser\'s storage is full' : reason(e ?? 'no reason given');
+      const how = given(tx);
+      const why = how === FULL ? 'the browser\'s storage is full' : reason(tx.error ?? 'no reason given');
       this.log(1, `StoredRecords: the records were not ${what} (${why}); the last ones kept stay`);
+      this.stored(how);
     };
     return '';
   }

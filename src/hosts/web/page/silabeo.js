@@ -58,14 +58,20 @@ function tellGame(clip, wav) {
   return used === 1;
 }
 const microphone = new Microphone({ log, context: () => sound.context, news: (why) => news(0, '', why) });
+// How a write of the records (0) or of an own voice (1) went (idb.js), for the parents' corner.
+function stored(what, how) {
+  if (game) game._silabeo_storage_news(what, how);
+  wake();
+}
 const ownVoices = new OwnVoices({
   log,
   changed: (clip) => sound.forget(clip),
   failed: (kind, clip, why, now) => { tellGame(clip, now); news(kind, clip, why); },
+  stored: (how) => stored(1, how),
 });
 
 // The children's records: read before the first scene, written after every change.
-const records = new StoredRecords({ log });
+const records = new StoredRecords({ log, stored: (how) => stored(0, how) });
 function handRecords() {
   const image = records.image;
   const size = image ? image.length : 0;

@@ -2,29 +2,27 @@
 // clip). All of them are read before the game starts, so every scene uses them; a kept take
 // is used at once and written in one transaction (the old recording stays whole until the
 // new one is in). A write the browser refuses takes the clip back to the voice it had and
-// is told to the game (failed). Nothing of it leaves the device.
+// is told to the game (failed, and how it went: stored). Nothing of it leaves the device.
+
+import { request, reason, KEPT, FULL, REFUSED, given } from './idb.js';
 
 const DATABASE = 'silabeo';
 const STORE = 'voces';
 
-function request(r) {
-  return new Promise((resolve, reject) => {
-    r.onsuccess = () => resolve(r.result);
-    r.onerror = () => reject(r.error);
-  });
-}
-
 export class OwnVoices {
-  // changed(clip): the clip's voice changed (for the sound); failed(kind, clip, why).
-  constructor({ log, changed, failed, indexedDB = window.indexedDB }) {
+  // changed(clip): the clip's voice changed (for the sound); failed(kind, clip, why);
+  // stored(how): how each write went, once it is known (idb.js).
+  constructor({ log, changed, failed, stored = () => {}, indexedDB = window.indexedDB }) {
     this.log = log;
     this.changed = changed;
     this.failed = failed;
+    this.stored = stored;
     this.indexedDB = indexedDB;
     this.db = null;
     this.why = 'el navegador no guarda datos de esta página';
+    this.refusal = REFUSED;  // how a write goes while the storage cannot be opened
     this.takes = new Map();   // clip -> Uint8Array, what is heard
-    this.stored = new Map();  // clip -> Uint8Array, what the storage holds
+    this.kept = new Map();    // clip -> Uint8Array, what the storage holds
   }
 
   // Opens the storage and reads every recording; the game goes on without them if it cannot.
@@ -45,12 +43,13 @@ export class OwnVoices {
         }
         const wav = new Uint8Array(v);
         this.takes.set(clip, wav);
-        this.stored.set(clip, wav);
+        this.kept.set(clip, wav);
       });
     } catch (e) {
       this.db = null;
-      this.why = `el navegador no deja guardar grabaciones (${e && e.message ? e.message : e})`;
-      this.log(1, `OwnVoices: the browser's storage cannot be opened (${e && e.message ? e.message : e}); no own voice is kept`);
+      this.why = `el navegador no deja guardar grabaciones (${reason(e)})`;
+      if (e && e.name === 'QuotaExceededError') this.refusal = FULL;
+      this.log(1, `OwnVoices: the browser's storage cannot be opened (${reason(e)}); no own voice is kept`);
     }
   }
 
@@ -63,7 +62,9 @@ export class OwnVoices {
   remove(clip) { return this.write(clip, null); }
 
   write(clip, wav) {
-    if (!this.db) return this.why;
+    // Refused at once: the caller hears why now, the game how once this call is over.
+    const refusedNow = (how, why) => { queueMicrotask(() => this.stored(how)); return why; };
+    if (!this.db) return refusedNow(this.refusal, this.why);
     let tx;
     try {
       tx = this.db.transaction(STORE, 'readwrite');
@@ -71,25 +72,28 @@ export class OwnVoices {
       // A copy of its own: the bytes came from the game's memory.
       if (wav) store.put(wav.slice().buffer, clip); else store.delete(clip);
     } catch (e) {
-      return `el navegador no deja guardar grabaciones (${e.message})`;
+      return refusedNow(e && e.name === 'QuotaExceededError' ? FULL : REFUSED,
+        `el navegador no deja guardar grabaciones (${reason(e)})`);
     }
     if (wav) this.takes.set(clip, wav); else this.takes.delete(clip);
     this.changed(clip);
     const done = () => {
-      if (wav) this.stored.set(clip, wav); else this.stored.delete(clip);
+      if (wav) this.kept.set(clip, wav); else this.kept.delete(clip);
+      this.stored(KEPT);
     };
     const refused = () => {
-      const e = tx.error;
-      const why = e && e.name === 'QuotaExceededError' ? 'la memoria del navegador está llena'
-        : `el navegador no la guardó (${e && e.message ? e.message : 'sin motivo'})`;
+      const how = given(tx);
+      const why = how === FULL ? 'la memoria del navegador está llena'
+        : `el navegador no la guardó (${tx.error ? reason(tx.error) : 'sin motivo'})`;
       this.log(1, `OwnVoices: the recording of ${clip} was not ${wav ? 'kept' : 'removed'} (${why})`);
       // Back to what the storage holds, unless a later call changed the clip again.
       if (this.takes.get(clip) === (wav ?? undefined)) {
-        const before = this.stored.get(clip);
+        const before = this.kept.get(clip);
         if (before) this.takes.set(clip, before); else this.takes.delete(clip);
         this.changed(clip);
       }
       this.failed(wav ? 1 : 2, clip, why, this.takes.get(clip) ?? null);
+      this.stored(how);
     };
     tx.oncomplete = done;
     tx.onabort = refused;

@@ -1,0 +1,16 @@
+// The page's IndexedDB helpers, shared by the records and the own recordings: a request as a
+// promise, an error's words for a log line, and how a write the browser gave up went.
+
+export function request(r) {
+  return new Promise((resolve, reject) => {
+    r.onsuccess = () => resolve(r.result);
+    r.onerror = () => reject(r.error);
+  });
+}
+
+export const reason = (e) => (e && e.message ? e.message : String(e));
+
+// How a write went, as the game is told it (silabeo_storage_news).
+export const KEPT = 0, FULL = 1, FAILED = 2, REFUSED = 3;
+// A transaction that ended without its change: full, or another fault.
+export const given = (tx) => (tx.error && tx.error.name === 'QuotaExceededError' ? FULL : FAILED);
