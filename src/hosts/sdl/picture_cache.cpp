@@ -139,8 +139,12 @@ SurfacePtr PictureCache::rasterise(Source& src, int width, int height) const {
   // for pixel: scaling at every draw is most of a software renderer's frame.
   if (s->w != width || s->h != height) {
     SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, s->format->format));
+    // A picture that came out a rounded-up pixel larger (a fraction of a row) is cut, which
+    // is a plain copy, not stretched.
+    bool cut = s->w - width >= 0 && s->w - width <= 1 && s->h - height >= 0 && s->h - height <= 1;
+    SDL_Rect part{0, 0, width, height};
     if (exact && SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE) == 0 &&
-        SDL_BlitScaled(s.get(), nullptr, exact.get(), nullptr) == 0)
+        (cut ? SDL_BlitSurface(s.get(), &part, exact.get(), nullptr) : SDL_BlitScaled(s.get(), nullptr, exact.get(), nullptr)) == 0)
       s = std::move(exact);
   }
   return s;
