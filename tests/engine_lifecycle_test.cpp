@@ -196,4 +196,34 @@ TEST_F(Lifecycle, AnInactiveObjectIsNeitherUpdatedNorFound) {
   EXPECT_EQ(app().find("hijo"), nullptr) << "a child of an inactive parent is inactive too";
 }
 
+// Whether an object is active is asked many times a frame and remembered between changes:
+// every change of the tree is seen at once, however deep it is.
+TEST_F(Lifecycle, ActiveInHierarchyFollowsEveryChangeOfTheTreeAtOnce) {
+  open([this](App& a) { buildFamily(a, j); });
+  d->frame();
+  App& a = app();
+  GameObject& mesa = d->get("mesa");
+  GameObject& carta = d->get("carta");
+  GameObject& sombra = d->get("sombra");
+  GameObject& sol = d->get("sol");
+  ASSERT_TRUE(sombra.activeInHierarchy());
+  mesa.setActive(false);
+  EXPECT_FALSE(sombra.activeInHierarchy()) << "a grandparent put to sleep";
+  sombra.setParent(&sol);
+  EXPECT_TRUE(sombra.activeInHierarchy()) << "moved under an awake root";
+  EXPECT_FALSE(carta.activeInHierarchy());
+  sol.setActive(false);
+  EXPECT_FALSE(sombra.activeInHierarchy()) << "its new parent put to sleep";
+  sombra.setParent(nullptr);
+  EXPECT_TRUE(sombra.activeInHierarchy()) << "a root of its own";
+  mesa.setActive(true);
+  EXPECT_TRUE(carta.activeInHierarchy()) << "the grandparent woken";
+  carta.setActive(false);
+  GameObject& copia = a.clone(carta, {0, 0, 0});
+  EXPECT_FALSE(copia.activeInHierarchy()) << "a clone of a sleeping object sleeps";
+  copia.setActive(true);
+  EXPECT_TRUE(copia.activeInHierarchy());
+  EXPECT_FALSE(carta.activeInHierarchy());
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "parents/Partida.h"
+#include "shell/menu_scene.h"
 
 using namespace silabeo;
 
@@ -248,6 +249,15 @@ EMSCRIPTEN_KEEPALIVE void silabeo_storage_news(int what, int how) {
   static constexpr Keeping kHow[] = {Keeping::Kept, Keeping::Full, Keeping::Failed, Keeping::Refused};
   if (what < 0 || what > 1 || how < 0 || how > 3) return;
   run().host.stored(what == 1, kHow[how]);
+}
+
+// The loading overlay's pictures, one name a line, for the page to show while the first
+// scene arrives.
+EMSCRIPTEN_KEEPALIVE const char* silabeo_loading_pictures() {
+  static std::string names;
+  names.clear();
+  for (const std::string& p : loadingPictures()) names += p + "\n";
+  return names.c_str();
 }
 
 // Tests only: one line per active object, as the headless dump, with the device pixel

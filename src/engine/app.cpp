@@ -109,7 +109,7 @@ bool App::runUpdates() {
   // Engine-driven parts move after the game has had its say this frame.
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     GameObject& o = *objects_[i];
-    if (!usable(o)) continue;
+    if ((!o.animator() && !o.particles()) || !usable(o)) continue;
     if (Animator* a = o.animator()) a->advance(dt_);
     if (ParticleEffect* p = o.particles()) p->advance(dt_);
   }
@@ -188,7 +188,7 @@ void App::idleFrames(int frames, float dt) {
     if (!c->dead_ && c->started_ && c->updates_ && usable(c->gameObject())) c->skipped(frames, dt);
   }
   for (const auto& o : objects_) {
-    if (!usable(*o)) continue;
+    if ((!o->animator() && !o->particles()) || !usable(*o)) continue;
     if (Animator* a = o->animator()) a->skip(frames, dt);
     if (ParticleEffect* p = o->particles()) p->skip(frames, dt);
   }
@@ -444,6 +444,7 @@ void App::destroy(GameObject& object) {
     auto& sib = object.parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &object), sib.end());
     object.parent_ = nullptr;
+    ++hierarchyChanges_;
   }
   anyDestroyed_ = true;
 }

@@ -223,6 +223,9 @@ class App {
   int quietFrames_ = 0;
   bool watched_ = true;
   static constexpr int kQuietFramesBeforeRest = 2;
+  // Counts every change of an object's own active flag or of its parent, so an object's
+  // activeInHierarchy, asked many times a frame, is walked up only after a change.
+  std::uint64_t hierarchyChanges_ = 1;
 };
 
 }  // namespace silabeo

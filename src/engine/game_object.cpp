@@ -19,15 +19,19 @@ void GameObject::setTag(const std::string& tag) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  if (activeSeen_ == app_->hierarchyChanges_) return activeThen_;
+  bool active = true;
+  for (const GameObject* o = this; o != nullptr && active; o = o->parent_) active = o->active_;
+  activeSeen_ = app_->hierarchyChanges_;
+  activeThen_ = active;
+  return active;
 }
 
 void GameObject::setActive(bool active) {
   if (active_ == active || destroyed_) return;
   bool was = activeInHierarchy();
   active_ = active;
+  ++app_->hierarchyChanges_;
   bool now = activeInHierarchy();
   if (was == now || template_) return;
   if (now)
@@ -73,6 +77,7 @@ void GameObject::setParent(GameObject* parent) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = parent;
+  ++app_->hierarchyChanges_;
   if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
@@ -169,6 +174,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 void GameObject::copyFrom(const GameObject& o) {
   active_ = o.active_;
+  ++app_->hierarchyChanges_;
   visible_ = o.visible_;
   order_ = o.order_;
   localPosition_ = o.localPosition_;

@@ -127,6 +127,9 @@ class GameObject final : public Trackable {
   Vec3 localScale_{1, 1, 1};
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
+  // activeInHierarchy as it was when the app's hierarchy count was activeSeen_ (0: never).
+  mutable std::uint64_t activeSeen_ = 0;
+  mutable bool activeThen_ = true;
 
   std::optional<Collider> collider_;
   std::optional<Label> label_;

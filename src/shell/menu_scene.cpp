@@ -132,13 +132,18 @@ GameObject& panelCalificar(App& app, GameObject* hint) {
 
 }  // namespace
 
+const std::vector<std::string>& loadingPictures() {
+  static const std::vector<std::string> pictures = {"cargando1", "cargando2", "cargando3"};
+  return pictures;
+}
+
 void buildMenuScene(App& app) {
   Voz::instala(app);
   escena::camara(app, "fondo_menu");
 
   // First of all, so that a menu loaded again finds the live overlay before anything else.
   GameObject& carga = cubre(app, "LoadingScreen", "", layer::kLoading);
-  carga.addComponent<LoadingScreen>().texture = {"cargando1", "cargando2", "cargando3"};
+  carga.addComponent<LoadingScreen>().texture = loadingPictures();
 
   botones(app);
   ninos(app);

@@ -1,12 +1,12 @@
 // The site's Content-Security-Policy: strict (the page's own files, WebAssembly compiled by the
 // page, the one inline style by its hash, no origin but the connectivity probe's), and the game
 // runs under it without a single violation, from the first screen into a game's turn.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { serve, launch, Fingers, steady, named, untilLine, ready, root, siteDir } from './site.mjs';
+import { Fingers, steady, named, untilLine, ready, root, siteDir, sharedSite } from './site.mjs';
 
 const html = readFileSync(path.join(siteDir, 'index.html'), 'utf8');
 const policy = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1] ?? '';
@@ -34,19 +34,11 @@ test('the policy allows only the site itself, its inline style by hash and the p
   assert.deepEqual(origins, [new URL(probe).origin]);
 });
 
-let site, browser;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = sharedSite();
 
 test('the game plays under the policy without one violation', async () => {
   const size = { width: 1280, height: 720 };
-  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  const context = await shared.browser.newContext({ viewport: size, hasTouch: true });
   // Listening before the page's first script, so nothing it does escapes the count.
   await context.addInitScript(() => {
     window.cspViolations = [];
@@ -57,7 +49,7 @@ test('the game plays under the policy without one violation', async () => {
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
-  await page.goto(site.url + '?test&seed=1');
+  await page.goto(shared.site.url + '?test&seed=1');
   await ready(page);
   const fingers = await Fingers.on(page);
   await fingers.tap({ x: size.width / 2, y: size.height / 2 });

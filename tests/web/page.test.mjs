@@ -2,26 +2,18 @@
 // any static web host would serve it, at 16:9 and 4:3. Each step leaves a screenshot in
 // build-web/test-shots/ for a person to look at. Waits are for the game's state, never for
 // a fixed time.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { serve, launch, Fingers, objects, steady, named, untilLine, ready, shot, holdGate } from './site.mjs';
+import { serve, Fingers, objects, steady, named, untilLine, ready, shot, holdGate, sharedSite } from './site.mjs';
 
 const sizes = [{ width: 1280, height: 720 }, { width: 1024, height: 768 }];
 
-let site, browser;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = sharedSite();
 
 // A page with touch; every console error and uncaught exception is kept for the test to check.
-async function open(size, { url = site.url, context = null, query = '?test&seed=1' } = {}) {
-  context ??= await browser.newContext({ viewport: size, hasTouch: true });
+async function open(size, { url = shared.site.url, context = null, query = '?test&seed=1' } = {}) {
+  context ??= await shared.browser.newContext({ viewport: size, hasTouch: true });
   const page = await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -106,7 +98,7 @@ for (const size of sizes) {
 
 test('at a pixel ratio of 2 the canvas has the device\'s pixels and fingers land where they touch', async () => {
   const size = sizes[1];
-  const context = await browser.newContext({ viewport: size, hasTouch: true, deviceScaleFactor: 2 });
+  const context = await shared.browser.newContext({ viewport: size, hasTouch: true, deviceScaleFactor: 2 });
   const { page, errors, fingers } = await open(size, { context });
   assert.deepEqual(await page.evaluate(() => [game.width, game.height]), [size.width * 2, size.height * 2]);
   await fingers.tap((await toMenu(page, fingers, size)).at);
@@ -161,7 +153,7 @@ test('the rating counter in the browser storage grows across reloads', async () 
 
 test('a broken stored value is set aside and the game starts with no settings', async () => {
   const size = sizes[0];
-  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  const context = await shared.browser.newContext({ viewport: size, hasTouch: true });
   await context.addInitScript(() => {
     if (!sessionStorage.getItem('planted')) {
       localStorage.setItem('silabeo.settings', '{"cantidad": 4,');
@@ -211,7 +203,7 @@ test('the game clock stands still while the page is hidden and goes on without a
 
 test('a grown-up holding the privacy button opens its page in a new tab', async () => {
   const size = sizes[0];
-  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  const context = await shared.browser.newContext({ viewport: size, hasTouch: true });
   // Other sites answer with a plain page: the test needs no network.
   await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, (r) => r.fulfill({ contentType: 'text/html', body: 'elsewhere' }));
   const { page, errors, fingers } = await open(size, { context });
@@ -232,7 +224,7 @@ test('a grown-up holding the privacy button opens its page in a new tab', async 
 
 test('the parents\' history of an earlier version is read into the first child: shown behind the padlock, exported as a download, cleared after a second yes', async () => {
   const size = sizes[0];
-  const context = await browser.newContext({ viewport: size, hasTouch: true, acceptDownloads: true });
+  const context = await shared.browser.newContext({ viewport: size, hasTouch: true, acceptDownloads: true });
   const { page, errors, fingers } = await open(size, { context });
   // A game of cuenta played this morning, as the game writes one.
   await page.evaluate(() => {
@@ -278,7 +270,7 @@ test('requests: answers, refusals and no network are told apart', async () => {
     const net = await import('./net.js');
     return [await net.get(`${base}site.json`), await net.get(`${base}no-such-file`),
       await net.get('http://127.0.0.1:9/')];
-  }, site.url);
+  }, shared.site.url);
   assert.equal(got[0].ok, true);
   assert.equal(got[0].status, 200);
   assert.ok(got[0].body.includes('"pictures"'));

@@ -6,6 +6,7 @@ import { mkdirSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -56,6 +57,21 @@ export function launch({ args = [] } = {}) {
     // As root (CI) chromium's own sandbox cannot start; the page is our own.
     args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), ...args],
   });
+}
+
+// One served site and one browser for all the tests of a file, started before the first and
+// closed after the last: use `shared.site` and `shared.browser` inside the tests.
+export function sharedSite() {
+  const shared = { site: null, browser: null };
+  before(async () => {
+    shared.site = await serve();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.site?.close();
+  });
+  return shared;
 }
 
 // Fingers through the browser's own touch events (as a tablet sends them), at CSS pixels.

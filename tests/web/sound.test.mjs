@@ -1,19 +1,11 @@
 // Every clip the game starts is heard from its first sample, on a first visit (nothing kept
 // yet) and on a later one (from the offline copy): the page's Web Audio calls are recorded.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, Fingers, ready, untilLine, steady, named, objects } from './site.mjs';
+import { Fingers, ready, untilLine, steady, named, objects, sharedSite } from './site.mjs';
 
 const size = { width: 1280, height: 720 };
-let site, browser;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = sharedSite();
 
 // Each start() of a clip: the offset into it and the clip's length.
 function recordStarts() {
@@ -49,14 +41,14 @@ async function play(page) {
 }
 
 test('every clip starts at its first sample, on a first visit and on a visit from the offline copy', async () => {
-  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  const context = await shared.browser.newContext({ viewport: size, hasTouch: true });
   await context.addInitScript(recordStarts);
   const page = await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
   for (const visit of ['first', 'offline copy']) {
-    if (visit === 'first') await page.goto(`${site.url}?test&seed=1`);
+    if (visit === 'first') await page.goto(`${shared.site.url}?test&seed=1`);
     else {
       await page.evaluate(() => navigator.serviceWorker.ready);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });

@@ -4,21 +4,13 @@
 // 412x915) the page shows only its picture asking to turn the device, which has no target
 // (a tap there starts nothing), so those sizes count no target at all. Targets come from the
 // page's object dump: visible, with a collider, on the screen, with their touchable size.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, Fingers, objects, steady, named, untilLine, ready, holdGate, shot } from './site.mjs';
+import { Fingers, objects, steady, named, untilLine, ready, holdGate, shot, sharedSite } from './site.mjs';
 
 const SMALLEST = 44;
 
-let site, browser;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = sharedSite();
 
 async function targets(page, size) {
   return (await objects(page)).filter((o) => o.visible && o.collider && o.at && o.size &&
@@ -53,13 +45,13 @@ const games = [['cuenta', 'juego1', 'menu'], ['intruso', 'juego2', 'menu'], ['lo
 
 for (const d of sideways) {
   test(`${d.name} held sideways: every target on the menu, the games' first screens and the parents' corner is ${SMALLEST} px or more, and none overlaps another`, async () => {
-    const context = await browser.newContext({ viewport: d.size, hasTouch: true, deviceScaleFactor: d.scale });
+    const context = await shared.browser.newContext({ viewport: d.size, hasTouch: true, deviceScaleFactor: d.scale });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
     const fingers = await Fingers.on(page);
     const toMenu = async () => {
-      await page.goto(`${site.url}?test&seed=1`);
+      await page.goto(`${shared.site.url}?test&seed=1`);
       await ready(page);
       await fingers.tap({ x: d.size.width / 2, y: d.size.height / 2 });
       await untilLine(page, / scene menu$/);
@@ -95,9 +87,9 @@ for (const d of sideways) {
 
 for (const size of [{ width: 768, height: 1024 }, { width: 412, height: 915 }]) {
   test(`held upright at ${size.width}x${size.height} the page shows only the picture asking to turn the device: no target`, async () => {
-    const context = await browser.newContext({ viewport: size, hasTouch: true, deviceScaleFactor: size.width === 768 ? 2 : 2.625 });
+    const context = await shared.browser.newContext({ viewport: size, hasTouch: true, deviceScaleFactor: size.width === 768 ? 2 : 2.625 });
     const page = await context.newPage();
-    await page.goto(`${site.url}?test&seed=1`);
+    await page.goto(`${shared.site.url}?test&seed=1`);
     await ready(page);
     const fingers = await Fingers.on(page);
     assert.equal(await page.evaluate(() => window.silabeoTest.upright()), true);

@@ -22,9 +22,10 @@ void Juego2Bot::act(Fingers& driver) {
   for (GameObject* o : driver.app().findAllWithTag("Clone")) {
     // The odd one's name is its own; the others may share theirs, and a tap by name reaches
     // the first of them.
+    // A bot that never answers wrong does not look for a wrong answer.
     if (text::startsWith(o->name(), "ok_") && driver.reaches(*o))
       odd = o;
-    else if (other == nullptr && text::startsWith(o->name(), "no_") && tappable(driver, o->name()))
+    else if (wrongFirst_ && other == nullptr && text::startsWith(o->name(), "no_") && tappable(driver, o->name()))
       other = o;
   }
   if (odd == nullptr) return;

@@ -35,7 +35,11 @@ std::optional<float> OggLength::ofBytes(std::string_view head, std::string_view 
   if (rate == 0) return std::nullopt;
 
   // The last page of the same stream whose granule position is set.
-  for (std::size_t at = tail.size() >= kPageHeader ? tail.size() - kPageHeader + 1 : 0; at-- > 0;) {
+  // Backwards from the last place a page header fits, stopping only where an "O" is.
+  if (tail.size() < kPageHeader) return std::nullopt;
+  for (std::size_t at = tail.size() - kPageHeader + 1; at-- > 0;) {
+    at = tail.rfind('O', at);
+    if (at == std::string_view::npos) break;
     if (!pageAt(tail, at)) continue;
     std::uint64_t granule = little(tail, at + 6, 8);
     if (granule == ~std::uint64_t{0} || little(tail, at + 14, 4) != serial) continue;

@@ -34,19 +34,20 @@ VoiceManifest VoiceManifest::parse(const std::string& text, const std::string& o
     m.problems_.push_back(why);
   };
   for (const TsvLine& line : TsvLines::of(text)) {
-    std::string where = origin + " line " + std::to_string(line.number);
+    // Said only of a broken line: a shipped manifest has hundreds of good ones.
+    auto where = [&] { return origin + " line " + std::to_string(line.number); };
     if (line.fields.size() < 2) {
-      skip(where + ": expected name<TAB>file<TAB>text; skipped");
+      skip(where() + ": expected name<TAB>file<TAB>text; skipped");
       continue;
     }
     const std::string& name = line.fields[0];
     const std::string& file = line.fields[1];
     if (name.empty() || !plainFileStem(file)) {
-      skip(where + ": the name is empty or the file \"" + file + "\" is not a plain file name; skipped");
+      skip(where() + ": the name is empty or the file \"" + file + "\" is not a plain file name; skipped");
       continue;
     }
     if (!m.files_.emplace(name, file).second) {
-      skip(where + ": clip \"" + name + "\" is listed twice; first kept");
+      skip(where() + ": clip \"" + name + "\" is listed twice; first kept");
       continue;
     }
     m.lines_.emplace_back(name, line.fields.size() > 2 ? line.fields[2] : std::string());

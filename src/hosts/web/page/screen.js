@@ -317,6 +317,33 @@ export class Screen {
   }
 }
 
+// While the first scene arrives after the tap: the game's own loading picture `name`, over the
+// whole canvas as its overlay covers the screen, and a bar of how far (0 to 1). The first
+// screen with the bar until that picture is in. Returns what it drew: the name, or ''.
+Screen.prototype.drawLoading = function drawLoading(name, problem, progress) {
+  const p = name ? this.picture(name) : null;
+  if (!p || p.state !== 'ready') {
+    this.drawTapToPlay(problem, progress);
+    return '';
+  }
+  const ctx = this.ctx, W = this.canvas.width, H = this.canvas.height;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalAlpha = 1;
+  // Covered, not stretched: the middle of the picture, as wide or as tall as the canvas.
+  const iw = p.image.naturalWidth || W, ih = p.image.naturalHeight || H;
+  const scale = Math.max(W / iw, H / ih);
+  const w = Math.round(iw * scale), h = Math.round(ih * scale);
+  ctx.drawImage(this.raster(name, p.image, W, H, 1, 1, 1, { x: Math.round((W - w) / 2), y: Math.round((H - h) / 2), w, h }), 0, 0);
+  const side = Math.round(Math.min(W, H) * 0.36);
+  const bw = side * 1.4, bh = Math.max(6, side * 0.06), x = (W - bw) / 2, y = H - bh * 6;
+  ctx.fillStyle = rgb(0.8, 0.86, 0.93);
+  ctx.fillRect(x, y, bw, bh);
+  ctx.fillStyle = '#3aa655';
+  ctx.fillRect(x, y, bw * Math.min(Math.max(progress, 0), 1), bh);
+  if (problem) this.drawNotice(problem, W, H, H / 2 + side / 2);
+  return name;
+};
+
 // Held upright: a device on the sky, turning to lie on its side, and the words for a grown-up.
 Screen.prototype.drawTurnDevice = function drawTurnDevice() {
   const ctx = this.ctx, W = this.canvas.width, H = this.canvas.height;

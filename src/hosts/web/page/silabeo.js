@@ -91,8 +91,10 @@ function redraw() {
     return;
   }
   if (!started) {
-    if (screen.drawTapToPlay(offlineProblem) && testing && window.silabeoTest.firstScreenAt === null)
+    // A tap given before the game is ready is answered at once: the bar shows it is coming.
+    if (screen.drawTapToPlay(offlineProblem, tapped ? arrived() : null) && testing && window.silabeoTest.firstScreenAt === null)
       window.silabeoTest.firstScreenAt = performance.now();
+    if (testing && tapped) window.silabeoTest.loadingDrawn.push('');
     return;
   }
   game._silabeo_redraw();
@@ -262,12 +264,17 @@ function wake() {
   if (last !== null) last += game._silabeo_rested(Math.max(0, performance.now() - last) / 1000) * 1000;
   frameSoon();
 }
-// Until the run's first scene is in, the first screen stays with how much has arrived.
+// Until the run's first scene is in, the game's loading pictures show, one a frame as its
+// overlay steps through them, with how much has arrived.
 let firstScene = true;
+let loadingPictures = [];  // the module's, in the order they step
+let loadingStep = 0;
 function showLoading() {
   if (!firstScene) return;
   if (game._silabeo_loading()) {
-    screen.drawTapToPlay(offlineProblem, arrived());
+    const name = loadingPictures.length ? loadingPictures[loadingStep++ % loadingPictures.length] : '';
+    const drawn = screen.drawLoading(name, offlineProblem, arrived());
+    if (testing) window.silabeoTest.loadingDrawn.push(drawn);
   } else {
     firstScene = false;
     game._silabeo_redraw();
@@ -340,7 +347,7 @@ function firstTap(e) {
     canvas.removeEventListener('pointerdown', firstTap);
     canvas.removeEventListener('pointerup', firstTap);
     tapped = true;
-    if (ready) start();
+    if (ready) start(); else redraw();
   }
 }
 let ready = false;  // the module, the recordings and the font are in
@@ -405,6 +412,9 @@ async function boot() {
       // Milliseconds from navigation: the first screen drawn with its picture, the module
       // ready for the tap, the game's first frame after it.
       lines: notes, started: false, firstScreenAt: null, readyAt: null, gameFrameAt: null,
+      // What each picture drawn between a tap on the first screen and the first scene showed:
+      // a loading picture's name, or '' for the first screen with its bar.
+      loadingDrawn: [],
       dump: () => (game ? game.UTF8ToString(game._silabeo_dump()).split('\n').filter((l) => l) : []),
       ratio: () => canvas.width / Math.max(canvas.getBoundingClientRect().width, 1),
       time: () => (started ? game._silabeo_time() : 0),
@@ -421,6 +431,8 @@ async function boot() {
       addGames: (count, answers) => game._silabeo_records_add_games(count, answers),
       microphone: () => microphone.permission,
       drawnItems: () => screen.lastItems,
+      // The pictures of the last frame the game drew, bottom first.
+      drawnPictures: () => screen.list.slice(0, screen.used).filter((it) => it.kind === 'sprite').map((it) => it.name),
       drawnFrames: () => screen.frame,
       upright: () => upright,
       // 'rest' while the page asks for no animation frames, else 'frames' (or 'stopped').
@@ -472,6 +484,9 @@ async function boot() {
   const fontReady = font.load().then((f) => document.fonts.add(f))
     .catch((e) => log(1, `Page: the font cannot be loaded (${e.message}); text is drawn in another`));
   game = await loading;
+  loadingPictures = game.UTF8ToString(game._silabeo_loading_pictures()).split('\n').filter((n) => n);
+  // The loading pictures before all others: they show while the rest arrives.
+  const loadingIn = screen.preload(loadingPictures);
   await recorded;
   await recordsRead;
   handRecords();
@@ -481,7 +496,7 @@ async function boot() {
   const clipsIn = sound.prepare();
   await fontReady;
   picturesWanted = site.pictures.length;
-  const picturesIn = screen.preload(site.pictures);
+  const picturesIn = Promise.all([loadingIn, screen.preload(site.pictures)]);
   ready = true;
   if (testing) {
     window.silabeoTest.readyAt = performance.now();
