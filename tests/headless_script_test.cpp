@@ -53,6 +53,7 @@ TEST(ScriptParsing, EachMalformedLineIsReportedWithItsNumber) {
       {"release 0", "finger number"},     {"press-at 2", "X,Y"},             {"move-to", "X,Y"},
       {"jump pieza", "unknown command"}, {"Tap pieza", "unknown command"},
       {"shot", "file name"},         {"wait 86401", "seconds"},
+      {"type", "text to type"},      {"key", "backspace, enter, escape"}, {"key tab", "backspace, enter, escape"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -91,7 +92,9 @@ TEST(ScriptParsing, GoodLinesKeepTheirNumbersNamesFingersPointsAndTimes) {
       "ads-load fail sin red   \n"         // 20
       "ads-load ok\n"                      // 21
       "ads-ready no\n"                     // 22
-      "ads-event closed\n";                // 23
+      "ads-event closed\n"                 // 23
+      "type Ana Sofía\n"                   // 24
+      "key escape\n";                      // 25
   ParsedScript p = parseScript(text);
   EXPECT_EQ(p.errors, std::vector<std::string>{});
   using K = ScriptLine::Kind;
@@ -127,6 +130,8 @@ TEST(ScriptParsing, GoodLinesKeepTheirNumbersNamesFingersPointsAndTimes) {
       {K::AdsLoad, 21, 0, "", "", 1, {}, true},
       {K::AdsReady, 22, 0, "", "", 1, {}, false},
       {K::AdsEvent, 23, 0, "closed", "", 1, {}, true},
+      {K::Type, 24, 0, "Ana Sofía", "", 1, {}, true},
+      {K::Key, 25, 0, "", "", 1, {}, true},
   };
   ASSERT_EQ(p.lines.size(), std::size(want));
   for (std::size_t i = 0; i < std::size(want); ++i) {
@@ -142,6 +147,7 @@ TEST(ScriptParsing, GoodLinesKeepTheirNumbersNamesFingersPointsAndTimes) {
     EXPECT_EQ(l.at.y, want[i].at.y);
     EXPECT_EQ(l.yes, want[i].yes);
   }
+  EXPECT_EQ(p.lines.back().key, Keyboard::Key::Escape);
 }
 
 bool hasLine(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }

@@ -41,6 +41,9 @@ std::vector<Partida> historiaConocida() {
       jugada("2026-03-02 09:00:00", "cuenta", {F{1, 0, 2.5f}, F{5, 3, 16.0f}, F{4, 0, 24.0f}, F{}},
              {{"MARIPOSA", false}, {"CEBRA", false}, {"MARIPOSA", false}}),
       jugada("2026-03-02 09:30:00", "cuenta", {F{0, 0, 0}, F{5, 0, 10.0f}, F{3, 0, 15.0f}, F{}}),
+      // A round of five of game 4.
+      jugada("2026-03-01 17:00:00", "pasoapaso", {F{}, F{3, 2, 12.0f}, F{2, 0, 9.0f}, F{}},
+             {{"MESA", false}, {"MONO", true}, {"MAPA", true}, {"PALOMA", true}, {"CAMISA", true}}),
   };
 }
 
@@ -181,6 +184,18 @@ TEST_F(Padres, TheChartsShowTheKnownHistoryOfTheChosenGame) {
   EXPECT_EQ(d->get("pestana_locas").sprite()->picture, "boton_texto_activo");
   EXPECT_EQ(d->get("pestana_cuenta").sprite()->picture, "boton_texto");
 
+  ASSERT_EQ(d->tap("pestana_pasoapaso"), "pestana_pasoapaso");
+  d->advance(0.1f);
+  b = bars();
+  EXPECT_EQ(b["1"], std::make_pair(5, 2)) << "game 4's round of five";
+  EXPECT_EQ(b["2"], std::make_pair(0, 0));
+  EXPECT_EQ(d->get("pestana_pasoapaso").sprite()->picture, "boton_texto_activo");
+  EXPECT_EQ(d->get("pestana_locas").sprite()->picture, "boton_texto");
+  EXPECT_EQ(d->get("total").label()->text, "1 partida guardada");
+  EXPECT_EQ(texts("tarjetaRepetir"), (std::vector<std::string>{"Para escuchar otra vez", "MESA  ×1"}));
+  EXPECT_EQ(texts("tarjetaDias"), (std::vector<std::string>{"Días jugados", "dom 1 mar · 1 partida"}));
+  EXPECT_FALSE(d->get("vacio").visible());
+
   ASSERT_EQ(d->tap("pestana_intruso"), "pestana_intruso");
   d->advance(0.1f);
   EXPECT_TRUE(d->get("vacio").visible()) << "no game of intruso yet";
@@ -225,7 +240,7 @@ TEST_F(Padres, ExportWritesTheWholeHistoryAsCsvAndSaysWhere) {
   EXPECT_TRUE(text::startsWith(name, "historial-2026-03-02-10")) << name;
   EXPECT_TRUE(text::endsWith(name, ".csv"));
   auto rows = text::split(csv, '\n');
-  ASSERT_EQ(rows.size(), 7u) << "a heading, five games, and the final line break";
+  ASSERT_EQ(rows.size(), 8u) << "a heading, six games, and the final line break";
   EXPECT_TRUE(text::startsWith(rows[0], "\xEF\xBB\xBF" "fecha;juego;palabras_1;intentos_1;segundos_1"))
       << "UTF-8 marked as such, fields apart by semicolons";
   EXPECT_EQ(rows[3], "2026-02-25 18:00:00;locas;3;4;9;3;2;9;2;1;9;2;0;9;;FOCA\r");

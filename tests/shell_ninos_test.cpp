@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "games/kit/Pulso.h"
 #include "hosts/common/sqlite_records.h"
@@ -14,6 +15,7 @@
 #include "shell/scenes.h"
 #include "parents/Historial.h"
 #include "shell/Ninos.h"
+#include "shell/touchNino.h"
 #include "parents/Partida.h"
 #include "parents/Teclado.h"
 #include "engine/text.h"
@@ -25,14 +27,15 @@ namespace {
 class Picker : public ::testing::Test {
  protected:
   // A run on the menu whose records hold the first child and `mas` others.
-  void open(int mas, SettingsData stored = {}) {
+  // `nombres`: the names of those others, when given.
+  void open(int mas, SettingsData stored = {}, std::vector<std::string> nombres = {}) {
     Driver::Options o;
     o.settings = std::move(stored);
     d = std::make_unique<Driver>(registerScenes, o);
     d->host.buildFrames = true;
     auto r = std::make_unique<SqliteRecords>(":memory:", log);
     const char* dibujos[] = {"conejo", "leon", "koala", "pato", "elefante"};
-    for (int i = 0; i < mas; ++i) r->addChild(dibujos[i], "");
+    for (int i = 0; i < mas; ++i) r->addChild(dibujos[i], i < static_cast<int>(nombres.size()) ? nombres[i] : "");
     d->host.records = std::move(r);
     d->start("menu");
     d->advance(2);
@@ -95,6 +98,29 @@ TEST_F(Picker, ThePickerAsksWhoTheChildIsAndTheChoiceIsSaidByTheAnimalsNameOneVo
   EXPECT_TRUE(pulso != nullptr && pulso->pulsando()) << "and seen: the corner's animal pulses";
   d->advance(3);
   EXPECT_FALSE(pulso != nullptr && pulso->pulsando()) << "until the name is said";
+  EXPECT_EQ(corner(), "conejo");
+}
+
+// The animal stays the cue; a name typed for a child is shown under it, for whoever reads.
+TEST_F(Picker, EachNamedChildsNameIsUnderTheirAnimalAndTheAnimalsMakeRoomForNames) {
+  auto place = [&](const std::string& name) { return d->app().find(name)->layout()->anchoredPosition; };
+  open(2);
+  ASSERT_EQ(d->tap("nino"), "nino");
+  EXPECT_EQ(d->app().find("nombre_1")->label()->text, "");
+  EXPECT_EQ(place("dibujo_1"), touchNino::kAnimalSolo.en) << "no names: the animals fill their cards";
+  ASSERT_EQ(d->tap("Ninos"), "Ninos");
+
+  open(2, {}, {"María José Fernández"});
+  ASSERT_EQ(d->tap("nino"), "nino");
+  EXPECT_EQ(d->app().find("nombre_0")->label()->text, "") << "the first child has no name";
+  EXPECT_EQ(d->app().find("nombre_1")->label()->text, "María José Fernández");
+  EXPECT_EQ(d->app().find("nombre_2")->label()->text, "");
+  for (const char* dibujo : {"dibujo_0", "dibujo_1", "dibujo_2"})
+    EXPECT_EQ(place(dibujo), touchNino::kAnimal.en) << dibujo << ": every animal at one height, over the names";
+  float largo = d->app().find("nombre_1")->label()->fontSize;
+  EXPECT_LT(largo, touchNino::letraDelNombre("Ana")) << "a long name in smaller letters, to fit its card";
+  EXPECT_GT(largo, 16) << "still readable";
+  ASSERT_EQ(d->tap("nino_1"), "nino_1") << "the name is no obstacle to the child's tap";
   EXPECT_EQ(corner(), "conejo");
 }
 
@@ -208,6 +234,58 @@ TEST(NameKeyboard, TheGrownUpTypesAChildsNameItIsKeptAndShownUnderTheAnimalAndCa
   d.start("ninos");
   d.advance(0.5f);
   EXPECT_EQ(d.app().find("nombre_1")->label()->text, "Ñandú");
+}
+
+TEST(NameKeyboard, APhysicalKeyboardTypesTheSameLettersOnlyWhileTheKeyboardIsOpen) {
+  Log log;
+  Driver d(registerScenes);
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  ChildRecords& r = *d.host.records;
+  ASSERT_TRUE(r.addChild("conejo", ""));
+  d.start("ninos");
+  d.advance(0.5f);
+  ASSERT_EQ(d.tap("tarjetaNino_1"), "tarjetaNino_1");
+  EXPECT_FALSE(d.type("Ana")) << "nothing takes typing while the keyboard is closed";
+  EXPECT_FALSE(d.app().keyboard().wanted());
+
+  ASSERT_EQ(d.tap("nombreNino"), "nombreNino");
+  EXPECT_TRUE(d.app().keyboard().wanted()) << "the host turns text input on now";
+  // What the platform composes: small or capital letters, Ñ and accents; what this keyboard has
+  // not (digits, signs, other scripts) is left out.
+  ASSERT_TRUE(d.type("ñandú"));
+  ASSERT_TRUE(d.type("1 ,s"));
+  ASSERT_TRUE(d.type("OFÍA!ß€ж"));
+  EXPECT_EQ(d.app().find("nombreTecleado")->label()->text, "Ñandú Sofía_");
+  ASSERT_TRUE(d.pressKey(Keyboard::Key::Backspace));
+  ASSERT_TRUE(d.pressKey(Keyboard::Key::Backspace));
+  ASSERT_TRUE(d.type("ÍA"));
+  EXPECT_EQ(d.app().find("nombreTecleado")->label()->text, "Ñandú Sofía_") << "a letter after a letter is small";
+  ASSERT_TRUE(d.type("abcdefghijklmnopqrstuvwxyz"));
+  EXPECT_EQ(text::length(d.app().find("nombreTecleado")->label()->text), Teclado::kMaxLetras + 1) << "bounded alike";
+  for (int i = 0; i < 9; ++i) ASSERT_TRUE(d.pressKey(Keyboard::Key::Backspace));
+  // Enter is done: the name is kept and the keyboard closes; what was typed after it in the
+  // same frame goes nowhere.
+  d.app().keyboard().pressed(Keyboard::Key::Enter);
+  d.app().keyboard().typed("x");
+  d.frame();
+  EXPECT_EQ(d.app().find("Teclado"), nullptr);
+  EXPECT_FALSE(d.app().keyboard().wanted()) << "the host turns text input off again";
+  EXPECT_EQ(r.children()[1].name, "Ñandú Sofía");
+  EXPECT_EQ(d.app().find("nombre_1")->label()->text, "Ñandú Sofía");
+
+  // Escape is cancel.
+  ASSERT_EQ(d.tap("nombreNino"), "nombreNino");
+  ASSERT_TRUE(d.type("x"));
+  ASSERT_TRUE(d.pressKey(Keyboard::Key::Escape));
+  EXPECT_EQ(d.app().find("Teclado"), nullptr);
+  EXPECT_EQ(r.children()[1].name, "Ñandú Sofía");
+  EXPECT_FALSE(d.pressKey(Keyboard::Key::Enter)) << "a closed keyboard takes no keys";
+
+  // Leaving the screen with the keyboard open lets the keyboard go.
+  ASSERT_EQ(d.tap("nombreNino"), "nombreNino");
+  d.start("menu");
+  d.advance(0.5f);
+  EXPECT_FALSE(d.app().keyboard().wanted());
 }
 
 TEST(ChildrenScreen, TheExportIsTheChildPlayingsAndSaysWhoseByTheirAnimal) {

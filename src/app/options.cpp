@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kScriptLines =
     "Its lines: wait S, tap NAME, press [F] NAME, move [F] NAME, release [F], press-at [F] X,Y, move-to [F] X,Y, "
-    "drag NAME onto NAME, dump [NAME], shot FILE, ads-load ok|fail MESSAGE, ads-ready yes|no, ads-event EVENT; "
+    "drag NAME onto NAME, type TEXT, key backspace|enter|escape, dump [NAME], shot FILE, ads-load ok|fail MESSAGE, ads-ready yes|no, ads-event EVENT; "
     "F is a finger from 1 to 9, X,Y a point in world units; # starts a comment.";
 
 const std::vector<Option> kTable = {

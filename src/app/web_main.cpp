@@ -170,6 +170,26 @@ EMSCRIPTEN_KEEPALIVE void silabeo_pointers_cancel() {
   if (r.app) r.host.pointers().cancelAll(*r.app);
 }
 
+// 1 while a screen takes typing (a name being typed): only then the page hands on what the
+// keyboard types, and keeps those keys from the browser.
+EMSCRIPTEN_KEEPALIVE int silabeo_typing() {
+  Run& r = run();
+  return r.app && r.app->keyboard().wanted() ? 1 : 0;
+}
+
+// Text the keyboard typed (UTF-8, as the browser composed it: accents and Ñ), borrowed.
+EMSCRIPTEN_KEEPALIVE void silabeo_type(const char* text) {
+  Run& r = run();
+  if (r.app && text != nullptr) r.app->keyboard().typed(text);
+}
+
+// A key that edits what is typed: 0 Backspace, 1 Enter, 2 Escape.
+EMSCRIPTEN_KEEPALIVE void silabeo_key(int key) {
+  Run& r = run();
+  if (!r.app || key < 0 || key > 2) return;
+  r.app->keyboard().pressed(key == 0 ? Keyboard::Key::Backspace : key == 1 ? Keyboard::Key::Enter : Keyboard::Key::Escape);
+}
+
 // body is handed over (allocated by the page with malloc) and freed here.
 EMSCRIPTEN_KEEPALIVE void silabeo_http_done(unsigned request, int ok, int status, const char* error, char* body) {
   HttpResult result;

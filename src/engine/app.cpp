@@ -56,9 +56,10 @@ void App::frame(float dt) {
   dt_ = dt;
   time_ += dt;
 
-  bool happened = pendingScene_.has_value() || input_->busy() || !posted_.empty();
+  bool happened = pendingScene_.has_value() || input_->busy() || keyboard_.busy() || !posted_.empty();
   carryOutLoad();
   input_->process();
+  keyboard_.process();
 
   int steps = 0;
   while (fixedTime_ + kFixedStep <= time_ + 1e-9) {
@@ -119,7 +120,7 @@ bool App::runUpdates() {
 // ---- sleeping ----
 
 double App::partsWake() const {
-  if (pendingScene_ || !posted_.empty() || input_->busy()) return time_;
+  if (pendingScene_ || !posted_.empty() || input_->busy() || keyboard_.busy()) return time_;
   double wake = scheduler_.nextDue();
   for (const Component* c : components_) {
     if (wake <= time_) return time_;
@@ -142,6 +143,7 @@ std::string App::awakeBy() const {
   if (pendingScene_) return "a scene is loading";
   if (!posted_.empty()) return "an outside answer waits";
   if (input_->busy()) return "a finger is down";
+  if (keyboard_.busy()) return "a key waits";
   if (scheduler_.nextDue() <= time_) return "a timed sequence waits for a condition";
   for (const Component* c : components_) {
     if (c->dead_ || !c->awoken_ || !usable(c->gameObject())) continue;

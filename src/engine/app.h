@@ -17,6 +17,7 @@
 #include "engine/draw_list.h"
 #include "engine/game_object.h"
 #include "engine/host.h"
+#include "engine/keyboard.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scheduler.h"
@@ -95,6 +96,9 @@ class App {
   // The system took the finger away (focus lost): the object is let go, but it is no tap.
   void pointerCancel(int id);
   ScreenSize screen() const { return screen_.screenSize(); }
+  // A physical keyboard's text and keys, for the component that holds it (hosts hand them in).
+  Keyboard& keyboard() { return keyboard_; }
+  const Keyboard& keyboard() const { return keyboard_; }
   // What a finger going down at this point (top-left origin) would hold.
   GameObject* hitTest(float x, float y) const;
   int fingersDown() const;
@@ -192,6 +196,7 @@ class App {
   Audio audio_;
   Scheduler scheduler_;
   std::unique_ptr<Input> input_;
+  Keyboard keyboard_;
   std::unique_ptr<Contacts> contacts_;
   std::unique_ptr<PostedAds> ads_;
 

@@ -15,7 +15,7 @@ class PanelPadres : public ComponentOf<PanelPadres> {
   // ---- authored by the scene ----
   Ref<GameObject> barras;  // carries GraficaBarras
   Ref<GameObject> linea;   // carries GraficaLinea
-  std::vector<Ref<GameObject>> pestanas;  // "pestana_<game>", one per game with a board
+  std::vector<Ref<GameObject>> pestanas;  // "pestana_<game>", one per game the history keeps
   std::vector<Ref<GameObject>> filasRepetir;
   std::vector<Ref<GameObject>> filasDias;
   Ref<GameObject> vacio;      // shown over the charts while a game has no history (or none was kept)

@@ -38,18 +38,54 @@ std::string Teclado::limpia(const std::string& nombre) {
   return nombre.substr(a, nombre.find_last_not_of(' ') - a + 1);
 }
 
+std::string Teclado::teclaDe(char32_t c) {
+  if (c == U' ') return kEspacio;
+  std::string letra = text::toUpper(text::encode(std::u32string(1, c)));
+  for (const auto& fila : filas())
+    for (const std::string& k : fila)
+      if (k == letra && text::length(k) == 1) return k;
+  return "";
+}
+
 void Teclado::abre(const std::string& nombre, std::function<void(const std::string&)> listo) {
   nombre_.clear();
   // A stored name is typed again key by key, so it obeys the same bound.
   for (char32_t c : text::decode(nombre)) nombre_ = escribe(nombre_, c == U' ' ? std::string(kEspacio) : text::encode(std::u32string(1, c)));
   listo_ = std::move(listo);
   gameObject().setActive(true);
+  app().keyboard().take(*this, [this](const std::string& t) { teclea(t); }, [this](Keyboard::Key k) { tecla(k); });
   muestra();
 }
 
 void Teclado::cierra() {
   listo_ = nullptr;
+  app().keyboard().letGo(*this);
   gameObject().setActive(false);
+}
+
+void Teclado::onDisable() { app().keyboard().letGo(*this); }
+
+void Teclado::teclea(const std::string& texto) {
+  for (char32_t c : text::decode(texto)) {
+    std::string k = teclaDe(c);
+    if (k.empty()) continue;
+    nombre_ = escribe(nombre_, k);
+  }
+  muestra();
+}
+
+void Teclado::tecla(Keyboard::Key k) {
+  switch (k) {
+    case Keyboard::Key::Backspace:
+      pulsa(kBorra);
+      return;
+    case Keyboard::Key::Enter:
+      pulsa(kListo);
+      return;
+    case Keyboard::Key::Escape:
+      pulsa(kCancela);
+      return;
+  }
 }
 
 void Teclado::pulsa(const std::string& tecla) {

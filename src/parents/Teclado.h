@@ -1,6 +1,7 @@
 // The grown-up's letter keyboard, drawn by the engine, for a child's name: the letters of
 // Spanish (Ñ and the accented vowels among them), a space, delete, done and cancel. It works
-// alike under a finger, a mouse and on every host; the name is bounded and kept as text.
+// alike under a finger, a mouse and on every host; while it is open a physical keyboard types
+// the same letters too. The name is bounded and kept as text.
 #pragma once
 
 #include <functional>
@@ -30,12 +31,22 @@ class Teclado : public ComponentOf<Teclado> {
   // A key: a letter, or one of kBorra, kEspacio, kListo, kCancela.
   void pulsa(const std::string& tecla);
   const std::string& nombre() const { return nombre_; }
+  // Text from a physical keyboard: each letter of this keyboard (in either case) and each
+  // space is its key; anything else typed is left out.
+  void teclea(const std::string& texto);
+  // The physical keyboard's keys: Backspace deletes, Enter is done, Escape cancels.
+  void tecla(Keyboard::Key k);
 
   // The name after a key: a letter is a capital at the start of a word, small elsewhere; no
   // space at the start or twice; never more than kMaxLetras letters and spaces.
   static std::string escribe(const std::string& nombre, const std::string& tecla);
   // Spaces at either end go when the name is kept.
   static std::string limpia(const std::string& nombre);
+  // The key of this keyboard that a typed character stands for (a letter as its capital, a
+  // space as kEspacio); empty when it has none.
+  static std::string teclaDe(char32_t c);
+
+  void onDisable() override;
 
  private:
   void muestra();

@@ -36,10 +36,11 @@ constexpr Vec2 kTitulo{0, 300};
 // The games' tabs, left to right, and the games' total beside them. The row starts right of
 // the home button (at 16:9 its corner reaches down to the row). Buttons are 78 high: 44 CSS px
 // on a phone held sideways (412 px of height for 720).
-constexpr Vec2 kPrimeraPestana{-365, 225};
-constexpr float kPasoPestanas = 245;
-constexpr Vec2 kTamPestana{230, 78};
-constexpr Vec2 kTotal{425, 225};
+constexpr Vec2 kPrimeraPestana{-385, 225};
+constexpr float kPasoPestanas = 212;
+constexpr Vec2 kTamPestana{200, 78};
+constexpr Vec2 kTotal{500, 225};
+constexpr float kLetraTotal = 22;
 // The charts, on the left: words and attempts per day, then seconds per word.
 constexpr Lugar kTarjetaBarras{{-190, 55}, {820, 260}};
 constexpr Vec2 kTituloBarras{-190, 100};
@@ -164,7 +165,8 @@ void buildPadresScene(App& app) {
   alTocarAbre(voces, "voces");
 
   PanelPadres& p = graficas(app);
-  const char* const juegos[][2] = {{"cuenta", "Cuenta"}, {"intruso", "Intruso"}, {"locas", "Locas"}};
+  // Game 4 keeps each round of five words as one game.
+  const char* const juegos[][2] = {{"cuenta", "Cuenta"}, {"intruso", "Intruso"}, {"locas", "Locas"}, {"pasoapaso", "Paso a paso"}};
   Vec2 donde = kPrimeraPestana;
   for (const auto& j : juegos) {
     GameObject& pestana = botonTexto(app, std::string("pestana_") + j[0], j[1], {donde, kTamPestana}, kCard);
@@ -172,7 +174,7 @@ void buildPadresScene(App& app) {
     p.pestanas.emplace_back(&pestana);
     donde.x += kPasoPestanas;
   }
-  p.total = &texto(app, "total", nullptr, kCentro, kTotal, "", 26, kSuave);
+  p.total = &texto(app, "total", nullptr, kCentro, kTotal, "", kLetraTotal, kSuave);
   listas(app, p);
 
   GameObject& exportar = botonTexto(app, "exportar", "Exportar CSV", kExportar, kCard);

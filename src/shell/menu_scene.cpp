@@ -95,13 +95,18 @@ void ninos(App& app) {
   velo.addCollider();
   velo.addGesture(GestureKind::Tap);  // a tap beside the cards closes the picker
   alTocar(velo, elige, &touchNino::cierra);
-  // Two rows of three cards, apart from each other and inside the screen at 4:3 too.
+  // Two rows of three cards, apart from each other and inside the screen at 4:3 too. Under
+  // each animal its child's name, for whoever can read it (touchNino places both).
   for (std::size_t i = 0; i < ChildRecords::kMostChildren; ++i) {
     float x = -300.0f + 300.0f * static_cast<float>(i % 3);
     float y = i < 3 ? 140.0f : -150.0f;
     GameObject& hueco = boton(app, "nino_" + std::to_string(i), "tarjeta", kCentro, {x, y}, {250, 250}, layer::kQuestion, &velo);
     panel(app, "dibujo_" + std::to_string(i), Ninos::dibujos()[i % Ninos::dibujos().size()], kCentro, {0, 0}, {200, 200},
           layer::kQuestion + 1, &hueco);
+    Label& nombre = panel(app, "nombre_" + std::to_string(i), "", kCentro, touchNino::kNombre.en, touchNino::kNombre.tam,
+                          layer::kQuestion + 2, &hueco)
+                        .addLabel("");
+    nombre.color = escena::kTinta;
     alTocar(hueco, elige, &touchNino::elige, i);
     elige.huecos.push_back(Ref<GameObject>(&hueco));
   }

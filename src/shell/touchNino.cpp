@@ -4,6 +4,7 @@
 
 #include "games/kit/Pulso.h"
 #include "shell/Ninos.h"
+#include "engine/text.h"
 
 namespace silabeo {
 
@@ -22,13 +23,43 @@ void touchNino::abre() {
   if (v == nullptr || ninos.size() < 2) return;  // one child has nobody to choose between
   v->setActive(true);
   if (AudioSource* pregunta = v->audio()) pregunta->play();
+  bool conNombres = std::any_of(ninos.begin(), ninos.end(), [](const ChildProfile& n) { return !n.name.empty(); });
+  const Lugar& animal = conNombres ? kAnimal : kAnimalSolo;
   for (std::size_t i = 0; i < huecos.size(); ++i) {
     GameObject* h = huecos[i].get();
     if (h == nullptr) continue;
     h->setActive(i < ninos.size());
+    if (i >= ninos.size()) continue;
     GameObject* dibujo = h->childCount() > 0 ? h->child(0) : nullptr;
-    if (i < ninos.size() && dibujo != nullptr && dibujo->sprite() != nullptr) dibujo->sprite()->picture = ninos[i].picture;
+    if (dibujo != nullptr && dibujo->sprite() != nullptr) {
+      dibujo->sprite()->picture = ninos[i].picture;
+      if (Layout* l = dibujo->layout()) {
+        l->anchoredPosition = animal.en;
+        l->sizeDelta = animal.tam;
+      }
+    }
+    GameObject* nombre = h->childCount() > 1 ? h->child(1) : nullptr;
+    if (nombre != nullptr && nombre->label() != nullptr) {
+      nombre->label()->text = ninos[i].name;
+      nombre->label()->fontSize = letraDelNombre(ninos[i].name);
+    }
   }
+}
+
+float touchNino::letraDelNombre(const std::string& nombre) {
+  // The host measures no text for the engine: the width is reckoned from Andika's letters, in
+  // parts of the letters' size, a little over what they are (m and w wide, i, l and t narrow).
+  auto ancho = [](char32_t c) {
+    if (c == U'm' || c == U'w' || c == U'M' || c == U'W') return 0.9f;
+    if (c == U' ' || c == U'i' || c == U'í' || c == U'j' || c == U'l' || c == U'r' || c == U't' || c == U'f' || c == U'I' ||
+        c == U'Í')
+      return 0.3f;
+    return text::toUpper(text::encode(std::u32string(1, c))) == text::encode(std::u32string(1, c)) ? 0.7f : 0.55f;
+  };
+  float em = 0;
+  for (char32_t c : text::decode(nombre)) em += ancho(c);
+  constexpr float kMayor = 28, kMargen = 10;
+  return em <= 0 ? kMayor : std::min(kMayor, (kNombre.tam.x - kMargen) / em);
 }
 
 void touchNino::saluda() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "hosts/sdl/desktop_loop.h"
@@ -146,6 +147,55 @@ TEST(DesktopInput, LosingTheFocusLetsGoOfWhatIsHeld) {
   // the button's late up adds nothing either.
   run.send({button(false, 640, 360)});
   EXPECT_EQ(testing::tapsOn(run.app), 0);
+}
+
+// What a screen that takes typing received, as the engine handed it on.
+class Typist : public ComponentOf<Typist> {
+ public:
+  std::string typed;
+  std::vector<Keyboard::Key> keys;
+  void take() {
+    app().keyboard().take(*this, [this](const std::string& t) { typed += t; },
+                          [this](Keyboard::Key k) { keys.push_back(k); });
+  }
+};
+
+SDL_Event textInput(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+  return e;
+}
+
+SDL_Event keyDown(SDL_Keycode key, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.repeat = repeat;
+  e.key.keysym.sym = key;
+  return e;
+}
+
+TEST(DesktopInput, TextInputIsOnOnlyWhileAScreenTakesTypingAndItsTextAndKeysReachIt) {
+  Window w(1280, 720);
+  EXPECT_FALSE(SDL_IsTextInputActive()) << "no input method while nothing takes typing";
+  Typist& t = w.app.find("pez")->addComponent<Typist>();
+  w.send({textInput("a"), keyDown(SDLK_BACKSPACE)});
+  EXPECT_EQ(t.typed, "") << "nobody held the keyboard";
+
+  t.take();
+  w.send({});
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  w.send({textInput("ñ"), textInput("á"), keyDown(SDLK_BACKSPACE), keyDown(SDLK_BACKSPACE, 1), keyDown(SDLK_RETURN),
+          keyDown(SDLK_RETURN, 1), keyDown(SDLK_KP_ENTER), keyDown(SDLK_ESCAPE), keyDown(SDLK_a)});
+  EXPECT_EQ(t.typed, "ñá");
+  using K = Keyboard::Key;
+  EXPECT_EQ(t.keys, (std::vector<K>{K::Backspace, K::Backspace, K::Enter, K::Enter, K::Escape}))
+      << "a held Backspace deletes on; a held Enter or Escape counts once";
+
+  w.app.keyboard().letGo(t);
+  w.send({});
+  EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 }  // namespace

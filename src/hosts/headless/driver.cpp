@@ -146,6 +146,20 @@ std::optional<std::string> Driver::tapAt(float x, float y, int finger) {
   return who;
 }
 
+bool Driver::type(const std::string& text) {
+  error_ = app_->keyboard().wanted() ? "" : "nothing on the screen takes typing";
+  app_->keyboard().typed(text);
+  frame();
+  return error_.empty();
+}
+
+bool Driver::pressKey(Keyboard::Key key) {
+  error_ = app_->keyboard().wanted() ? "" : "nothing on the screen takes typing";
+  app_->keyboard().pressed(key);
+  frame();
+  return error_.empty();
+}
+
 std::optional<std::string> Driver::tap(const std::string& name) {
   auto p = pointOf(name);
   if (!p) return std::nullopt;

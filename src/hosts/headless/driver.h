@@ -67,6 +67,11 @@ class Driver : public Fingers {
   std::optional<std::string> moveToWorld(Vec2 world, int finger = kFinger);
   // A finger down and up at a screen point (top-left origin), for taps anywhere.
   std::optional<std::string> tapAt(float x, float y, int finger = 0);
+  // A physical keyboard, as a grown-up types on one: text as the platform composes it (UTF-8,
+  // accents and all) and keys, taken at the next frame, which is run. False, with lastError(),
+  // when nothing on the screen takes typing (as a desktop with text input off ignores keys).
+  bool type(const std::string& text);
+  bool pressKey(Keyboard::Key key);
   const std::string& lastError() const { return error_; }
   bool fingerDown() const { return !held_.empty(); }
   // Raw fingers at screen points (top-left origin), for many fingers at once: they are

@@ -48,6 +48,26 @@ constexpr AdEventName kAdEvents[] = {
     {"failed", HeadlessAds::Event::Failed},   {"impression", HeadlessAds::Event::Impression},
     {"clicked", HeadlessAds::Event::Clicked}, {"paid", HeadlessAds::Event::Paid}};
 
+// The keyboard's keys as lines name them.
+struct KeyName {
+  const char* name;
+  Keyboard::Key key;
+};
+constexpr KeyName kKeys[] = {
+    {"backspace", Keyboard::Key::Backspace}, {"enter", Keyboard::Key::Enter}, {"escape", Keyboard::Key::Escape}};
+
+std::optional<Keyboard::Key> keyNamed(const std::string& name) {
+  for (const KeyName& k : kKeys)
+    if (name == k.name) return k.key;
+  return std::nullopt;
+}
+
+const char* nameOfKey(Keyboard::Key key) {
+  for (const KeyName& k : kKeys)
+    if (key == k.key) return k.name;
+  return "";
+}
+
 std::optional<HeadlessAds::Event> adEventNamed(const std::string& name) {
   for (const AdEventName& e : kAdEvents)
     if (name == e.name) return e.event;
@@ -149,6 +169,21 @@ ParsedScript parseScript(const std::string& text) {
       }
       sl.kind = ScriptLine::Kind::AdsReady;
       sl.yes = rest == "yes";
+    } else if (verb == "type") {
+      if (rest.empty()) {
+        fail("type needs the text to type");
+        continue;
+      }
+      sl.kind = ScriptLine::Kind::Type;
+      sl.name = rest;
+    } else if (verb == "key") {
+      auto key = keyNamed(rest);
+      if (!key) {
+        fail("key needs one of backspace, enter, escape");
+        continue;
+      }
+      sl.kind = ScriptLine::Kind::Key;
+      sl.key = *key;
     } else if (verb == "ads-event") {
       if (!adEventNamed(rest)) {
         fail("ads-event needs one of opened, closed, failed, impression, clicked, paid");
@@ -233,6 +268,16 @@ void ScriptRunner::run(const std::vector<ScriptLine>& lines, std::optional<float
         driver_.host.adService.interstitialsReady = l.yes;
         break;
       case ScriptLine::Kind::AdsEvent: adEvent(l); break;
+      case ScriptLine::Kind::Type: {
+        bool taken = driver_.type(l.name);
+        report(l, "type " + l.name, taken ? std::optional<std::string>("keyboard") : std::nullopt);
+        break;
+      }
+      case ScriptLine::Kind::Key: {
+        bool taken = driver_.pressKey(l.key);
+        report(l, std::string("key ") + nameOfKey(l.key), taken ? std::optional<std::string>("keyboard") : std::nullopt);
+        break;
+      }
       case ScriptLine::Kind::Drag: report(l, "drag " + l.name + " onto " + l.onto, driver_.drag(l.name, l.onto)); break;
       case ScriptLine::Kind::Shot: {
         driver_.host.note("script", "shot " + l.name);

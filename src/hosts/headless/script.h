@@ -1,5 +1,5 @@
 // A scripted session for the headless host: waits, taps, presses (several fingers at once),
-// drags, dumps, pictures and the ad service's answers and events, one per line, in virtual time.
+// drags, typing on a keyboard, dumps, pictures and the ad service's answers and events, one per line, in virtual time.
 #pragma once
 
 #include <functional>
@@ -12,15 +12,16 @@
 namespace silabeo {
 
 struct ScriptLine {
-  enum class Kind { Wait, Tap, Press, Release, Move, Drag, Dump, Shot, PressAt, MoveTo, AdsLoad, AdsReady, AdsEvent };
+  enum class Kind { Wait, Tap, Press, Release, Move, Drag, Dump, Shot, PressAt, MoveTo, AdsLoad, AdsReady, AdsEvent, Type, Key };
   Kind kind;
   int number;  // line in the file, for messages
   float seconds = 0;
   int finger = 1;
   Vec2 at{};  // world units, for press-at and move-to
-  std::string name = {};  // an object, a file, an ad event, or the message of failing ad loads
+  std::string name = {};  // an object, a file, an ad event, typed text, or the message of failing ad loads
   std::string onto = {};
   bool yes = true;   // ads-load ok / ads-ready yes
+  Keyboard::Key key = Keyboard::Key::Enter;
 };
 
 // The longest wait a line may ask for: a virtual day.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hosts/sdl/sdl_host.h"
+#include "hosts/sdl/typing_input.h"
 #include "engine/app.h"
 
 namespace silabeo {
@@ -17,6 +18,7 @@ void DesktopLoop::step(float dt) {
   while (SDL_PollEvent(&e) != 0) host_.handle(e, app_);
   host_.beginFrame(dt);
   app_.frame(dt);
+  TypingInput::follow(app_);
 }
 
 void DesktopLoop::run() {

@@ -13,6 +13,7 @@
 #include "hosts/common/wall_clock.h"
 #include "hosts/sdl/font_file.h"
 #include "hosts/sdl/png_file.h"
+#include "hosts/sdl/typing_input.h"
 #include "engine/app.h"
 #include "engine/settings_keys.h"
 
@@ -220,6 +221,7 @@ void SdlHost::httpGet(const std::string& url, std::function<void(const HttpResul
 void SdlHost::logLine(const LogLine& line) { printLine(line); }
 
 void SdlHost::handle(const SDL_Event& e, App& app) {
+  if (TypingInput::handle(e, app)) return;
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;

@@ -330,6 +330,22 @@ function wirePointers() {
   canvas.addEventListener('lostpointercapture', cancel);
 }
 
+// ---- a physical keyboard: while a screen takes typing (a child's name), its letters (as the
+// browser composed them: accents through dead keys, Ñ) and Backspace, Enter and Escape go to
+// the game, and not to the browser; at any other time every key is the browser's.
+const EDIT_KEYS = { Backspace: 0, Enter: 1, Escape: 2 };
+document.addEventListener('keydown', (e) => {
+  if (!started || !running || e.isComposing || e.metaKey || (e.ctrlKey && !e.altKey)) return;
+  if (!game._silabeo_typing()) return;
+  const key = EDIT_KEYS[e.key];
+  const letter = key === undefined && [...e.key].length === 1;  // not Shift, Dead, F5 ...
+  if (key === undefined && !letter) return;
+  e.preventDefault();
+  wake();
+  if (letter) game.ccall('silabeo_type', null, ['string'], [e.key]);
+  else game._silabeo_key(key);
+});
+
 // No scrolling, zooming, selecting or long-press menus over the game.
 for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart']) {
   document.addEventListener(type, (e) => e.preventDefault());
