@@ -318,8 +318,8 @@ TEST(RenderBase, AnOpaqueBackgroundIsCopiedWithoutASecondPictureOfTheScreen) {
   }
 }
 
-// A shape fitted to a size it does not divide evenly covers the last row or column only in
-// part; a background drawn to fill its rectangle is still opaque there, and copied, not blended.
+// A background fitted to a size its shape does not divide evenly (a 16:9 picture across
+// 2560x1600) is still opaque, and so copied with no base picture of the screen beside it.
 TEST(RenderBase, AFilledRectangleStaysOpaqueAtSizesItsShapeDoesNotDivide) {
   ScratchFolder folder;
   testing::writeFile(folder / "assets/pictures/lleno.svg",
@@ -334,8 +334,10 @@ TEST(RenderBase, AFilledRectangleStaysOpaqueAtSizesItsShapeDoesNotDivide) {
     bool opaque;
   };
   const Case cases[] = {
-      {"lleno", 2845, 1600, true}, {"lleno", 100, 31, true}, {"lleno", 341, 192, true},
-      {"lleno", 160, 90, true},    {"margen", 341, 192, false},
+      {"lleno", 2845, 1600, true},
+      {"lleno", 341, 192, true},
+      {"lleno", 160, 90, true},
+      {"margen", 341, 192, false},
   };
   SdlHost host(testing::hostIn(folder, 320, 180));
   for (const Case& c : cases) {

@@ -7,8 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
+#include <future>
 #include <map>
 #include <random>
 
@@ -75,13 +76,20 @@ int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& r
     h.offscreen = screenshot;  // the same pixels with or without a display
     h.fontFolders = options.fontFolders;
     h.pictureCacheDir = options.pictureCacheDir ? *options.pictureCacheDir : userPictureCache();
+    std::future<DesktopOptions::AssetNames> found;
+    if (options.findAssetsToCheck) found = std::async(std::launch::async, options.findAssetsToCheck);
     SdlHost host(std::move(h));
 
+    std::vector<std::string> pictures = options.checkPictures, clips = options.checkClips;
+    if (found.valid()) {
+      DesktopOptions::AssetNames more = found.get();
+      pictures.insert(pictures.end(), more.pictures.begin(), more.pictures.end());
+      clips.insert(clips.end(), more.clips.begin(), more.clips.end());
+    }
     std::map<std::string, float> lengths;
     std::vector<std::string> bad;
-    if (!options.checkPictures.empty() || !options.checkClips.empty())
-      bad = missingOrBrokenAssets(options.checkPictures, options.checkClips, host.assetsFolder().string(),
-                                  host.ownVoicesFolder(), &lengths,
+    if (!pictures.empty() || !clips.empty())
+      bad = missingOrBrokenAssets(pictures, clips, host.assetsFolder().string(), host.ownVoicesFolder(), &lengths,
                                   host.settingsPath().parent_path() / "assets-checked.stamp");
     // A game with no text is not a game.
     if (!host.texts().hasFont())
