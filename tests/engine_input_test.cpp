@@ -238,6 +238,34 @@ TEST_F(Gestures, FingersAnywhereOnOrOffTheScreenAreSafe) {
 
 // A screen-space panel with a drag gesture moves in canvas units: at 4:3 one canvas unit is
 // 0.8 pixels, so the panel follows the finger pixel for pixel.
+// Between two pieces drawn at the same order, the one made later takes the finger, whichever
+// was given its collider first; a clone made since is later than both.
+TEST(HitOrder, AtTheSameOrderTheObjectMadeLaterTakesTheFingerWhateverTheOrderOfItsParts) {
+  Driver d([](App& app) {
+    app.registerScene("mesa", [](App& a) {
+      addMainCamera(a);
+      GameObject& antes = a.create("antes");
+      GameObject& despues = a.create("despues");
+      despues.addCollider({2, 2});
+      antes.addCollider({2, 2});  // the older object's collider comes last
+    });
+  });
+  d.start("mesa");
+  App& app = d.app();
+  const float x = 640, y = 360;  // the world's origin
+  ASSERT_NE(app.hitTest(x, y), nullptr);
+  EXPECT_EQ(app.hitTest(x, y)->name(), "despues");
+  GameObject& copia = app.clone(d.get("antes"), {0, 0, 0});
+  copia.setName("copia");
+  d.frame();
+  ASSERT_NE(app.hitTest(x, y), nullptr);
+  EXPECT_EQ(app.hitTest(x, y)->name(), "copia");
+  app.destroy(copia);
+  d.frame();
+  ASSERT_NE(app.hitTest(x, y), nullptr);
+  EXPECT_EQ(app.hitTest(x, y)->name(), "despues") << "a destroyed clone takes nothing";
+}
+
 TEST(PanelDrag, APanelFollowsTheFingerAtAnyScreenSize) {
   for (ScreenSize screen : {ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{2560, 1440}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);

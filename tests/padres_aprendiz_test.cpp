@@ -41,6 +41,7 @@ constexpr int kTurnos = 10;  // every game: ten words (game 4: two rounds of fiv
 constexpr int kVecesParaAprender = 4;
 constexpr int kDesconocidasParaAprender = 2;  // a word with more unknown syllables teaches none of them
 constexpr std::int64_t kPrimerDia = 20500;
+constexpr std::size_t kFronteraMedida = 4;  // syllables of the child's frontier, as measured here
 const std::vector<std::string> kFamiliasJuego4 = {"M", "P", "S", "L", "T", "D", "R"};
 
 class Aprendiz {
@@ -164,7 +165,7 @@ std::vector<std::string> fronteraDelNino(const Dominio& d, const Listas& l, cons
   for (const std::string& s : l.progresion) {
     if (preguntadas.count(s) == 0 || d.sabida(Dominio::kSilaba, s)) continue;
     out.push_back(s);
-    if (out.size() >= static_cast<std::size_t>(EligePalabras::kFrontera)) break;
+    if (out.size() >= kFronteraMedida) break;
   }
   return out;
 }
@@ -261,6 +262,8 @@ std::vector<Respuesta> unJuego(int juego, bool segun, SegunLoQueSabe::Estado& e,
 
 struct Resultado {
   double acuerdo = 0;           // share of the progression's syllables where estimate and bot agree
+  double acuerdoDiario = 0;     // ... at the end of every day, on average
+  double falsasSabidas = 0;     // of the syllables the estimate holds known, those the bot does not know (every day)
   double enFrontera = 0;        // share of draws at the frontier
   double enFronteraSemana = 0;  // ... in the first week
   double enSuFrontera = 0;      // ... at the frontier in the game's own words, while it has one
@@ -277,7 +280,20 @@ Resultado unMes(bool segun, std::uint32_t semilla, const Listas& l) {
   Random azar(semilla * 7919u + 1u);
   int draws = 0, frontera = 0, suFrontera = 0, quedan = 0, bien = 0, drawsSemana = 0, fronteraSemana = 0, bienSemana = 0, nuevas = 0;
   Resultado r;
+  int conoce = 0, falsas = 0;
+  double acuerdoDiario = 0;
+  auto acuerdoHoy = [&] {
+    int n = 0;
+    for (const std::string& s : l.progresion) {
+      bool dice = e.dominio.sabida(Dominio::kSilaba, s);
+      n += dice == bot.sabe(s) ? 1 : 0;
+      conoce += dice ? 1 : 0;
+      falsas += dice && !bot.sabe(s) ? 1 : 0;
+    }
+    return static_cast<double>(n) / static_cast<double>(l.progresion.size());
+  };
   for (int dia = 0; dia < kDias; ++dia) {
+    if (dia > 0) acuerdoDiario += acuerdoHoy() / kDias;
     if (dia == 7 || dia == 14 || dia == 21) r.sabidas[static_cast<std::size_t>(dia / 7 - 1)] = static_cast<double>(bot.cuantas(l.progresion));
     e.hoy = kPrimerDia + dia;
     for (int juego = 1; juego <= 4; ++juego) {
@@ -297,9 +313,9 @@ Resultado unMes(bool segun, std::uint32_t semilla, const Listas& l) {
       }
     }
   }
-  int acuerdo = 0;
-  for (const std::string& s : l.progresion) acuerdo += e.dominio.sabida(Dominio::kSilaba, s) == bot.sabe(s) ? 1 : 0;
-  r.acuerdo = static_cast<double>(acuerdo) / static_cast<double>(l.progresion.size());
+  r.acuerdo = acuerdoHoy();
+  r.acuerdoDiario = acuerdoDiario + r.acuerdo / kDias;
+  r.falsasSabidas = static_cast<double>(falsas) / std::max(conoce, 1);
   r.enFrontera = static_cast<double>(frontera) / draws;
   r.enSuFrontera = static_cast<double>(suFrontera) / std::max(quedan, 1);
   r.enFronteraSemana = static_cast<double>(fronteraSemana) / drawsSemana;
@@ -320,6 +336,8 @@ std::array<Resultado, 2> media(std::uint32_t primera, int n, const Listas& l) {
       Resultado a = unMes(segun == 1, semilla, l);
       Resultado& x = m[static_cast<std::size_t>(segun)];
       x.acuerdo += a.acuerdo / n;
+      x.acuerdoDiario += a.acuerdoDiario / n;
+      x.falsasSabidas += a.falsasSabidas / n;
       x.enFrontera += a.enFrontera / n;
       x.enFronteraSemana += a.enFronteraSemana / n;
       x.enSuFrontera += a.enSuFrontera / n;
@@ -344,11 +362,11 @@ TEST(SimulatedLearners, AMonthOfTheFourGamesSegunLoQueSabeTeachesMoreAndTheEstim
     const char* nombres[2] = {"al azar:          ", "según lo que sabe:"};
     for (int segun = 1; segun >= 0; --segun) {
       const Resultado& x = m[static_cast<std::size_t>(segun)];
-      std::printf("  %s agreement %.1f %%, at the frontier %.1f %% (%.1f %% in the first week; %.1f %% at the frontier "
+      std::printf("  %s agreement %.1f %% (%.1f %% day by day; %.1f %% of the syllables held known were not), at the frontier %.1f %% (%.1f %% in the first week; %.1f %% at the frontier "
                   "in the game's own words while it has one), not yet known %.1f %%, "
                   "right at first try %.1f %% (%.1f %% in the first week), known %.1f after a week, %.1f after two, "
                   "%.1f after three, %.1f after a month (%.1f of the asked)\n",
-                  nombres[segun], 100 * x.acuerdo, 100 * x.enFrontera, 100 * x.enFronteraSemana, 100 * x.enSuFrontera,
+                  nombres[segun], 100 * x.acuerdo, 100 * x.acuerdoDiario, 100 * x.falsasSabidas, 100 * x.enFrontera, 100 * x.enFronteraSemana, 100 * x.enSuFrontera,
                   100 * x.aprende,
                   100 * x.aLaPrimera, 100 * x.aLaPrimeraSemana, x.sabidas[0], x.sabidas[1], x.sabidas[2], x.sabidas[3],
                   x.preguntadas);
@@ -357,6 +375,8 @@ TEST(SimulatedLearners, AMonthOfTheFourGamesSegunLoQueSabeTeachesMoreAndTheEstim
     const Resultado& azar = m[0];
     EXPECT_GT(segun.acuerdo, 0.9);
     EXPECT_GT(azar.acuerdo, 0.9);
+    EXPECT_GT(segun.acuerdoDiario, 0.9);
+    EXPECT_LT(segun.falsasSabidas, 0.05) << "known after two right in a row: lucky guesses are rare";
     EXPECT_GT(segun.enFrontera, 1.5 * azar.enFrontera);
     EXPECT_GT(segun.enSuFrontera, 1.5 * azar.enSuFrontera);
     EXPECT_NEAR(segun.aLaPrimera, 0.8, 0.05);

@@ -282,7 +282,7 @@ TEST(WordChoice, AtRandomEveryGameDrawsExactlyAsEverAndByWhatTheChildKnowsAtTheF
         return x.palabra == Dominio::clave(segun.palabras[i]);
       });
       ASSERT_NE(es, candidatas.end()) << segun.palabras[i];
-      EXPECT_TRUE(elige.enFrontera(*es, frontera)) << segun.palabras[i] << " is not at a new child's frontier";
+      EXPECT_TRUE(elige.enFrontera(*es, frontera)) << segun.palabras[i] << " is not at the frontier of what the child has shown so far";
       if (i > 0) {
         EXPECT_NE(segun.palabras[i], segun.palabras[i - 1]) << "never the same word twice in a row";
       }

@@ -46,6 +46,7 @@ App::~App() {
   // Objects go before the services their components might reach in their destructors.
   components_.clear();
   byTag_.clear();
+  withParts_.clear();
   objects_.clear();
 }
 
@@ -108,8 +109,8 @@ bool App::runUpdates() {
     if (!c->dead_ && c->started_ && c->updates_ && usable(c->gameObject())) c->update();
   }
   // Engine-driven parts move after the game has had its say this frame.
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject& o = *objects_[i];
+  for (std::size_t i = 0; i < withParts_.size(); ++i) {
+    GameObject& o = *withParts_[i];
     if ((!o.animator() && !o.particles()) || !usable(o)) continue;
     if (Animator* a = o.animator()) a->advance(dt_);
     if (ParticleEffect* p = o.particles()) p->advance(dt_);
@@ -128,7 +129,7 @@ double App::partsWake() const {
     if (!c->started_) return time_;
     if (c->updates_ || c->fixedUpdates_) wake = std::min(wake, c->nextChange());
   }
-  for (const auto& o : objects_) {
+  for (GameObject* o : withParts_) {
     if (wake <= time_ || !watched_) break;
     if (!o->animator() && !o->particles()) continue;
     if (!usable(*o)) continue;
@@ -189,7 +190,7 @@ void App::idleFrames(int frames, float dt) {
     Component* c = components_[i];
     if (!c->dead_ && c->started_ && c->updates_ && usable(c->gameObject())) c->skipped(frames, dt);
   }
-  for (const auto& o : objects_) {
+  for (GameObject* o : withParts_) {
     if ((!o->animator() && !o->particles()) || !usable(*o)) continue;
     if (Animator* a = o->animator()) a->skip(frames, dt);
     if (ParticleEffect* p = o->particles()) p->skip(frames, dt);
@@ -290,6 +291,16 @@ void App::carryOutLoad() {
 }
 
 // ---- objects ----
+
+void App::partAdded(GameObject& object) {
+  if (object.inPartsIndex_) return;
+  object.inPartsIndex_ = true;
+  // Ids grow in the order objects are made, the order of objects_; most parts come with a
+  // new object, the last one.
+  auto at = std::upper_bound(withParts_.begin(), withParts_.end(), object.id_,
+                             [](std::uint32_t id, const GameObject* o) { return id < o->id_; });
+  withParts_.insert(at, &object);
+}
 
 void App::registerObject(std::unique_ptr<GameObject> object) {
   GameObject& o = *object;
@@ -472,6 +483,8 @@ void App::flush() {
                     components_.end());
   for (auto& [tag, list] : byTag_)
     list.erase(std::remove_if(list.begin(), list.end(), [](GameObject* o) { return o->destroyed_; }), list.end());
+  withParts_.erase(std::remove_if(withParts_.begin(), withParts_.end(), [](GameObject* o) { return o->destroyed_; }),
+                   withParts_.end());
   // Children of a destroyed object were destroyed with it; a parent link never points at freed memory.
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
                  objects_.end());
@@ -518,7 +531,7 @@ std::size_t App::objectCount() const {
 
 std::vector<Camera*> App::cameras() const {
   std::vector<Camera*> out;
-  for (const auto& o : objects_)
+  for (GameObject* o : withParts_)
     if (o->camera_ && o->camera_->on && usable(*o)) out.push_back(&*o->camera_);
   return out;
 }

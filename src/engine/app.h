@@ -214,6 +214,10 @@ class App {
   std::vector<GameObject*> builtObjects_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  // The objects with a collider, camera, animation or particles, in the order of objects_:
+  // the loops run at every frame and fixed step look at these alone, a fraction of a scene.
+  std::vector<GameObject*> withParts_;
+  void partAdded(GameObject& object);
   std::vector<Component*> components_;
   std::map<std::string, std::vector<GameObject*>> byTag_;
   std::uint32_t nextId_ = 1;

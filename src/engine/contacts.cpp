@@ -10,7 +10,7 @@ namespace silabeo {
 void Contacts::step() {
   boxes_.clear();
   bool triggers = false;
-  const auto& objs = app_.objects_;
+  const auto& objs = app_.withParts_;
   for (std::size_t i = 0; i < objs.size(); ++i) {
     GameObject& o = *objs[i];
     if (o.layout() || !o.colliderOn() || !app_.usable(o)) continue;
@@ -39,7 +39,7 @@ void Contacts::step() {
     std::uint64_t key = (static_cast<std::uint64_t>(lo) << 32) | hi;
     current.insert(key);
     if (previous_.count(key) == 0)
-      arrivals.push_back({Ref<GameObject>(objs[a.index].get()), Ref<GameObject>(objs[b.index].get())});
+      arrivals.push_back({Ref<GameObject>(objs[a.index]), Ref<GameObject>(objs[b.index])});
   };
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     const Box& t = boxes_[i];
@@ -104,7 +104,7 @@ bool Contacts::sameOverlapsWhenScaled(GameObject& object, float least, float mos
     const Rect hull{std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::min(a.minY, b.minY), std::max(a.maxY, b.maxY)};
     const Rect common{std::max(a.minX, b.minX), std::min(a.maxX, b.maxX), std::max(a.minY, b.minY), std::min(a.maxY, b.maxY)};
     const bool trigger = m->collider()->trigger;
-    for (const auto& other : app_.objects_) {
+    for (GameObject* other : app_.withParts_) {
       GameObject& o = *other;
       if (o.layout() || !o.colliderOn() || !app_.usable(o)) continue;
       if (std::find(moving.begin(), moving.end(), &o) != moving.end()) continue;

@@ -83,6 +83,7 @@ void GameObject::setParent(GameObject* parent) {
 
 Collider& GameObject::addCollider(Vec2 size, bool trigger) {
   if (!collider_) collider_ = Collider{true, size, trigger};
+  app_->partAdded(*this);
   return *collider_;
 }
 
@@ -115,6 +116,7 @@ Layout& GameObject::addLayout() {
 Camera& GameObject::addCamera() {
   if (!camera_) camera_.emplace();
   bindParts();
+  app_->partAdded(*this);
   return *camera_;
 }
 
@@ -127,12 +129,14 @@ AudioSource& GameObject::addAudio() {
 Animator& GameObject::addAnimator() {
   if (!animator_) animator_.emplace();
   bindParts();
+  app_->partAdded(*this);
   return *animator_;
 }
 
 ParticleEffect& GameObject::addParticles() {
   if (!particles_) particles_.emplace();
   bindParts();
+  app_->partAdded(*this);
   return *particles_;
 }
 
@@ -188,6 +192,7 @@ void GameObject::copyFrom(const GameObject& o) {
   animator_ = o.animator_;
   particles_ = o.particles_;
   if (particles_) particles_->stop();
+  if (collider_ || camera_ || animator_ || particles_) app_->partAdded(*this);
   gestures_ = o.gestures_;
   bindParts();
 }

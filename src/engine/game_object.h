@@ -128,6 +128,7 @@ class GameObject final : public Trackable {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   // activeInHierarchy as it was when the app's hierarchy count was activeSeen_ (0: never).
+  bool inPartsIndex_ = false;  // listed in the app's withParts_
   mutable std::uint64_t activeSeen_ = 0;
   mutable bool activeThen_ = true;
 

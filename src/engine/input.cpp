@@ -24,7 +24,7 @@ GameObject* Input::hit(Vec2 p, Camera** through) const {
   // Screen-space panels lie above the world.
   GameObject* best = nullptr;
   std::size_t bestIndex = 0;
-  const auto& objs = app_.objects_;
+  const auto& objs = app_.withParts_;  // a finger is only ever taken by a collider
   for (std::size_t i = 0; i < objs.size(); ++i) {
     GameObject& o = *objs[i];
     if (!o.layout() || !o.colliderOn() || !app_.usable(o)) continue;
