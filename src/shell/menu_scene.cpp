@@ -22,6 +22,7 @@
 #include "shell/touchMenu.h"
 #include "shell/touchSonido.h"
 #include "shell/ValidaInternet.h"
+#include "parents/Historial.h"
 
 namespace silabeo {
 
@@ -208,6 +209,8 @@ void buildMenuScene(App& app) {
   carga.addComponent<LoadingScreen>().texture = loadingPictures();
 
   botones(app);
+  // Before any game draws by what a child knows: records an earlier version left half done.
+  Historial::pliega(app);
   ninos(app);
 
   // Made before the prompt, which wakes after it and may show it.
