@@ -47,5 +47,31 @@ TEST(DataFolder, AScreenshotThatDoesNotReachTheDiskIsAFailure) {
   EXPECT_GT(std::filesystem::file_size(folder / "ok.png"), 50u);
 }
 
+// A start does not wait on the disk to show its first picture, and loses nothing by it: what
+// was saved before the first frame is written once the frame is up, or at the end of a run
+// that never showed one.
+TEST(DataFolder, SettingsSavedBeforeTheFirstFrameAreWrittenOnceItIsUpOrAtTheEnd) {
+  for (bool frame : {true, false}) {
+    SCOPED_TRACE(frame ? "a frame is shown" : "no frame is shown");
+    ScratchFolder folder;
+    SdlHostOptions o = testing::hostIn(folder, 320, 240);
+    o.offscreen = true;
+    std::filesystem::path file;
+    {
+      SdlHost host(o);
+      file = host.settingsPath();
+      host.saveSettings({{"cantidad", 3}});
+      EXPECT_FALSE(std::filesystem::exists(file)) << "written before the first frame";
+      if (frame) {
+        host.present(DrawList{}, true);
+        EXPECT_NE(testing::readFile(file).find("cantidad"), std::string::npos);
+        host.saveSettings({{"cantidad", 4}});
+        EXPECT_NE(testing::readFile(file).find('4'), std::string::npos) << "written at once after it";
+      }
+    }
+    EXPECT_NE(testing::readFile(file).find("cantidad"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace silabeo

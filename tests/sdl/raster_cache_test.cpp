@@ -26,19 +26,30 @@ TEST(RasterCache, ASecondStartTakesThePixelsFromDiskAndOnlyIntactOnes) {
   SdlHostOptions o = testing::hostIn(folder, 640, 360);
   o.offscreen = true;
   o.pictureCacheDir = folder / "cache";
+  // The pixels of a see-through picture, and how it and an opaque one ("rojo") are blended.
+  std::string blends;
   auto draw = [&](int& rasterised) {
     SdlHost host(o);
     SDL_Texture* t = host.pictures().get("sol", 203, 101);
+    SDL_Texture* square = host.pictures().get("rojo", 64, 64);
     EXPECT_NE(t, nullptr);
+    EXPECT_NE(square, nullptr);
+    SDL_BlendMode sol = SDL_BLENDMODE_INVALID, rojo = SDL_BLENDMODE_INVALID;
+    if (t != nullptr) SDL_GetTextureBlendMode(t, &sol);
+    if (square != nullptr) SDL_GetTextureBlendMode(square, &rojo);
+    blends = std::to_string(sol) + " " + std::to_string(rojo);
     rasterised = host.pictures().rasterisations();
     return t != nullptr ? pixelsOf(host.pictures().renderer(), t) : std::string();
   };
   int first = 0, second = 0, third = 0;
   std::string a = draw(first);
+  EXPECT_EQ(blends, std::to_string(SDL_BLENDMODE_BLEND) + " " + std::to_string(SDL_BLENDMODE_NONE));
+  std::string firstBlends = blends;
   std::string b = draw(second);
   EXPECT_GT(first, 0);
   EXPECT_EQ(second, 0) << "nothing rasterised on the second start";
   EXPECT_EQ(a, b);
+  EXPECT_EQ(blends, firstBlends) << "a kept picture is blended as it was when it was made";
 
   // Damage every kept file: each is noticed and the picture rasterised again.
   for (const auto& e : fs::directory_iterator(folder / "cache")) fs::resize_file(e.path(), fs::file_size(e.path()) / 2);

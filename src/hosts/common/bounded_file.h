@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 
 namespace silabeo {
@@ -23,6 +25,12 @@ class BoundedFile {
   enum class Links { Follow, Refuse };
 
   static Result read(const std::filesystem::path& file, std::size_t mostBytes, Links links = Links::Follow);
+  // A file of exactly `size` bytes, read straight where its parts belong (a kept picture's rows
+  // into the picture) instead of into `bytes`: `into(at)` gives the place for the bytes from
+  // offset `at` on, and may look at what was read before it; an empty place stops the read
+  // (Unreadable). A file of any other size is not read at all.
+  static Result readInto(const std::filesystem::path& file, std::size_t size,
+                         const std::function<std::span<char>(std::size_t at)>& into, Links links = Links::Follow);
 };
 
 }  // namespace silabeo

@@ -1,10 +1,15 @@
 #include "hosts/sdl/desktop.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
+#include <future>
 #include <map>
 #include <random>
 
@@ -48,6 +53,13 @@ std::vector<std::string> desktopOptionProblems(const DesktopOptions& o) {
 }
 
 int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& registerContent) {
+#ifdef M_MMAP_THRESHOLD
+  // Pictures are large blocks that come and go. glibc raises its threshold for a block of its
+  // own each time one such block is freed, after which later pictures come from the heap, where
+  // the holes freed ones leave are kept: a fixed threshold gives each its own mapping, handed
+  // back the moment the picture goes.
+  mallopt(M_MMAP_THRESHOLD, 64 << 10);
+#endif
   auto problems = desktopOptionProblems(options);
   for (const auto& p : problems) say("error", p);
   if (!problems.empty()) return 2;
@@ -64,13 +76,20 @@ int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& r
     h.offscreen = screenshot;  // the same pixels with or without a display
     h.fontFolders = options.fontFolders;
     h.pictureCacheDir = options.pictureCacheDir ? *options.pictureCacheDir : userPictureCache();
+    std::future<DesktopOptions::AssetNames> found;
+    if (options.findAssetsToCheck) found = std::async(std::launch::async, options.findAssetsToCheck);
     SdlHost host(std::move(h));
 
+    std::vector<std::string> pictures = options.checkPictures, clips = options.checkClips;
+    if (found.valid()) {
+      DesktopOptions::AssetNames more = found.get();
+      pictures.insert(pictures.end(), more.pictures.begin(), more.pictures.end());
+      clips.insert(clips.end(), more.clips.begin(), more.clips.end());
+    }
     std::map<std::string, float> lengths;
     std::vector<std::string> bad;
-    if (!options.checkPictures.empty() || !options.checkClips.empty())
-      bad = missingOrBrokenAssets(options.checkPictures, options.checkClips, host.assetsFolder().string(),
-                                  host.ownVoicesFolder(), &lengths,
+    if (!pictures.empty() || !clips.empty())
+      bad = missingOrBrokenAssets(pictures, clips, host.assetsFolder().string(), host.ownVoicesFolder(), &lengths,
                                   host.settingsPath().parent_path() / "assets-checked.stamp");
     // A game with no text is not a game.
     if (!host.texts().hasFont())

@@ -28,9 +28,16 @@ struct DesktopOptions {
   float screenshotAfter = 0;
   // Draw this many frames in a real window, print their times and exit (0: play normally).
   int measureFrames = 0;
-  // When given, these are checked before the window opens; any bad file stops the start.
+  // When given, these are checked before the first frame; any bad file stops the start.
   std::vector<std::string> checkPictures;
   std::vector<std::string> checkClips;
+  // More names to check, found while the window opens, on a thread of their own (finding
+  // them plays every scene headless, which need not wait for the display). It must not
+  // touch what the window's app uses.
+  struct AssetNames {
+    std::vector<std::string> pictures, clips;
+  };
+  std::function<AssetNames()> findAssetsToCheck;
   // The folders searched for Andika after the assets' fonts/; none: the system's.
   std::optional<std::vector<std::filesystem::path>> fontFolders;
   // Where rasterised pictures are kept across starts; none: the user's cache folder.

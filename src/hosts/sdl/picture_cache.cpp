@@ -34,6 +34,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path folder,
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
     largest_ = std::min({largest_, info.max_texture_width, info.max_texture_height});
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   setScreen(1280, 720);
 }
 
@@ -59,16 +60,45 @@ PictureCache::Source& PictureCache::source(const std::string& name) {
   return sources_.emplace(name, std::move(s)).first->second;
 }
 
-PictureCache::Made PictureCache::produce(const std::string& name, Source& src, int width, int height,
-                                         bool diskOnly) const {
+RasterCache::Key PictureCache::diskKey(const std::string& name, const Source& src, int width, int height) {
   // What the pixels depend on besides the file and the size: the shape learnt before.
   std::uint32_t before = 0;
   std::memcpy(&before, &src.aspect, sizeof before);
-  Made made{RasterCache::Key{name, src.hash, width, height, before}, nullptr, nullptr, 0, false};
+  return {name, src.hash, width, height, before};
+}
+
+SDL_Texture* PictureCache::kept(const std::string& name, Source& src, int width, int height) {
+  // Elsewhere a texture written this way keeps a second copy of its pixels for the GPU.
+  if (!software_) return nullptr;
+  SDL_Texture* t = nullptr;
+  bool locked = false;
+  auto into = [&](std::uint32_t format) -> std::span<char> {
+    t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    locked = t != nullptr && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+    if (!locked || pitch != width * 4) return {};
+    return {static_cast<char*>(pixels), static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4};
+  };
   float aspect = 0;
-  if (RasterCache::Kept kept = disk_.load(made.key, aspect)) {
-    made.backing = std::move(kept.bytes);
-    made.pixels = std::move(kept.pixels);
+  bool opaque = false;
+  bool read = disk_.loadInto(diskKey(name, src, width, height), aspect, opaque, into);
+  if (locked) SDL_UnlockTexture(t);
+  if (!read) {
+    if (t != nullptr) SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  if (src.aspect <= 0) src.aspect = aspect;
+  // As textureOf() does, from what the file says of its pixels.
+  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+PictureCache::Made PictureCache::produce(const std::string& name, Source& src, int width, int height,
+                                         bool diskOnly) const {
+  Made made{diskKey(name, src, width, height), nullptr, 0, false};
+  float aspect = 0;
+  if ((made.pixels = disk_.load(made.key, aspect))) {
     if (src.aspect <= 0) src.aspect = aspect;
   } else if (!diskOnly && (made.pixels = rasterise(src, width, height))) {
     made.fresh = true;
@@ -109,8 +139,12 @@ SurfacePtr PictureCache::rasterise(Source& src, int width, int height) const {
   // for pixel: scaling at every draw is most of a software renderer's frame.
   if (s->w != width || s->h != height) {
     SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, s->format->format));
+    // A picture that came out a rounded-up pixel larger (a fraction of a row) is cut, which
+    // is a plain copy, not stretched.
+    bool cut = s->w - width >= 0 && s->w - width <= 1 && s->h - height >= 0 && s->h - height <= 1;
+    SDL_Rect part{0, 0, width, height};
     if (exact && SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE) == 0 &&
-        SDL_BlitScaled(s.get(), nullptr, exact.get(), nullptr) == 0)
+        (cut ? SDL_BlitSurface(s.get(), &part, exact.get(), nullptr) : SDL_BlitScaled(s.get(), nullptr, exact.get(), nullptr)) == 0)
       s = std::move(exact);
   }
   return s;
@@ -124,21 +158,8 @@ SDL_Texture* PictureCache::textureOf(const std::string& name, SDL_Surface& pixel
   }
   // A picture with no see-through pixel (a background) is copied, not blended: in software
   // blending reads every pixel behind it. The renderer blends it when it is faded.
-  SDL_SetTextureBlendMode(t, opaque(pixels) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t, RasterCache::opaque(pixels) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return t;
-}
-
-bool PictureCache::opaque(SDL_Surface& pixels) {
-  if (pixels.format->Amask == 0) return true;
-  if (pixels.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&pixels)) return false;
-  Uint32 a = pixels.format->Amask;
-  for (int y = 0; y < pixels.h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * pixels.pitch);
-    for (int x = 0; x < pixels.w; ++x)
-      if ((row[x] & a) != a) return false;
-  }
-  return true;
 }
 
 std::pair<int, int> PictureCache::sizeFor(float width, float height) const {
@@ -162,7 +183,7 @@ SDL_Texture* PictureCache::get(const std::string& name, float width, float heigh
   if (const Texture* kept = textures_.find(key)) return kept->texture;
   Source& src = source(name);
   SDL_Texture* t = nullptr;
-  if (src.svg.state() == SvgPicture::State::Ready) {
+  if (src.svg.state() == SvgPicture::State::Ready && (t = kept(name, src, w, h)) == nullptr) {
     Made made = produce(name, src, w, h);
     t = finish(name, made);
   }
@@ -198,13 +219,17 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
     seen.insert(key);
     Source& src = source(*want.name);
     if (src.svg.state() != SvgPicture::State::Ready) continue;
-    // Pixels kept on disk are only copied: one at a time, each let go once it is a texture,
-    // so that a screen of them is never held twice over. A picture's later sizes follow
-    // its first to the threads, in order.
+    // Kept pixels are read here, one picture at a time, each a texture before the next is read
+    // (with the software renderer straight into it), so that a screen of them is never held
+    // twice over. A picture's later sizes follow its first to the threads, in order.
     if (queued.count(*want.name) == 0) {
-      Made kept = produce(*want.name, src, w, h, /*diskOnly=*/true);
-      if (kept.pixels) {
-        if (SDL_Texture* t = finish(*want.name, kept)) textures_.put(key, {t});
+      if (SDL_Texture* t = kept(*want.name, src, w, h)) {
+        textures_.put(key, {t});
+        continue;
+      }
+      Made disk = produce(*want.name, src, w, h, /*diskOnly=*/true);
+      if (disk.pixels) {
+        if (SDL_Texture* t = finish(*want.name, disk)) textures_.put(key, {t});
         continue;
       }
     }

@@ -70,7 +70,6 @@ class PictureCache {
   // so that different pictures can be made on different threads.
   struct Made {
     RasterCache::Key key;
-    std::unique_ptr<std::string> backing;  // the file's bytes the pixels lie in, when read from disk
     SurfacePtr pixels;
     float aspect = 0;
     bool fresh = false;  // rasterised now, not read from disk
@@ -79,17 +78,21 @@ class PictureCache {
   // The whole size a picture drawn at width x height is made at, and its key.
   std::pair<int, int> sizeFor(float width, float height) const;
   static TextureCache<Texture>::Key keyOf(const std::string& name, int width, int height);
+  static RasterCache::Key diskKey(const std::string& name, const Source& src, int width, int height);
   // diskOnly: no pixels unless they are kept on disk.
   Made produce(const std::string& name, Source& src, int width, int height, bool diskOnly = false) const;
+  // Software only: the pixels kept on disk, read straight into a new texture (no copy of them
+  // is held beside it); null when none are kept.
+  SDL_Texture* kept(const std::string& name, Source& src, int width, int height);
   SDL_Texture* finish(const std::string& name, Made& made);
   SurfacePtr rasterise(Source& src, int width, int height) const;
   SDL_Texture* textureOf(const std::string& name, SDL_Surface& pixels);
-  static bool opaque(SDL_Surface& pixels);
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
   Log& log_;
   int largest_;
+  bool software_ = false;
   int screenW_ = 1280, screenH_ = 720;
   std::map<std::string, Source> sources_;
   TextureCache<Texture> textures_;

@@ -1,8 +1,5 @@
 #include "hosts/sdl/raster_cache.h"
 
-#include <memory>
-#include <optional>
-
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
@@ -23,10 +20,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "SLBRGBA2", format, width, height, shape, source hash, state; then the rows; then a hash of
-// everything before it, all numbers little-endian.
-constexpr char kMagic[8] = {'S', 'L', 'B', 'R', 'G', 'B', 'A', '2'};
-constexpr std::size_t kHeader = 8 + 4 * 4 + 8 + 4;
+// "SLBRGBA3", format, width, height, shape, source hash, state, flags (1: no see-through
+// pixel); then the rows; then a hash of the rows seeded with the header's, all numbers
+// little-endian. (Hashed in two parts so that the rows can be read straight into the picture
+// and checked there.)
+constexpr char kMagic[8] = {'S', 'L', 'B', 'R', 'G', 'B', 'A', '3'};
+constexpr std::size_t kHeader = 8 + 4 * 4 + 8 + 4 + 4;
+constexpr std::uint32_t kOpaque = 1;
 constexpr std::size_t kTrailer = 8;
 constexpr int kLargestSide = 16384;
 
@@ -84,44 +84,13 @@ std::string RasterCache::encode(const Key& key, SDL_Surface& pixels, float aspec
   put(out, shape, 4);
   put(out, key.source, 8);
   put(out, key.state, 4);
+  put(out, opaque(pixels) ? kOpaque : 0, 4);
+  std::uint64_t head = FastHash::of(out);
   auto row = static_cast<std::size_t>(pixels.w) * 4;
   for (int y = 0; y < pixels.h; ++y)
     out.append(static_cast<const char*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch, row);
-  put(out, FastHash::of(out), 8);
+  put(out, FastHash::of(out.data() + kHeader, out.size() - kHeader, head), 8);
   return out;
-}
-
-std::optional<Uint32> RasterCache::check(std::string_view bytes, const Key& key, float& aspect) {
-  if (!sane(key) || bytes.size() != fileSize(key) || bytes.substr(0, 8) != std::string_view(kMagic, 8))
-    return std::nullopt;
-  auto format = static_cast<std::uint32_t>(get(bytes, 8, 4));
-  auto shape = static_cast<std::uint32_t>(get(bytes, 20, 4));
-  float kept = 0;
-  std::memcpy(&kept, &shape, sizeof kept);
-  // Every field must be this key's: a file of another size, source or state is another picture.
-  if (!keptFormat(format) || get(bytes, 12, 4) != static_cast<std::uint32_t>(key.width) ||
-      get(bytes, 16, 4) != static_cast<std::uint32_t>(key.height) || get(bytes, 24, 8) != key.source ||
-      get(bytes, 32, 4) != key.state || !std::isfinite(kept) || kept < 0)
-    return std::nullopt;
-  std::size_t body = bytes.size() - kTrailer;
-  if (FastHash::of(bytes.substr(0, body)) != get(bytes, body, 8)) return std::nullopt;
-  aspect = kept;
-  return format;
-}
-
-SurfacePtr RasterCache::decode(std::string_view bytes, const Key& key, float& aspect) {
-  float kept = 0;
-  auto format = check(bytes, key, kept);
-  if (!format) return nullptr;
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, *format));
-  if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s.get())) return nullptr;
-  auto row = static_cast<std::size_t>(key.width) * 4;
-  if (row > static_cast<std::size_t>(s->pitch)) return nullptr;
-  for (int y = 0; y < key.height; ++y)
-    std::memcpy(static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                bytes.data() + kHeader + static_cast<std::size_t>(y) * row, row);
-  aspect = kept;
-  return s;
 }
 
 fs::path RasterCache::fileOf(const Key& k) const {
@@ -136,30 +105,81 @@ fs::path RasterCache::fileOf(const Key& k) const {
   return folder_ / (k.name + tail);
 }
 
-RasterCache::Kept RasterCache::load(const Key& key, float& aspect) const {
-  if (folder_.empty() || !sane(key)) return {};
+SurfacePtr RasterCache::load(const Key& key, float& aspect) const {
+  SurfacePtr s;
+  bool opaque = false;
+  auto row = static_cast<std::size_t>(key.width) * 4;
+  auto into = [&](std::uint32_t format) -> std::span<char> {
+    s.reset(SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, format));
+    // Rows that follow each other in memory as in the file.
+    if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s.get()) || static_cast<std::size_t>(s->pitch) != row)
+      return {};
+    return {static_cast<char*>(s->pixels), row * static_cast<std::size_t>(key.height)};
+  };
+  if (!loadInto(key, aspect, opaque, into)) return nullptr;
+  return s;
+}
+
+bool RasterCache::loadInto(const Key& key, float& aspect, bool& opaque,
+                           const std::function<std::span<char>(std::uint32_t format)>& into) const {
+  if (folder_.empty() || !sane(key)) return false;
   fs::path file = fileOf(key);
-  // Non-blocking and bounded by the size the key implies: a pipe or a huge file is no picture.
-  BoundedFile::Result got = BoundedFile::read(file, fileSize(key), BoundedFile::Links::Refuse);
-  if (got.status == BoundedFile::Status::Absent) return {};
-  std::error_code ec;
-  Kept out;
+  // The header first; then the rows go straight where the caller keeps them, with no copy of
+  // the file between (a background kept for a large screen is tens of megabytes).
+  char head[kHeader];
+  char tail[kTrailer];
+  std::span<char> pixels;
   float kept = 0;
-  std::optional<Uint32> format = got.status == BoundedFile::Status::Read ? check(got.bytes, key, kept) : std::nullopt;
-  if (format) {
-    // The pixels stay where the file was read to: a screen-sized picture is not held twice.
-    out.bytes = std::make_unique<std::string>(std::move(got.bytes));
-    out.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(out.bytes->data() + kHeader, key.width, key.height, 32,
-                                                        key.width * 4, *format));
-  }
-  if (!out.pixels) {
+  std::uint32_t flags = 0;
+  auto rows = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
+  auto place = [&](std::size_t at) -> std::span<char> {
+    if (at == 0) return {head, kHeader};
+    if (at == kHeader) {
+      std::string_view h(head, kHeader);
+      auto format = static_cast<std::uint32_t>(get(h, 8, 4));
+      auto shape = static_cast<std::uint32_t>(get(h, 20, 4));
+      std::memcpy(&kept, &shape, sizeof kept);
+      flags = static_cast<std::uint32_t>(get(h, 36, 4));
+      // Every field must be this key's: a file of another size, source or state is another picture.
+      if (h.substr(0, 8) != std::string_view(kMagic, 8) || !keptFormat(format) ||
+          get(h, 12, 4) != static_cast<std::uint32_t>(key.width) ||
+          get(h, 16, 4) != static_cast<std::uint32_t>(key.height) || get(h, 24, 8) != key.source ||
+          get(h, 32, 4) != key.state || !std::isfinite(kept) || kept < 0 || (flags & ~kOpaque) != 0)
+        return {};
+      pixels = into(format);
+      return pixels.size() == rows ? pixels : std::span<char>{};
+    }
+    if (at == kHeader + rows) return {tail, kTrailer};
+    return {};
+  };
+  BoundedFile::Result got = BoundedFile::readInto(file, fileSize(key), place, BoundedFile::Links::Refuse);
+  if (got.status == BoundedFile::Status::Absent) return false;
+  bool intact = got.status == BoundedFile::Status::Read && pixels.size() == rows &&
+                FastHash::of(pixels.data(), rows, FastHash::of(head, kHeader)) ==
+                    get(std::string_view(tail, kTrailer), 0, 8);
+  std::error_code ec;
+  if (!intact) {
     // Whatever lies in a kept picture's place and is not one goes, so it is made again.
     if (fs::symlink_status(file, ec).type() != fs::file_type::directory) fs::remove(file, ec);
-    return {};
+    return false;
   }
-  aspect = kept;
   fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used: kept longer
-  return out;
+  aspect = kept;
+  opaque = (flags & kOpaque) != 0;
+  return true;
+}
+
+bool RasterCache::opaque(SDL_Surface& pixels) {
+  if (pixels.format->Amask == 0) return true;
+  if (pixels.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&pixels)) return false;
+  Uint32 a = pixels.format->Amask;
+  for (int y = 0; y < pixels.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * pixels.pitch);
+    for (int x = 0; x < pixels.w; ++x)
+      if ((row[x] & a) != a) return false;
+  }
+  return true;
 }
 
 void RasterCache::store(const Key& key, SDL_Surface& pixels, float aspect) {

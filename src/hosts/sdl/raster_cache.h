@@ -7,8 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
-#include <optional>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,27 +29,26 @@ class RasterCache {
     int width, height;        // the size asked for
     std::uint32_t state;      // what else decided the pixels (the shape known before)
   };
-  // Pixels read back: a surface over the file's bytes as read, so that they are not copied.
-  struct Kept {
-    std::unique_ptr<std::string> bytes;
-    SurfacePtr pixels;  // into *bytes; let go first
-    explicit operator bool() const { return static_cast<bool>(pixels); }
-  };
   // The pixels kept for the key, with the shape (width / height) the picture was first
-  // rasterised at; none when there are none.
-  Kept load(const Key& key, float& aspect) const;
+  // rasterised at; null when there are none.
+  SurfacePtr load(const Key& key, float& aspect) const;
+  // The same pixels, read straight into the place `into` gives for their format (the rows one
+  // after another, width * 4 bytes each, or an empty place: none), so that they need not be
+  // copied again; `opaque` tells whether no pixel is see-through. False when nothing intact is
+  // kept for the key; what `into` gave then holds nothing to use.
+  bool loadInto(const Key& key, float& aspect, bool& opaque,
+                const std::function<std::span<char>(std::uint32_t format)>& into) const;
   void store(const Key& key, SDL_Surface& pixels, float aspect);
 
   static std::uint64_t hash(const std::string& bytes);
+  // No pixel of it is see-through.
+  static bool opaque(SDL_Surface& pixels);
 
-  // The bytes of a kept file and back; decode gives null for anything but the file encode
-  // made for this very key.
+  // The bytes of the file kept for the key; load() takes nothing but the file encode made for
+  // this very key.
   static std::string encode(const Key& key, SDL_Surface& pixels, float aspect);
-  static SurfacePtr decode(std::string_view bytes, const Key& key, float& aspect);
 
  private:
-  // The pixels' format when the bytes are the file encode made for this very key.
-  static std::optional<Uint32> check(std::string_view bytes, const Key& key, float& aspect);
   std::filesystem::path fileOf(const Key& key) const;
   void trim();
 

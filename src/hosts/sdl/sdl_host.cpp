@@ -85,6 +85,7 @@ SdlHost::SdlHost(SdlHostOptions options)
 
 // The parts that hold SDL objects go before the session that SDL lives in.
 SdlHost::~SdlHost() {
+  if (settingsWaiting_) data_->settings().save(settings_);
   microphone_.stop();
   ownVoices_.reset();
   http_.reset();
@@ -167,11 +168,22 @@ void SdlHost::present(const DrawList& list, bool changed) {
   texts_->endFrame();
   redraw_ = false;
   presented_ = true;
+  shown_ = true;
+  if (settingsWaiting_) {
+    settingsWaiting_ = false;
+    data_->settings().save(settings_);
+  }
   mixer_->openDevice();  // the first picture is up: sound may take its time to start
 }
 
 void SdlHost::saveSettings(const SettingsData& data) {
   settings_ = data;
+  // What a start saves (its count) is written once its first picture is up, or at the end:
+  // a synced write can take tens of milliseconds, which the first frame need not wait for.
+  if (!shown_) {
+    settingsWaiting_ = true;
+    return;
+  }
   data_->settings().save(data);
 }
 

@@ -170,6 +170,8 @@ class SdlHost final : public Screen,
   bool redraw_ = true;
   bool hidden_ = false;
   bool presented_ = false;
+  bool shown_ = false;            // a frame has been presented
+  bool settingsWaiting_ = false;  // settings saved before it, written once it is up
 };
 
 }  // namespace silabeo

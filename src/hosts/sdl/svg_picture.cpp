@@ -1,14 +1,19 @@
 #include "hosts/sdl/svg_picture.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "hosts/common/bounded_file.h"
 #include "hosts/sdl/image_library.h"
+#include "hosts/sdl/share_out.h"
 
 namespace silabeo {
 
@@ -100,6 +105,79 @@ bool hasShape(std::string_view svg) {
   return false;
 }
 
+// Bands of at least this many pixels are worth a thread of their own.
+constexpr long long kBandPixels = 256 * 1024;
+constexpr int kMostBands = 8;
+
+// The picture in `svg` fitted to `width` (or `height`) pixels; null with `why` set when it cannot be.
+SurfacePtr draw(const ImageLibrary& image, std::string_view svg, int width, int height, std::string& why) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (rw == nullptr) {
+    why = SDL_GetError();
+    return nullptr;
+  }
+  SurfacePtr s(image.loadSizedSvgRw(rw, width, height));
+  SDL_RWclose(rw);
+  if (!s || s->w <= 0 || s->h <= 0) {
+    why = std::string("cannot be drawn (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  return s;
+}
+
+// A large picture fitted to a width is drawn in bands of rows, one a thread, each from the
+// same file with its viewBox narrowed to the band: the rasteriser draws one thread's worth
+// at a time, and a screen-sized background is most of a first start. Only for a file whose
+// root says nothing else of its size (a viewBox alone), so that the bands line up exactly;
+// null for any other, or when a band cannot be drawn.
+SurfacePtr drawInBands(const ImageLibrary& image, std::string_view svg, int width) {
+  std::size_t open = svg.find("<svg");
+  std::size_t close = open == std::string_view::npos ? open : svg.find('>', open);
+  if (close == std::string_view::npos) return nullptr;
+  std::string_view tag = svg.substr(open, close - open);
+  auto box = attribute(tag, "viewBox");
+  if (!box || attribute(tag, "width") || attribute(tag, "height") || attribute(tag, "preserveAspectRatio"))
+    return nullptr;
+  auto v = numbers<4>(*box);
+  if (!v || !((*v)[2] > 0) || !((*v)[3] > 0)) return nullptr;
+  auto [vx, vy, vw, vh] = *v;
+  // As the rasteriser sizes the whole: the scale from the width, the height rounded up.
+  float scale = static_cast<float>(width) / vw;
+  float tall = std::ceil(vh * scale);
+  if (!(tall >= 1) || tall > 16384) return nullptr;
+  int total = static_cast<int>(tall);
+  int bands = static_cast<int>(std::min<long long>(kMostBands, static_cast<long long>(width) * total / kBandPixels));
+  if (bands < 2) return nullptr;
+  std::size_t from = static_cast<std::size_t>(box->data() - svg.data()), to = from + box->size();
+  std::vector<SurfacePtr> drawn(static_cast<std::size_t>(bands));
+  auto rowOf = [&](int k) { return static_cast<int>(static_cast<long long>(total) * k / bands); };
+  shareOut(drawn.size(), drawn.size(), [&](std::size_t i) {
+    int k = static_cast<int>(i);
+    char narrowed[128];
+    std::snprintf(narrowed, sizeof narrowed, "%.9g %.9g %.9g %.9g", static_cast<double>(vx),
+                  static_cast<double>(vy + static_cast<float>(rowOf(k)) / scale), static_cast<double>(vw),
+                  static_cast<double>(static_cast<float>(rowOf(k + 1) - rowOf(k)) / scale));
+    std::string band(svg.substr(0, from));
+    band += narrowed;
+    band += svg.substr(to);
+    std::string why;
+    drawn[i] = draw(image, band, width, 0, why);
+  });
+  SurfacePtr whole;
+  for (int k = 0; k < bands; ++k) {
+    const SurfacePtr& b = drawn[static_cast<std::size_t>(k)];
+    int rows = rowOf(k + 1) - rowOf(k);
+    if (!b || b->w != width || b->h < rows || b->format->BytesPerPixel != 4 || SDL_MUSTLOCK(b.get())) return nullptr;
+    if (!whole) whole.reset(SDL_CreateRGBSurfaceWithFormat(0, width, total, 32, b->format->format));
+    if (!whole || whole->format->format != b->format->format) return nullptr;
+    for (int y = 0; y < rows; ++y)
+      std::memcpy(static_cast<unsigned char*>(whole->pixels) + static_cast<std::ptrdiff_t>(rowOf(k) + y) * whole->pitch,
+                  static_cast<const unsigned char*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch,
+                  static_cast<std::size_t>(width) * 4);
+  }
+  return whole;
+}
+
 }  // namespace
 
 SvgPicture SvgPicture::read(const std::filesystem::path& file) {
@@ -132,17 +210,13 @@ SurfacePtr SvgPicture::rasterise(int width, int height) {
     problem_ = "cannot be drawn (" + ImageLibrary::why() + ")";
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-  if (rw == nullptr) {
-    problem_ = SDL_GetError();
-    return nullptr;
-  }
-  SurfacePtr s(image->loadSizedSvgRw(rw, width, height));
-  SDL_RWclose(rw);
-  if (!s || s->w <= 0 || s->h <= 0) {
+  if (width > 0 && height == 0)
+    if (SurfacePtr s = drawInBands(*image, bytes_, width)) return s;
+  std::string why;
+  SurfacePtr s = draw(*image, bytes_, width, height, why);
+  if (!s) {
     state_ = State::Broken;
-    problem_ = std::string("cannot be drawn (") + SDL_GetError() + ")";
-    return nullptr;
+    problem_ = why;
   }
   return s;
 }
