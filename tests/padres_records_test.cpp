@@ -1,11 +1,13 @@
 // Where the host keeps children's records, every game a child plays records each answer for
 // them and moves what they know; the old history document is read in once and kept as it was.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "games/kit/bot_factory.h"
 #include "hosts/common/sqlite_records.h"
@@ -347,6 +349,125 @@ TEST(FamilyPicker, TheFamilyToLearnNextIsTheFirstNotAllKnownAndIsMarkedOnlyForAC
     for (std::size_t i = 0; i < marca->familias.size(); ++i) {
       bool marcada = !eleccion.empty() && marca->familias[i] == "P";
       EXPECT_EQ(marca->marcas[i]->visible(), marcada) << marca->familias[i];
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+Partida jugadaEl(const std::string& fecha, std::vector<Partida::Palabra> palabras) {
+  Partida p;
+  p.fecha = fecha;
+  p.juego = "cuenta";
+  p.filas = {Partida::Fila{static_cast<int>(palabras.size()), 0, 4.0f}, {}, {}, {}};
+  p.palabras = std::move(palabras);
+  return p;
+}
+
+// Two old games of the history document, then one played on the headless clock's day.
+const Partida kLeida1 = jugadaEl("2026-02-27 18:00:00", {{"PEZ", true}, {"SOL", false}});
+const Partida kLeida2 = jugadaEl("2026-02-28 18:00:00", {{"PEZ", true}, {"SOL", true}});
+const Partida kJugada = jugadaEl("2026-03-02 10:00:00", {{"CEBRA", true}, {"PEZ", true}});
+std::vector<AnswerRecord> respuestasDeJugada() {
+  return {{1772445600, "cuenta", Dominio::kPalabra, "CEBRA", true, 3.0f},
+          {1772445610, "cuenta", Dominio::kPalabra, "PEZ", true, 2.0f}};
+}
+
+// What the records hold today after the same history: the document read in (and folded) and
+// then the game played.
+std::vector<MasteryRecord> comoHoy() {
+  Log log;
+  Driver d(registerScenes);
+  d.host.records = std::make_unique<SqliteRecords>(":memory:", log);
+  d.host.documents[Historial::kDocumento] = kLeida1.linea() + "\n" + kLeida2.linea() + "\n";
+  d.start("padres");
+  EXPECT_TRUE(Historial::anota(d.app(), kJugada, respuestasDeJugada()));
+  return d.host.records->mastery(d.host.records->children().front().id);
+}
+
+// A database of schema 1, as the versions before this one left it: the document read in, then
+// a game played with its answers, and the estimate given (the first version read the document
+// in without teaching the estimate; the next one taught it).
+void primeraVersion(const std::string& path, const std::vector<MasteryRecord>& estimacion) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  const char* esquema =
+      "CREATE TABLE nino (id INTEGER PRIMARY KEY, dibujo TEXT NOT NULL, nombre TEXT NOT NULL DEFAULT '',"
+      " palabras TEXT NOT NULL DEFAULT '');"
+      "CREATE TABLE partida (id INTEGER PRIMARY KEY, nino INTEGER NOT NULL REFERENCES nino(id) ON DELETE CASCADE,"
+      " linea TEXT NOT NULL);"
+      "CREATE INDEX partida_nino ON partida(nino, id);"
+      "CREATE TABLE respuesta (id INTEGER PRIMARY KEY, nino INTEGER NOT NULL REFERENCES nino(id) ON DELETE CASCADE,"
+      " partida INTEGER REFERENCES partida(id) ON DELETE CASCADE, momento INTEGER NOT NULL, juego TEXT NOT NULL,"
+      " clase TEXT NOT NULL, pregunta TEXT NOT NULL, primera INTEGER NOT NULL, segundos REAL NOT NULL);"
+      "CREATE INDEX respuesta_nino ON respuesta(nino, id);"
+      "CREATE INDEX respuesta_partida ON respuesta(partida);"
+      "CREATE TABLE dominio (nino INTEGER NOT NULL REFERENCES nino(id) ON DELETE CASCADE, clase TEXT NOT NULL,"
+      " item TEXT NOT NULL, caja INTEGER NOT NULL, repaso INTEGER NOT NULL, ultimo INTEGER NOT NULL,"
+      " vistas INTEGER NOT NULL, PRIMARY KEY (nino, clase, item)) WITHOUT ROWID;"
+      "CREATE TABLE importado (origen TEXT PRIMARY KEY);"
+      "PRAGMA user_version = 1;"
+      "INSERT INTO nino (id, dibujo) VALUES (1, 'perro'), (2, 'conejo');"
+      "INSERT INTO importado (origen) VALUES ('historial');";
+  ASSERT_EQ(sqlite3_exec(db, esquema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  auto ejecuta = [&](const std::string& sql, const std::vector<std::string>& valores) {
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    for (std::size_t i = 0; i < valores.size(); ++i)
+      sqlite3_bind_text(st, static_cast<int>(i + 1), valores[i].c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+  };
+  ejecuta("INSERT INTO partida (id, nino, linea) VALUES (1, 1, ?), (2, 1, ?), (3, 1, ?)",
+          {kLeida1.linea(), kLeida2.linea(), kJugada.linea()});
+  for (const AnswerRecord& a : respuestasDeJugada())
+    ejecuta("INSERT INTO respuesta (nino, partida, momento, juego, clase, pregunta, primera, segundos)"
+            " VALUES (1, 3, " + std::to_string(a.unixSeconds) + ", ?, ?, ?, 1, 2.5)",
+            {a.game, a.kind, a.asked});
+  // The sibling played once (a game with its answers); their estimate is theirs and stays.
+  ejecuta("INSERT INTO partida (id, nino, linea) VALUES (4, 2, ?)", {jugadaEl("2026-03-02 10:00:00", {{"CEBRA", true}}).linea()});
+  ejecuta("INSERT INTO respuesta (nino, partida, momento, juego, clase, pregunta, primera, segundos)"
+          " VALUES (2, 4, 1772445600, 'cuenta', 'palabra', 'CEBRA', 1, 2.5)", {});
+  ejecuta("INSERT INTO dominio VALUES (2, 'palabra', 'CEBRA', 1, 20515, 20514, 1)", {});
+  for (const MasteryRecord& m : estimacion)
+    ejecuta("INSERT INTO dominio VALUES (1, ?, ?, " + std::to_string(m.box) + ", " + std::to_string(m.reviewDay) + ", " +
+                std::to_string(m.lastDay) + ", " + std::to_string(m.seen) + ")",
+            {m.kind, m.item});
+  sqlite3_close(db);
+}
+
+TEST(EarlierRecords, GamesReadInWithoutTheEstimateAreFoldedIntoItOnceWhenTheGameOpens) {
+  const std::vector<MasteryRecord> hoy = comoHoy();
+  ASSERT_FALSE(hoy.empty());
+  // What the first version's estimate held: only the game played.
+  Dominio soloJugada;
+  for (const AnswerRecord& a : respuestasDeJugada())
+    soloJugada.palabra(a.asked, SilabasDePalabra::de(a.asked), a.firstTry, 20514);
+  struct Caso {
+    const char* como;
+    std::vector<MasteryRecord> estimacion;
+  };
+  const Caso casos[] = {{"read in without the estimate", soloJugada.filas()}, {"read in with it", hoy}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.como);
+    silabeo::testing::ScratchFolder aqui;
+    const std::string path = (aqui / SqliteRecords::kFileName).string();
+    primeraVersion(path, c.estimacion);
+    for (int vez = 0; vez < 2; ++vez) {
+      Log log;
+      Driver d(registerScenes);
+      d.host.records = std::make_unique<SqliteRecords>(path, log);
+      d.start("menu");
+      d.advance(0.5f);
+      ChildRecords& r = *d.host.records;
+      EXPECT_EQ(r.mastery(1), hoy) << "as if the records had been made today; opening " << vez + 1;
+      EXPECT_EQ(r.mastery(2).size(), 1u) << "the sibling's estimate stays theirs";
+      EXPECT_EQ(r.gameLines(1).size(), 3u) << "the games stay";
+      EXPECT_TRUE(r.unfoldedImports().empty());
+      EXPECT_FALSE(r.foldImports({{1, {}}})) << "nothing is left to fold: nothing changes";
+      EXPECT_EQ(r.mastery(1), hoy);
     }
   }
 }

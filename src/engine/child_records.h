@@ -49,6 +49,18 @@ struct GameRecord {
   std::vector<MasteryRecord> mastery;  // items whose estimate changed
 };
 
+// One kept game with the answers stored with it (none for a game read in from an older store).
+struct KeptGame {
+  std::string line;
+  std::vector<AnswerRecord> answers;
+};
+
+// A child's estimate as a whole, to stand in for the one kept.
+struct ChildEstimate {
+  ChildId child = 0;
+  std::vector<MasteryRecord> mastery;
+};
+
 class ChildRecords {
  public:
   static constexpr std::size_t kMostChildren = 6;
@@ -76,6 +88,15 @@ class ChildRecords {
   // rows they changed): false when `source` was imported before (or failed).
   virtual bool importOnce(const std::string& source, ChildId child, const std::vector<std::string>& lines,
                           const std::vector<MasteryRecord>& mastery) = 0;
+
+  // Older stores read in by an earlier version, which did not yet teach the estimate what
+  // their games hold; empty once every import is folded.
+  virtual std::vector<std::string> unfoldedImports() = 0;
+  // The child's kept games, oldest first, each with its answers.
+  virtual std::vector<KeptGame> games(ChildId child) = 0;
+  // All at once: each given child's estimate replaced by the one given, and every import marked
+  // folded. False when none was left to fold (nothing changes then) or it failed.
+  virtual bool foldImports(const std::vector<ChildEstimate>& estimates) = 0;
 };
 
 }  // namespace silabeo

@@ -7,7 +7,7 @@
 namespace silabeo {
 
 GameObject::GameObject(App& app, std::string name, std::uint32_t id)
-    : app_(&app), id_(id), name_(std::move(name)) {}
+    : app_(&app), id_(id), name_(std::move(name)), hierarchyChanges_(&app.hierarchyChanges_) {}
 
 GameObject::~GameObject() = default;
 
@@ -18,8 +18,7 @@ void GameObject::setTag(const std::string& tag) {
   app_->tagChanged(*this, old);
 }
 
-bool GameObject::activeInHierarchy() const {
-  if (activeSeen_ == app_->hierarchyChanges_) return activeThen_;
+bool GameObject::walkActive() const {
   bool active = true;
   for (const GameObject* o = this; o != nullptr && active; o = o->parent_) active = o->active_;
   activeSeen_ = app_->hierarchyChanges_;

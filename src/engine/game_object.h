@@ -37,7 +37,8 @@ class GameObject final : public Trackable {
   void setTag(const std::string& tag);
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  // Asked many times a frame, so remembered until the app's tree next changes.
+  bool activeInHierarchy() const { return activeSeen_ == *hierarchyChanges_ ? activeThen_ : walkActive(); }
   void setActive(bool active);
 
   bool visible() const { return visible_; }
@@ -129,6 +130,8 @@ class GameObject final : public Trackable {
   std::vector<GameObject*> children_;
   // activeInHierarchy as it was when the app's hierarchy count was activeSeen_ (0: never).
   bool inPartsIndex_ = false;  // listed in the app's withParts_
+  bool walkActive() const;
+  const std::uint64_t* hierarchyChanges_;  // the app's count of changes to its tree
   mutable std::uint64_t activeSeen_ = 0;
   mutable bool activeThen_ = true;
 

@@ -51,7 +51,45 @@ void Historial::aprende(Dominio& dominio, const std::vector<AnswerRecord>& respu
     else if (r.kind == Dominio::kSilaba) dominio.silaba(r.asked, r.firstTry, dia);
 }
 
+std::vector<AnswerRecord> Historial::respuestasDe(const Partida& p) {
+  std::vector<AnswerRecord> respuestas;
+  for (const auto& w : p.palabras) respuestas.push_back({0, p.juego, Dominio::kPalabra, w.palabra, w.aLaPrimera, 0});
+  return respuestas;
+}
+
+void Historial::pliega(App& app) {
+  if (ChildRecords* registro = app.documents().childRecords()) pliega(app, *registro);
+}
+
+// A child whose oldest kept game came in from the old document (a game with no answers of its
+// own) has the estimate worked out again from all their kept games in order, each on its day,
+// as if the import had taught it. That is whole: while an imported game is still kept, no later
+// game has gone beyond the bound (the oldest go first), so every answer the estimate learnt
+// from is kept. Other children's estimates stay as they are.
+void Historial::pliega(App& app, ChildRecords& registro) {
+  if (registro.unfoldedImports().empty()) return;
+  std::vector<ChildEstimate> estimaciones;
+  std::size_t leidas = 0;
+  for (const ChildProfile& n : registro.children()) {
+    std::vector<KeptGame> juegos = registro.games(n.id);
+    if (juegos.empty() || !juegos.front().answers.empty()) continue;
+    Dominio dominio;
+    for (const KeptGame& j : juegos) {
+      std::string porque;
+      auto p = Partida::lee(j.line, porque);
+      auto cuando = p ? calendar::parse(p->fecha) : std::nullopt;
+      if (!p || !cuando) continue;
+      if (j.answers.empty()) ++leidas;
+      aprende(dominio, j.answers.empty() ? respuestasDe(*p) : j.answers, calendar::dayNumber(*cuando));
+    }
+    estimaciones.push_back({n.id, dominio.filas()});
+  }
+  if (registro.foldImports(estimaciones))
+    app.log().info("Historial: " + std::to_string(leidas) + " games read in earlier now teach the estimate");
+}
+
 void Historial::importa(App& app, ChildRecords& registro) {
+  pliega(app, registro);
   auto doc = app.documents().readDocument(kDocumento);
   if (!doc) return;
   auto ninos = registro.children();
@@ -78,9 +116,7 @@ void Historial::importa(App& app, ChildRecords& registro) {
     auto p = Partida::lee(l, porque);
     auto cuando = p ? calendar::parse(p->fecha) : std::nullopt;
     if (!p || !cuando) continue;
-    std::vector<AnswerRecord> respuestas;
-    for (const auto& w : p->palabras) respuestas.push_back({0, p->juego, Dominio::kPalabra, w.palabra, w.aLaPrimera, 0});
-    aprende(dominio, respuestas, calendar::dayNumber(*cuando));
+    aprende(dominio, respuestasDe(*p), calendar::dayNumber(*cuando));
   }
   if (lineas.size() > kMaximo) lineas.erase(lineas.begin(), lineas.end() - static_cast<std::ptrdiff_t>(kMaximo));
   if (registro.importOnce(kDocumento, ninos.front().id, lineas, dominio.cambios()))

@@ -33,6 +33,10 @@ class Historial {
   // One row per game, for a spreadsheet.
   static std::string csv(const std::vector<Partida>& partidas);
 
+  // Games an earlier version read in from the old document without teaching the estimate
+  // what they hold are folded into it, once (nothing to do once they are).
+  static void pliega(App& app);
+
   // The child playing now (Ninos::actual). nullopt: the host keeps no records.
   static std::optional<ChildId> nino(App& app);
   // What a game's answers teach the estimate, on the day they were given: the one rule the
@@ -53,6 +57,9 @@ class Historial {
   // The text document read into the first child, once, with what its games teach the
   // estimate; the document stays as it was.
   static void importa(App& app, ChildRecords& registro);
+  // The answers a game read in from the old document stands for: its words, as first tried.
+  static std::vector<AnswerRecord> respuestasDe(const Partida& p);
+  static void pliega(App& app, ChildRecords& registro);
 };
 
 }  // namespace silabeo

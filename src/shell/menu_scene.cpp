@@ -1,5 +1,9 @@
 #include "shell/menu_scene.h"
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "engine/layers.h"
 #include "engine/settings_keys.h"
 #include "games/kit/Accion.h"
@@ -18,6 +22,7 @@
 #include "shell/touchMenu.h"
 #include "shell/touchSonido.h"
 #include "shell/ValidaInternet.h"
+#include "parents/Historial.h"
 
 namespace silabeo {
 
@@ -114,12 +119,65 @@ void ninos(App& app) {
   velo.setActive(false);
 }
 
+// The rating question's card in pieces: one picture of it would be a third of the screen's
+// pixels held while the question waits. Its rounded corners and heart are small pictures, its
+// straight edges, body and the shadow beside them flat fills. Rectangles in the pictures' own
+// units (tools/make-pictures draws the card 800 x 460, y down: the body 20..780 x 20..440 with a
+// 6-unit rim, the shadow's rings below and beside it; the corners 72 x 72 from 14 or 384).
+void piezasTarjeta(App& app, GameObject& tarjeta) {
+  const Color rim{0xF2 / 255.0f, 0xC4 / 255.0f, 0x6D / 255.0f, 1};
+  const Color body{1, 0xFB / 255.0f, 0xF2 / 255.0f, 1};
+  struct Pieza {
+    const char* dibujo;  // none: a fill of the colour
+    float x0, y0, x1, y1;
+    Color color;
+  };
+  std::vector<Pieza> piezas;
+  // The shadow's rings (grown by g, of alpha a): only where they pass the rim are they seen.
+  const std::pair<float, float> anillos[] = {{5, 0.04f}, {3.5f, 0.06f}, {2, 0.08f}, {0.5f, 0.10f}};
+  for (auto [g, a] : anillos) {
+    Color sombra = kColorVelo;
+    sombra.a = a;
+    piezas.push_back({nullptr, 86, 443, 714, 450 + g, sombra});
+    if (20 - g < 17) {
+      piezas.push_back({nullptr, 20 - g, 86, 17, 384, sombra});
+      piezas.push_back({nullptr, 783, 86, 780 + g, 384, sombra});
+    }
+  }
+  // The body and rim reach a unit under their neighbours: at a scale that puts the seams between
+  // pixels, pieces that only touched would leave a hairline of what lies under them.
+  const Pieza resto[] = {
+      {nullptr, 23, 85, 777, 385, body},
+      {nullptr, 85, 23, 715, 86, body},
+      {nullptr, 85, 384, 715, 437, body},
+      {nullptr, 85, 17, 715, 23, rim},
+      {nullptr, 85, 437, 715, 443, rim},
+      {nullptr, 17, 85, 23, 385, rim},
+      {nullptr, 777, 85, 783, 385, rim},
+      {"panel_calificar_ai", 14, 14, 86, 86, {}},
+      {"panel_calificar_ad", 714, 14, 786, 86, {}},
+      {"panel_calificar_bi", 14, 384, 86, 456, {}},
+      {"panel_calificar_bd", 714, 384, 786, 456, {}},
+      {"panel_calificar_corazon", 336, 36, 464, 124, {}},
+  };
+  piezas.insert(piezas.end(), std::begin(resto), std::end(resto));
+  for (const Pieza& p : piezas) {
+    Vec2 centro{(p.x0 + p.x1) / 2 - 400, 230 - (p.y0 + p.y1) / 2};
+    Vec2 size{p.x1 - p.x0, p.y1 - p.y0};
+    if (p.dibujo != nullptr)
+      panel(app, "piezaCalificar", p.dibujo, kCentro, centro, size, layer::kQuestion, &tarjeta);
+    else
+      relleno(app, "piezaCalificar", kCentro, centro, size, p.color, layer::kQuestion, &tarjeta);
+  }
+}
+
 // The rating question, for the grown-up: a veil that keeps taps off the menu, a card with
-// five stars, yes and no, and a loudspeaker that asks the question aloud.
+// a heart, yes and no, and a loudspeaker that asks the question aloud.
 GameObject& panelCalificar(App& app, GameObject* hint) {
   GameObject& velo = paneles::velo(app, "Calificar", layer::kVeil);
   velo.addCollider();
-  GameObject& tarjeta = panel(app, "tarjetaCalificar", "panel_calificar", kCentro, {0, 0}, {800, 460}, layer::kQuestion, &velo);
+  GameObject& tarjeta = panel(app, "tarjetaCalificar", "", kCentro, {0, 0}, {800, 460}, layer::kQuestion, &velo);
+  piezasTarjeta(app, tarjeta);
   appear& a = tarjeta.addComponent<appear>();
   a.distance = {0, 600};
   a.smoothTime = 0.3f;
@@ -151,6 +209,8 @@ void buildMenuScene(App& app) {
   carga.addComponent<LoadingScreen>().texture = loadingPictures();
 
   botones(app);
+  // Before any game draws by what a child knows: records an earlier version left half done.
+  Historial::pliega(app);
   ninos(app);
 
   // Made before the prompt, which wakes after it and may show it.

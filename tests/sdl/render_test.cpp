@@ -318,6 +318,38 @@ TEST(RenderBase, AnOpaqueBackgroundIsCopiedWithoutASecondPictureOfTheScreen) {
   }
 }
 
+// A background fitted to a size its shape does not divide evenly (a 16:9 picture across
+// 2560x1600) is still opaque, and so copied with no base picture of the screen beside it.
+TEST(RenderBase, AFilledRectangleStaysOpaqueAtSizesItsShapeDoesNotDivide) {
+  ScratchFolder folder;
+  testing::writeFile(folder / "assets/pictures/lleno.svg",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1600 900\"><rect width=\"1600\" "
+                     "height=\"900\" fill=\"#0000ff\"/></svg>\n");
+  testing::writeFile(folder / "assets/pictures/margen.svg",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1600 900\"><rect x=\"100\" width=\"1400\" "
+                     "height=\"900\" fill=\"#0000ff\"/></svg>\n");
+  struct Case {
+    const char* picture;
+    float width, height;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"lleno", 2845, 1600, true},
+      {"lleno", 341, 192, true},
+      {"lleno", 160, 90, true},
+      {"margen", 341, 192, false},
+  };
+  SdlHost host(testing::hostIn(folder, 320, 180));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    SDL_Texture* t = host.pictures().get(c.picture, c.width, c.height);
+    ASSERT_NE(t, nullptr);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    ASSERT_EQ(SDL_GetTextureBlendMode(t, &mode), 0);
+    EXPECT_EQ(mode == SDL_BLENDMODE_NONE, c.opaque);
+  }
+}
+
 std::string bytesOf(const SDL_Surface& s) {
   std::string out;
   for (int y = 0; y < s.h; ++y)

@@ -73,6 +73,8 @@ const char* const kMigrations[] = {
     " item TEXT NOT NULL, caja INTEGER NOT NULL, repaso INTEGER NOT NULL, ultimo INTEGER NOT NULL,"
     " vistas INTEGER NOT NULL, PRIMARY KEY (nino, clase, item)) WITHOUT ROWID;"
     "CREATE TABLE importado (origen TEXT PRIMARY KEY);",
+    // 2: whether an import's games are in the estimate (version 1 read them in without it).
+    "ALTER TABLE importado ADD COLUMN plegado INTEGER NOT NULL DEFAULT 0;",
 };
 constexpr int kMigrationCount = static_cast<int>(sizeof(kMigrations) / sizeof(kMigrations[0]));
 static_assert(kMigrationCount == SqliteRecords::kSchemaVersion);
@@ -351,7 +353,7 @@ bool SqliteRecords::importOnce(const std::string& source, ChildId child, const s
                                const std::vector<MasteryRecord>& mastery) {
   Transaction t(db_);
   if (!t.begun() || !childExists(child)) return false;
-  Statement mark(db_, "INSERT OR IGNORE INTO importado (origen) VALUES (?)");
+  Statement mark(db_, "INSERT OR IGNORE INTO importado (origen, plegado) VALUES (?, 1)");
   if (!mark.bind(1, source).run()) return false;
   if (sqlite3_changes(db_) == 0) return false;  // done before
   Statement add(db_, "INSERT INTO partida (nino, linea) VALUES (?, ?)");
@@ -361,6 +363,51 @@ bool SqliteRecords::importOnce(const std::string& source, ChildId child, const s
   }
   if (!storeMastery(child, mastery)) return false;
   return t.commit() || fail("the import cannot be committed");
+}
+
+std::vector<std::string> SqliteRecords::unfoldedImports() {
+  std::vector<std::string> out;
+  Statement st(db_, "SELECT origen FROM importado WHERE plegado = 0 ORDER BY origen");
+  while (st.step() == SQLITE_ROW) out.push_back(st.text(0));
+  return out;
+}
+
+std::vector<KeptGame> SqliteRecords::games(ChildId child) {
+  std::vector<KeptGame> out;
+  std::vector<std::int64_t> ids;
+  Statement st(db_, "SELECT id, linea FROM partida WHERE nino = ? ORDER BY id");
+  st.bind(1, child);
+  while (st.step() == SQLITE_ROW) {
+    ids.push_back(st.integer(0));
+    out.push_back({st.text(1), {}});
+  }
+  Statement answers(db_,
+                    "SELECT partida, momento, juego, clase, pregunta, primera, segundos FROM respuesta"
+                    " WHERE nino = ? AND partida IS NOT NULL ORDER BY partida, id");
+  answers.bind(1, child);
+  std::size_t g = 0;
+  while (answers.step() == SQLITE_ROW) {
+    std::int64_t partida = answers.integer(0);
+    while (g < ids.size() && ids[g] < partida) ++g;
+    if (g == ids.size() || ids[g] != partida) continue;
+    out[g].answers.push_back({answers.integer(1), answers.text(2), answers.text(3), answers.text(4),
+                              answers.integer(5) != 0, static_cast<float>(answers.real(6))});
+  }
+  return out;
+}
+
+bool SqliteRecords::foldImports(const std::vector<ChildEstimate>& estimates) {
+  Transaction t(db_);
+  if (!t.begun()) return false;
+  // The mark first: a second fold finds nothing to mark and changes nothing.
+  if (!exec("UPDATE importado SET plegado = 1 WHERE plegado = 0")) return false;
+  if (sqlite3_changes(db_) == 0) return false;
+  Statement clear(db_, "DELETE FROM dominio WHERE nino = ?");
+  for (const ChildEstimate& e : estimates) {
+    clear.reset();
+    if (!clear.bind(1, e.child).run() || !storeMastery(e.child, e.mastery)) return fail("an estimate cannot be folded");
+  }
+  return t.commit() || fail("the fold cannot be committed");
 }
 
 }  // namespace silabeo

@@ -15,7 +15,7 @@ namespace silabeo {
 
 class SqliteRecords final : public ChildRecords {
  public:
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
   static constexpr const char* kFileName = "silabeo.db";
   static constexpr const char* kFirstPicture = "perro";
 
@@ -48,6 +48,9 @@ class SqliteRecords final : public ChildRecords {
   std::vector<MasteryRecord> mastery(ChildId child) override;
   bool importOnce(const std::string& source, ChildId child, const std::vector<std::string>& lines,
                   const std::vector<MasteryRecord>& mastery) override;
+  std::vector<std::string> unfoldedImports() override;
+  std::vector<KeptGame> games(ChildId child) override;
+  bool foldImports(const std::vector<ChildEstimate>& estimates) override;
 
   int schemaVersion();
   // SQLite's full check of the database: "ok", or what is wrong.

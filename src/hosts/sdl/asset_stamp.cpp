@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "hosts/common/atomic_file.h"
 #include "hosts/common/bounded_file.h"
 #include "hosts/common/clip_files.h"
@@ -17,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kVersion = "silabeo asset stamp 1";
+constexpr const char* kVersion = "silabeo asset stamp 2";
 constexpr std::uintmax_t kLargestStamp = 1u << 20;
 
 void add(std::uint64_t& h, const std::string& s) {
@@ -26,15 +28,15 @@ void add(std::uint64_t& h, const std::string& s) {
 }
 
 void addFile(std::uint64_t& h, const fs::path& file) {
-  std::error_code ec;
   add(h, file.string());
-  auto size = fs::file_size(file, ec);
-  if (ec) {
+  // One look at the file for both its size and its time: a start makes hundreds of them.
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     add(h, "missing");
     return;
   }
-  auto time = fs::last_write_time(file, ec);
-  add(h, std::to_string(size) + "@" + std::to_string(ec ? 0 : time.time_since_epoch().count()));
+  add(h, std::to_string(st.st_size) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +
+             std::to_string(st.st_mtim.tv_nsec));
 }
 
 }  // namespace

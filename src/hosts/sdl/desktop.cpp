@@ -1,5 +1,9 @@
 #include "hosts/sdl/desktop.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +53,13 @@ std::vector<std::string> desktopOptionProblems(const DesktopOptions& o) {
 }
 
 int runDesktop(const DesktopOptions& options, const std::function<void(App&)>& registerContent) {
+#ifdef M_MMAP_THRESHOLD
+  // Pictures are large blocks that come and go. glibc raises its threshold for a block of its
+  // own each time one such block is freed, after which later pictures come from the heap, where
+  // the holes freed ones leave are kept: a fixed threshold gives each its own mapping, handed
+  // back the moment the picture goes.
+  mallopt(M_MMAP_THRESHOLD, 64 << 10);
+#endif
   auto problems = desktopOptionProblems(options);
   for (const auto& p : problems) say("error", p);
   if (!problems.empty()) return 2;

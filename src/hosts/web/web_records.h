@@ -48,6 +48,9 @@ class WebRecords final : public ChildRecords {
                   const std::vector<MasteryRecord>& mastery) override {
     return kept(db_->importOnce(source, child, lines, mastery));
   }
+  std::vector<std::string> unfoldedImports() override { return db_->unfoldedImports(); }
+  std::vector<KeptGame> games(ChildId child) override { return db_->games(child); }
+  bool foldImports(const std::vector<ChildEstimate>& estimates) override { return kept(db_->foldImports(estimates)); }
 
  private:
   // A change the database took is handed to the page; the game goes on whatever the page says
