@@ -140,7 +140,8 @@ SurfacePtr drawInBands(const ImageLibrary& image, std::string_view svg, int widt
     return nullptr;
   auto v = numbers<4>(*box);
   if (!v || !((*v)[2] > 0) || !((*v)[3] > 0)) return nullptr;
-  auto [vx, vy, vw, vh] = *v;
+  // Plain names, not a structured binding: clang 14 cannot capture those in the lambda below.
+  const float vx = (*v)[0], vy = (*v)[1], vw = (*v)[2], vh = (*v)[3];
   // As the rasteriser sizes the whole: the scale from the width, the height rounded up.
   float scale = static_cast<float>(width) / vw;
   float tall = std::ceil(vh * scale);
