@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -80,6 +81,40 @@ TEST_F(Picker, TheChildTapsTheirOwnAnimalAndTheirGamesAreRecordedForThem) {
   EXPECT_TRUE(r.answers(r.children().front().id).empty()) << "a sibling's records stay their own";
 }
 
+// However many children there are, their cards stand in centred rows of at most three, apart,
+// and no wider than a row of three (250 wide, 300 apart), which fits the screen at 4:3.
+TEST_F(Picker, TheCardsStandInCentredRowsWhateverTheNumberOfChildren) {
+  for (std::size_t n = 2; n <= ChildRecords::kMostChildren; ++n) {
+    SCOPED_TRACE(n);
+    std::vector<std::vector<float>> filas(2);
+    for (std::size_t i = 0; i < n; ++i) {
+      Vec2 en = touchNino::lugarDeTarjeta(i, n);
+      EXPECT_LE(std::abs(en.x) + 125.0f, 425.0f);
+      filas[en.y < 0 ? 1 : 0].push_back(en.x);
+      if (n <= 3) {
+        EXPECT_EQ(en.y, 0.0f) << "one row in the middle";
+      }
+    }
+    for (const auto& fila : filas) {
+      float suma = 0;
+      for (std::size_t k = 0; k < fila.size(); ++k) {
+        suma += fila[k];
+        if (k > 0) {
+          EXPECT_GE(fila[k] - fila[k - 1], 250.0f) << "cards apart, left to right";
+        }
+      }
+      EXPECT_NEAR(suma, 0.0f, 1e-3f) << "the row is centred";
+    }
+  }
+  // And the picker a child opens puts them there.
+  open(1);
+  ASSERT_EQ(d->tap("nino"), "nino");
+  d->advance(0.5f);
+  ASSERT_NE(d->app().find("nino_1"), nullptr);
+  EXPECT_EQ(d->app().find("nino_0")->layout()->anchoredPosition.x, -150.0f);
+  EXPECT_EQ(d->app().find("nino_1")->layout()->anchoredPosition.x, 150.0f);
+}
+
 TEST_F(Picker, ThePickerAsksWhoTheChildIsAndTheChoiceIsSaidByTheAnimalsNameOneVoiceAtATime) {
   open(2);
   ASSERT_EQ(d->tap("nino"), "nino");
@@ -108,7 +143,7 @@ TEST_F(Picker, EachNamedChildsNameIsUnderTheirAnimalAndTheAnimalsMakeRoomForName
   ASSERT_EQ(d->tap("nino"), "nino");
   EXPECT_EQ(d->app().find("nombre_1")->label()->text, "");
   EXPECT_EQ(place("dibujo_1"), touchNino::kAnimalSolo.en) << "no names: the animals fill their cards";
-  ASSERT_EQ(d->tap("Ninos"), "Ninos");
+  ASSERT_EQ(d->tapAt(640, 700), "Ninos") << "a tap beside the cards lands on the veil";
 
   open(2, {}, {"María José Fernández"});
   ASSERT_EQ(d->tap("nino"), "nino");

@@ -30,6 +30,7 @@ void touchNino::abre() {
     if (h == nullptr) continue;
     h->setActive(i < ninos.size());
     if (i >= ninos.size()) continue;
+    if (Layout* l = h->layout()) l->anchoredPosition = lugarDeTarjeta(i, ninos.size());
     GameObject* dibujo = h->childCount() > 0 ? h->child(0) : nullptr;
     if (dibujo != nullptr && dibujo->sprite() != nullptr) {
       dibujo->sprite()->picture = ninos[i].picture;
@@ -44,6 +45,16 @@ void touchNino::abre() {
       nombre->label()->fontSize = letraDelNombre(ninos[i].name);
     }
   }
+}
+
+Vec2 touchNino::lugarDeTarjeta(std::size_t i, std::size_t n) {
+  constexpr float kPaso = 300.0f;  // a card is 250 wide: 50 between cards
+  std::size_t porFila = n <= 3 ? n : (n + 1) / 2;
+  std::size_t fila = porFila == 0 ? 0 : i / porFila;
+  std::size_t enFila = fila == 0 ? porFila : n - porFila;
+  float x = (static_cast<float>(i % std::max<std::size_t>(porFila, 1)) - static_cast<float>(enFila - 1) / 2.0f) * kPaso;
+  float y = n <= 3 ? 0.0f : fila == 0 ? 140.0f : -150.0f;
+  return {x, y};
 }
 
 float touchNino::letraDelNombre(const std::string& nombre) {

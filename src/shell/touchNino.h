@@ -22,6 +22,9 @@ class touchNino : public ComponentOf<touchNino> {
   static constexpr Lugar kAnimalSolo{{0, 0}, {200, 200}};
   static constexpr Lugar kAnimal{{0, 28}, {168, 168}};
   static constexpr Lugar kNombre{{0, -84}, {210, 40}};
+  // Where card `i` of `n` sits (from the screen's middle): rows of at most three, each row
+  // centred, so two children's cards are not left at one side of the screen.
+  static Vec2 lugarDeTarjeta(std::size_t i, std::size_t n);
   // The name's letters, as large as fit the card's width.
   static float letraDelNombre(const std::string& nombre);
 
