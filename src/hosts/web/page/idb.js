@@ -14,3 +14,17 @@ export const reason = (e) => (e && e.message ? e.message : String(e));
 export const KEPT = 0, FULL = 1, FAILED = 2, REFUSED = 3;
 // A transaction that ended without its change: full, or another fault.
 export const given = (tx) => (tx.error && tx.error.name === 'QuotaExceededError' ? FULL : FAILED);
+
+// A change made in one read-write transaction of `store`: { tx } once it is under way, or how
+// the browser refused it at once ({ how, error }: full, or refused, as a blocked storage does).
+// `db` null: refused as `closed` says (the storage could not be opened).
+export function write(db, store, change, closed) {
+  if (!db) return closed;
+  try {
+    const tx = db.transaction(store, 'readwrite');
+    change(tx.objectStore(store));
+    return { tx };
+  } catch (e) {
+    return { how: e && e.name === 'QuotaExceededError' ? FULL : REFUSED, error: e };
+  }
+}

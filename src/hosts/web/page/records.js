@@ -5,7 +5,7 @@
 // image from before it. The image is read once, before the first scene. Writes the browser
 // refuses are logged and told to the game (stored), which goes on with what it has in memory.
 
-import { request, reason, KEPT, FULL, REFUSED, given } from './idb.js';
+import { request, reason, write as writeTo, KEPT, FULL, REFUSED, given } from './idb.js';
 
 const DATABASE = 'silabeo-registro';
 const STORE = 'imagenes';
@@ -65,15 +65,8 @@ export class StoredRecords {
   write(change, what) {
     // Refused at once: the caller hears why now, the game how once this call is over.
     const refusedNow = (how, why) => { queueMicrotask(() => this.stored(how)); return why; };
-    if (!this.db) return refusedNow(this.refusal, this.why);
-    let tx;
-    try {
-      tx = this.db.transaction(STORE, 'readwrite');
-      change(tx.objectStore(STORE));
-    } catch (e) {
-      return refusedNow(e && e.name === 'QuotaExceededError' ? FULL : REFUSED,
-        `el navegador no deja guardar el progreso (${reason(e)})`);
-    }
+    const { tx, how, error } = writeTo(this.db, STORE, change, { how: this.refusal });
+    if (!tx) return refusedNow(how, error ? `el navegador no deja guardar el progreso (${reason(error)})` : this.why);
     this.pending++;
     tx.oncomplete = () => { this.pending--; this.writes++; this.stored(KEPT); };
     tx.onabort = () => {

@@ -4,7 +4,7 @@
 // new one is in). A write the browser refuses takes the clip back to the voice it had and
 // is told to the game (failed, and how it went: stored). Nothing of it leaves the device.
 
-import { request, reason, KEPT, FULL, REFUSED, given } from './idb.js';
+import { request, reason, write as writeTo, KEPT, FULL, REFUSED, given } from './idb.js';
 
 const DATABASE = 'silabeo';
 const STORE = 'voces';
@@ -64,17 +64,10 @@ export class OwnVoices {
   write(clip, wav) {
     // Refused at once: the caller hears why now, the game how once this call is over.
     const refusedNow = (how, why) => { queueMicrotask(() => this.stored(how)); return why; };
-    if (!this.db) return refusedNow(this.refusal, this.why);
-    let tx;
-    try {
-      tx = this.db.transaction(STORE, 'readwrite');
-      const store = tx.objectStore(STORE);
-      // A copy of its own: the bytes came from the game's memory.
-      if (wav) store.put(wav.slice().buffer, clip); else store.delete(clip);
-    } catch (e) {
-      return refusedNow(e && e.name === 'QuotaExceededError' ? FULL : REFUSED,
-        `el navegador no deja guardar grabaciones (${reason(e)})`);
-    }
+    // A copy of its own: the bytes came from the game's memory.
+    const change = (store) => { if (wav) store.put(wav.slice().buffer, clip); else store.delete(clip); };
+    const { tx, how, error } = writeTo(this.db, STORE, change, { how: this.refusal });
+    if (!tx) return refusedNow(how, error ? `el navegador no deja guardar grabaciones (${reason(error)})` : this.why);
     if (wav) this.takes.set(clip, wav); else this.takes.delete(clip);
     this.changed(clip);
     const done = () => {
